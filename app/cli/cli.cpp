@@ -1,0 +1,2 @@
+#include "app/cli/cli.h"
+int trendexCliMain(int, char**) { return 2; }

@@ -1,0 +1,2 @@
+#pragma once
+int trendexCliMain(int argc, char** argv);

@@ -1,0 +1,90 @@
+// Session reset and frame geometry.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/globals.h"
+
+TEST(Session, StartResetsOnlyTheListedState)
+{
+    auto s = std::make_unique<SESSION>();
+    s->THEREISDATA = s->ENOUGHDATA = s->LOGSTAKEN = s->WEHAVEATRENDCYCLE = s->REOPENFREQFILTERS = true;
+    s->WEHAVEAPOLYTREND = true;  // not part of the reset
+    s->DATABOX.DIFFORDER = 2;
+    s->DATABOX.NOPUNCT = 40;
+    s->DATAVECTOR[3] = 7;
+    s->BOXWIDTH = 12;
+    s->SCREENBOX.XC = 100;
+    s->LEGEND = "x";
+    STARTSESSION(*s);
+    EXPECT_TRUE(s->NOPAGEPARAMETERS);
+    EXPECT_FALSE(s->THEREISDATA || s->ENOUGHDATA || s->LOGSTAKEN || s->WEHAVEATRENDCYCLE || s->REOPENFREQFILTERS);
+    EXPECT_TRUE(s->WEHAVEAPOLYTREND);
+    EXPECT_EQ(s->DATABOX.DIFFORDER, 0);
+    EXPECT_EQ(s->DATABOX.NOPUNCT, 40);
+    EXPECT_EQ(s->DATAVECTOR[3], 7);
+    EXPECT_EQ(s->BOXWIDTH, 12);
+    EXPECT_EQ(s->SCREENBOX.XC, 0);
+    EXPECT_EQ(s->LEGEND, "");
+    EXPECT_EQ(s->DATANAME, "an unnamed series");
+}
+
+TEST(Session, InitialiseIboxCentresTheFrame)
+{
+    struct Case { double w, h; int wdt, hgt; };
+    for (const Case c : {Case{18, 12, 510, 348}, Case{6, 4, 170, 116}}) {
+        IBOX box;
+        box.XC = 960;
+        box.YC = 540;
+        double w = c.w, h = c.h;
+        INITIALISEIBOX(box, w, h);
+        EXPECT_EQ(box.BOXWDT, c.wdt);
+        EXPECT_EQ(box.BOXHGT, c.hgt);
+        EXPECT_EQ(box.X1, 960 - c.wdt / 2);
+        EXPECT_EQ(box.Y2, 540 + c.hgt / 2);
+        EXPECT_TRUE(box.DOFRAME && box.DOMARKS && box.XSCALE && box.YSCALE);
+    }
+}
+
+TEST(Session, PageParametersClampAndLayOut)
+{
+    struct Case { double w, h, cw, ch; int hw, hh, postx2, posty2; };
+    const Case cases[] = {
+        {25, 2, 18, 4, 255, 58, 510, 2 * 57},
+        {9, 3.75, 9, 4, 128, 58, 256, 2 * 57},  // 3.75 is raised to 4 by the clamp
+        {9, 6, 9, 6, 128, 87, 256, 170},
+    };
+    for (const auto& c : cases) {
+        auto s = std::make_unique<SESSION>();
+        s->NOPAGEPARAMETERS = true;
+        double w = c.w, h = c.h;
+        PAGEPARAMETERS(*s, s->SCREENBOX, s->POSTBOX, w, h);
+        EXPECT_EQ(w, c.cw);
+        EXPECT_EQ(h, c.ch);
+        EXPECT_EQ(s->SCREENBOX.X1, 450 - c.hw);
+        EXPECT_EQ(s->SCREENBOX.Y2, 340 + c.hh);
+        EXPECT_EQ(s->SCREENBOX.X0, 450);
+        EXPECT_EQ(s->POSTBOX.X2, c.postx2);
+        EXPECT_EQ(s->POSTBOX.Y2, c.posty2);
+        EXPECT_FALSE(s->NOPAGEPARAMETERS);
+    }
+    // the ties-to-even rounding of the half-sizes
+    IBOX box;
+    double w = 9, h = 3.75;
+    INITIALISEIBOX(box, w, h);
+    EXPECT_EQ(box.X2, 128);
+    EXPECT_EQ(box.Y2, 54);  // round(54.375)
+}
+
+TEST(FixedArrays, BoundsAreTheDeclaredOnes)
+{
+    auto v = std::make_unique<LONGVECTOR>();
+    (*v)[-2] = 1;
+    (*v)[2500] = 2;
+    EXPECT_EQ((*v)[-2] + (*v)[2500], 3);
+    EXPECT_EQ(LONGVECTOR::SIZE, 2503);
+    EXPECT_EQ(IVECTOR::LOW, -10);
+#ifdef TRENDEX_BOUNDS_CHECK
+    EXPECT_DEATH((*v)[2501] = 0, "outside -2..2500");
+#endif
+}
