@@ -1,1 +1,36 @@
-int main() { return 0; }
+// Runs every registered case and prints its median time per run. An optional
+// argument selects the cases whose name contains it.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "bench/bench.h"
+
+std::vector<BenchCase>& benchRegistry()
+{
+    static std::vector<BenchCase> cases;
+    return cases;
+}
+
+int main(int argc, char** argv)
+{
+    const char* filter = argc > 1 ? argv[1] : "";
+    for (const BenchCase& c : benchRegistry()) {
+        if (!c.name.empty() && std::strstr(c.name.c_str(), filter) == nullptr) continue;
+        c.run();  // warm up
+        // Repeat until about half a second has passed, at least 5 times.
+        std::vector<double> times;
+        const auto start = std::chrono::steady_clock::now();
+        while (times.size() < 5 || (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500) && times.size() < 100000)) {
+            const auto t0 = std::chrono::steady_clock::now();
+            c.run();
+            const auto t1 = std::chrono::steady_clock::now();
+            times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("%-48s median %10.1f us  (%zu runs; target: %s)\n", c.name.c_str(), times[times.size() / 2],
+                    times.size(), c.target.c_str());
+    }
+    return 0;
+}

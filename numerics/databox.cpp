@@ -1,0 +1,49 @@
+#include "numerics/databox.h"
+
+#include <cmath>
+
+void MAKEDATABOX(RBOX& DATABOX, LONGVECTOR& DATAVECTOR)
+{
+    const int n = DATABOX.NOPUNCT;
+    if (n < 1) return;
+    double sum = 0;
+    double ymax = DATAVECTOR[0];
+    double ymin = DATAVECTOR[0];
+    for (int t = 0; t < n; ++t) {
+        const double y = DATAVECTOR[t];
+        sum += y;
+        if (y > ymax) ymax = y;
+        if (y < ymin) ymin = y;
+    }
+    DATABOX.XMIN = 0;
+    DATABOX.XMAX = n - 1;
+    DATABOX.XLB = 0;
+    DATABOX.XRB = n - 1;
+    DATABOX.YMIN = ymin;
+    DATABOX.YMAX = ymax;
+    DATABOX.YMEAN = sum / n;
+    DATABOX.YUB = ymax;
+    DATABOX.YLB = ymin;
+    DATABOX.YRANGE = ymax - ymin;
+}
+
+void TESTTHESLOPE(LONGVECTOR& Y, RBOX& DATABOX, bool& TRENDEDDATA)
+{
+    const int n = DATABOX.NOPUNCT;
+    if (n < 2) {
+        DATABOX.SLOPEDEGREES = 0;
+        TRENDEDDATA = false;
+        return;
+    }
+    double m = 0;
+    for (int t = 0; t < n; ++t) m += Y[t];
+    m /= n;
+    double NUMER = 0;
+    for (int t = 0; t < n; ++t) NUMER += t * (Y[t] - m);
+    const double dn = n;
+    const double DENOM = (dn - 1) * dn * (dn + 1) / 12.0;
+    const double SLOPE = NUMER / DENOM;
+    const double DEGREES = std::atan(SLOPE) * 180.0 / M_PI;
+    DATABOX.SLOPEDEGREES = DEGREES;
+    TRENDEDDATA = DEGREES >= 2.0;
+}

@@ -1,0 +1,3 @@
+#include "ui/plotscreen.h"
+
+void showPlotWindow(SESSION&) {}
