@@ -86,6 +86,15 @@ protected:
     // discarded. Call once, after all controls are made.
     void previewKeys(std::function<void(char)> handler);
 
+    // Opens another page over this one: creates it, shows it modally through
+    // the host and destroys it when it closes.
+    template <class PAGE>
+    void openPage()
+    {
+        PAGE page(S, host, this);
+        host.showPage(page);
+    }
+
     SESSION& S;
     PageHost& host;
 
@@ -125,7 +134,8 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, int x, int y, const std:
 // discard it (e.g. after a message), as a KeyPress handler does.
 void filterKeys(QLineEdit* edit, std::function<void(char& key)> handler);
 
-// Calls handler whenever the widget loses the keyboard focus.
+// Calls handler whenever the keyboard focus leaves the widget for another
+// control of the same window.
 void onFocusLost(QWidget* widget, std::function<void()> handler);
 
 // Ends the program at once: every open page returns and the event loop ends.

@@ -1,0 +1,109 @@
+#include "ui/pageparams.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/utils.h"
+
+const char* const MSGNOVALIDSIZES = "You must enter valid numbers for the width and the height!";
+const char* const MSGNOVALIDWIDTH = "You must enter a valid number for the width!";
+const char* const MSGNOVALIDHEIGHT = "You must enter a valid numbers for the height!";
+
+namespace {
+void setTextColour(QLineEdit* box, const QColor& colour)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, colour);
+    box->setPalette(pal);
+}
+}  // namespace
+
+TFpageparams::TFpageparams(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, host, "Page Parameters", parent)
+{
+    lblPageParams = makeLabel(this, "lblPageParams", 112, 24, "PAGE PARAMETERES", true);
+    StaticText1 = makeStaticText(this, "StaticText1", 112, 72, 512, 136,
+                                 "Specify the frame surrounding the graph.\n"
+                                 "6cm x 4cm <= width x height <= 18cm x 12cm.\n"
+                                 "\n"
+                                 "For two diagrams per page use 9cm times 6cm\n"
+                                 "For three diagrams per page use 9cm x 3.75cm ");
+    lblWidth = makeLabel(this, "lblWidth", 114, 218, "Specify the width");
+    edWidth = makeEdit(this, "edWidth", 327, 218, 65, 28);
+    lblHeight = makeLabel(this, "lblHeight", 116, 286, "Specify the height");
+    edHeight = makeEdit(this, "edHeight", 328, 286, 65, 28);
+    CheckBxPostScript = makeCheck(this, "CheckBxPostScript", 116, 344, "Generate the PostScript code");
+    GroupBox1 = makeGroup(this, "GroupBox1", 184, 392, 318, 130, "");
+    RadioBtnEPS = makeRadio(GroupBox1, "RadioBtnEPS", 16, 0, "Encapsulated PostScript", true);
+    RadioBtnTextures = makeRadio(GroupBox1, "RadioBtnTextures", 16, 56, "Textures Format");
+    RadioBtnEPS->setEnabled(false);
+    RadioBtnTextures->setEnabled(false);
+    BtnRETURN = makeButton(this, "BtnRETURN", 70, 579, 133, 41, "&RETURN");
+
+    onFocusLost(edWidth, [this] { edWidthExit(); });
+    onFocusLost(edHeight, [this] { edHeightExit(); });
+    connect(CheckBxPostScript, &QCheckBox::toggled, this, [this](bool) { CheckBxPostScriptChange(); });
+    connect(RadioBtnEPS, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioBtnEPSChange();
+    });
+    connect(RadioBtnTextures, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioBtnTexturesChange();
+    });
+    connect(BtnRETURN, &QPushButton::clicked, this, &TFpageparams::BtnRETURNClick);
+}
+
+bool TFpageparams::checkSize(QLineEdit* box, double lo, double hi, double& size)
+{
+    const std::string text = fromQt(box->text());
+    double value = 0;
+    // A lone sign or full stop passes the character test but is no number:
+    // it counts as invalid.
+    if (DECIMALSTRING(text) && TEXTTODOUBLE(text, value)) {
+        setTextColour(box, Qt::black);
+        if (value < lo) value = lo;
+        if (value > hi) value = hi;
+        size = value;
+        return true;
+    }
+    setTextColour(box, QColor(255, 0, 0));
+    return false;
+}
+
+void TFpageparams::edWidthExit() { S.VALIDWDT = checkSize(edWidth, 6, 18, S.BOXWIDTH); }
+
+void TFpageparams::edHeightExit() { S.VALIDHGT = checkSize(edHeight, 4, 12, S.BOXHEIGHT); }
+
+void TFpageparams::BtnRETURNClick()
+{
+    // A RETURN by its access key leaves the focus in the box being typed in:
+    // check that box first, as a click would have done.
+    if (edWidth->hasFocus()) edWidthExit();
+    if (edHeight->hasFocus()) edHeightExit();
+
+    if (!S.VALIDWDT && !S.VALIDHGT) {
+        host.message(MSGNOVALIDSIZES);
+    } else if (!S.VALIDWDT) {
+        host.message(MSGNOVALIDWIDTH);
+    } else if (!S.VALIDHGT) {
+        host.message(MSGNOVALIDHEIGHT);
+    } else {
+        PAGEPARAMETERS(S, S.SCREENBOX, S.POSTBOX, S.BOXWIDTH, S.BOXHEIGHT);
+        close();
+    }
+}
+
+void TFpageparams::CheckBxPostScriptChange()
+{
+    const bool on = CheckBxPostScript->isChecked();
+    S.PSPICT = on;
+    RadioBtnEPS->setEnabled(on);
+    RadioBtnTextures->setEnabled(on);
+}
+
+void TFpageparams::RadioBtnEPSChange() { S.TEXFORMAT = false; }
+
+void TFpageparams::RadioBtnTexturesChange() { S.TEXFORMAT = true; }
