@@ -151,6 +151,22 @@ std::string visiblePiece(const std::string& piece)
     return shown;
 }
 
+// A piece written as a number (optional sign, digits, at most one full stop)
+// that still failed to convert is too large for a double.
+bool writtenAsNumber(const std::string& piece)
+{
+    std::size_t k = 0;
+    if (k < piece.size() && (piece[k] == '+' || piece[k] == '-')) ++k;
+    bool digit = false;
+    int stops = 0;
+    for (; k < piece.size(); ++k) {
+        if (piece[k] >= '0' && piece[k] <= '9') digit = true;
+        else if (piece[k] == '.') ++stops;
+        else return false;
+    }
+    return digit && stops <= 1;
+}
+
 std::string refusal(const std::string& what)
 {
     return std::string("ABORT!") + CR + what + " The attempt to read the file has been discontinued, and the data" +
@@ -226,7 +242,7 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
             const NUMBERLINE numbers = READANUMERICLINE(line, FOUNDNO, NUMBERVEC, piece);
             if (numbers == NUMBERLINE::BADPIECE) {
                 refused = "Line " + INTEGERTOSTRING(LINENUMBER) + " of the file holds \"" + visiblePiece(piece) +
-                          "\", which is not a number.";
+                          (writtenAsNumber(piece) ? "\", a number too large to be held." : "\", which is not a number.");
                 break;
             }
             if (numbers == NUMBERLINE::TOOMANY) {

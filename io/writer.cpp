@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -27,7 +26,8 @@ bool FORMATVALUE(double value, int digits, std::string& text)
         char sci[64];
         const auto s = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, digits - 1);
         const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<std::size_t>(s.ptr - sci)));
-        const int exponent = e != nullptr ? std::atoi(e + 1) : 0;
+        int exponent = 0;
+        if (e != nullptr) std::from_chars(e + (e[1] == '+' ? 2 : 1), s.ptr, exponent);
         const int decimals = std::max(0, digits - 1 - exponent);
         res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     }

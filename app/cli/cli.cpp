@@ -1,2 +1,393 @@
+// The frame of trendex-cli: the command line, the help, the console host, the
+// read of the data file and the writing of outputs. The commands themselves
+// are listed in commands.cpp.
 #include "app/cli/cli.h"
-int trendexCliMain(int, char**) { return 2; }
+
+#include <charconv>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/cli/cli_common.h"
+#include "core/utils.h"
+#include "io/datecheck.h"
+#include "io/writer.h"
+
+// ---- console host ------------------------------------------------------------
+
+void ConsoleHost::say(const std::string& text, const std::string& note)
+{
+    std::string line = text;
+    for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
+    err << "message: " << line << note << '\n';
+    err.flush();
+}
+
+void ConsoleHost::message(const std::string& text) { say(text); }
+void ConsoleHost::information(const std::string& text) { say(text); }
+
+bool ConsoleHost::question(const std::string& text)
+{
+    if (answer.has_value()) {
+        const char* word = *answer ? "yes" : "no";
+        say(text, std::string(" (answered ") + word + " by " + answerOption + " " + word + ")");
+        return *answer;
+    }
+    say(text, " (answered no; " + answerOption + " yes answers yes)");
+    return false;
+}
+
+std::optional<std::string> ConsoleHost::openFile(const std::string&) { return std::nullopt; }
+std::optional<std::string> ConsoleHost::saveFile() { return std::nullopt; }
+
+// ---- context ---------------------------------------------------------------------
+
+bool CliContext::has(const std::string& name) const
+{
+    for (const auto& option : options)
+        if (option.first == name) return true;
+    return false;
+}
+
+std::string CliContext::value(const std::string& name, const std::string& fallback) const
+{
+    std::string found = fallback;
+    for (const auto& option : options)
+        if (option.first == name) found = option.second;
+    return found;
+}
+
+int CliContext::usage(const std::string& problem)
+{
+    err << "trendex-cli: " << problem << '\n';
+    if (command != nullptr) err << "Try 'trendex-cli " << command->name << " --help'.\n";
+    else err << "Try 'trendex-cli --help'.\n";
+    return CLI_USAGE;
+}
+
+int CliContext::refuse(const std::string& reason)
+{
+    err << "trendex-cli: " << reason << '\n';
+    return CLI_REFUSED;
+}
+
+bool CliContext::oneFile()
+{
+    if (files.size() == 1) return true;
+    usage(files.empty() ? "a data FILE is needed" : "only one data FILE may be given");
+    return false;
+}
+
+// ---- numbers and names ---------------------------------------------------------
+
+std::string cliNumber(double value)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 10);
+    return std::string(buf, res.ptr);
+}
+
+const char* cliFrequencyName(int DATAFREQUENCY)
+{
+    switch (DATAFREQUENCY) {
+    case ANNUAL: return "annual";
+    case QUARTERLY: return "quarterly";
+    case MONTHLY: return "monthly";
+    default: return "other";
+    }
+}
+
+// ---- reading and writing ---------------------------------------------------------
+
+bool cliReadSeries(CliContext& ctx, SESSION& S)
+{
+    STARTSESSION(S);
+    std::string name = ctx.files.at(0);
+    ctx.read = READDATASAFELY(S, ctx.host, name, S.DATABOX, S.DATAVECTOR, MAXARRAY);
+    ctx.choicesAccepted = false;
+    if (!ctx.read.ok) return false;
+
+    // The read-the-data dialog opens after every read, also one that stored
+    // nothing; it starts at OTHER and the checks run as its RETURN button runs
+    // them: the quarter or month first, then the year, both always.
+    S.DATABOX.DATAFREQUENCY = ctx.frequency;
+    bool pass = true;
+    if (ctx.frequency == QUARTERLY) pass = CHECKTHEQUARTERS(ctx.host, ctx.startPart, S.STARTDATE) && pass;
+    if (ctx.frequency == MONTHLY) pass = CHECKTHEMONTHS(ctx.host, ctx.startPart, S.STARTDATE) && pass;
+    if (ctx.frequency != OTHER) pass = CHECKTHEYEAR(ctx.host, ctx.startYear, S.STARTDATE) && pass;
+    if (ctx.has("name")) S.DATANAME = ctx.value("name");
+    ctx.choicesAccepted = pass;
+
+    if (ctx.read.points < 1) {
+        ctx.refuse("no observation was read from " + name);
+        return false;
+    }
+    if (!pass) {
+        ctx.refuse("the start date was not accepted");
+        return false;
+    }
+    return true;
+}
+
+int cliWriteSeries(CliContext& ctx, RBOX& box, LONGVECTOR& series, const std::string& path)
+{
+    std::string error;
+    if (!SAVEDATAVECTOR(box, series, path, error, ctx.digits)) return ctx.refuse("cannot write " + path + ": " + error);
+    return CLI_DONE;
+}
+
+int cliWritePoints(CliContext& ctx, const POINTSVECTOR& points, int count, const std::string& path)
+{
+    std::string error;
+    if (!SAVEPOINTS(points, count, path, error, ctx.digits)) return ctx.refuse("cannot write " + path + ": " + error);
+    return CLI_DONE;
+}
+
+// ---- help --------------------------------------------------------------------------
+
+namespace {
+
+const char* const READ_OPTIONS_HELP =
+    "Reading FILE (exactly as the program's read item reads a data file):\n"
+    "  --join yes|no        answer to the question whether lines of several numbers\n"
+    "                       are joined into one series (default no)\n"
+    "  --frequency annual|quarterly|monthly|other\n"
+    "                       the frequency of the series (default other)\n"
+    "  --start YEAR[Qn|-MONTH]\n"
+    "                       the start date, e.g. 1984, 1984Q2, 1984-Sept; needs an\n"
+    "                       annual, quarterly or monthly frequency; checked as the\n"
+    "                       read-the-data dialog checks it\n"
+    "  --name TEXT          a name for the series (default: an unnamed series)\n"
+    "What the program would show in a message box goes to standard error, one\n"
+    "line per message, as 'message: TEXT'.\n";
+
+const char* const WRITE_OPTIONS_HELP =
+    "Writing:\n"
+    "  --digits N           write N significant digits (1 to 17; 17 gives the exact\n"
+    "                       value back) instead of four decimals\n"
+    "Series are written one value per line, fixed point with four decimals, lines\n"
+    "ended by CR LF, so that the program reads them back; tables as two columns.\n"
+    "An output file is replaced only once it has been written completely.\n";
+
+const char* const EXIT_HELP =
+    "Exit status: 0 done; 1 the data could not be read or the action was refused\n"
+    "(the messages say why); 2 a usage error.\n";
+
+bool mentions(const char* options, const std::string& name)
+{
+    std::istringstream words(options);
+    std::string word;
+    while (words >> word)
+        if (word == name) return true;
+    return false;
+}
+
+void generalHelp(std::ostream& out)
+{
+    out << "usage: trendex-cli COMMAND FILE [options]\n"
+           "       trendex-cli COMMAND --help\n"
+           "\n"
+           "Runs the routines of TRENDEX on a series read from a text file.\n"
+           "\n"
+           "Commands:\n";
+    for (const CliCommand& c : cliCommands()) {
+        std::string name = c.name;
+        if (name.size() < 12) name.resize(12, ' ');
+        out << "  " << name << ' ' << c.summary << '\n';
+    }
+    out << '\n' << READ_OPTIONS_HELP << '\n' << WRITE_OPTIONS_HELP << '\n' << EXIT_HELP;
+}
+
+void commandHelp(std::ostream& out, const CliCommand& c)
+{
+    out << c.help;
+    if (mentions(c.options, "join=")) out << '\n' << READ_OPTIONS_HELP;
+    if (mentions(c.options, "digits=")) out << '\n' << WRITE_OPTIONS_HELP;
+    out << '\n' << EXIT_HELP;
+}
+
+// The kind of an option in a command's options field: 0 unknown, 1 flag,
+// 2 value required, 3 optional whole-number value.
+int optionKind(const char* options, const std::string& name)
+{
+    if (mentions(options, name + "=")) return 2;
+    if (mentions(options, name + "?")) return 3;
+    if (mentions(options, name)) return 1;
+    return 0;
+}
+
+bool wholeNumber(const std::string& text)
+{
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Parses the arguments after the command name; false after a usage message.
+bool parseArguments(CliContext& ctx, const std::vector<std::string>& args, std::size_t from, bool& help)
+{
+    bool optionsEnd = false;
+    for (std::size_t k = from; k < args.size(); ++k) {
+        const std::string& arg = args[k];
+        if (optionsEnd || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            if (!optionsEnd && arg.size() > 1 && arg[0] == '-' && arg != "-") {
+                if (arg == "-h") {
+                    help = true;
+                    continue;
+                }
+                ctx.usage("unknown option " + arg);
+                return false;
+            }
+            ctx.files.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        std::string name = arg.substr(2);
+        std::optional<std::string> inlineValue;
+        const std::size_t eq = name.find('=');
+        if (eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        if (name == "help") {
+            help = true;
+            continue;
+        }
+        const int kind = optionKind(ctx.command->options, name);
+        switch (kind) {
+        case 0: ctx.usage("unknown option --" + name); return false;
+        case 1:
+            if (inlineValue) {
+                ctx.usage("--" + name + " takes no value");
+                return false;
+            }
+            ctx.options.emplace_back(name, std::string());
+            break;
+        case 2:
+            if (inlineValue) ctx.options.emplace_back(name, *inlineValue);
+            else if (k + 1 < args.size()) ctx.options.emplace_back(name, args[++k]);
+            else {
+                ctx.usage("--" + name + " needs a value");
+                return false;
+            }
+            break;
+        case 3:
+            if (inlineValue) ctx.options.emplace_back(name, *inlineValue);
+            else if (k + 1 < args.size() && wholeNumber(args[k + 1])) ctx.options.emplace_back(name, args[++k]);
+            else ctx.options.emplace_back(name, std::string());
+            break;
+        }
+    }
+    return true;
+}
+
+// The checks of the common options that need no data; false after a usage
+// message.
+bool checkCommonOptions(CliContext& ctx)
+{
+    if (ctx.has("join")) {
+        const std::string v = ctx.value("join");
+        if (v == "yes") ctx.host.answer = true;
+        else if (v == "no") ctx.host.answer = false;
+        else {
+            ctx.usage("--join takes yes or no, not '" + v + "'");
+            return false;
+        }
+    }
+    if (ctx.has("frequency")) {
+        const std::string v = ctx.value("frequency");
+        if (v == "annual") ctx.frequency = ANNUAL;
+        else if (v == "quarterly") ctx.frequency = QUARTERLY;
+        else if (v == "monthly") ctx.frequency = MONTHLY;
+        else if (v == "other") ctx.frequency = OTHER;
+        else {
+            ctx.usage("--frequency takes annual, quarterly, monthly or other, not '" + v + "'");
+            return false;
+        }
+    }
+    if (ctx.has("start")) {
+        const std::string v = ctx.value("start");
+        if (ctx.frequency == OTHER) {
+            ctx.usage("--start needs --frequency annual, quarterly or monthly");
+            return false;
+        }
+        std::size_t digits = 0;
+        while (digits < v.size() && v[digits] >= '0' && v[digits] <= '9') ++digits;
+        ctx.startYear = v.substr(0, digits);
+        ctx.startPart = v.substr(digits);
+        if (!ctx.startPart.empty() && ctx.startPart[0] == '-') ctx.startPart.erase(0, 1);
+        if (ctx.frequency == ANNUAL && !ctx.startPart.empty()) {
+            ctx.usage("--start takes only a year for annual data, not '" + v + "'");
+            return false;
+        }
+        ctx.startGiven = true;
+    }
+    if (ctx.has("digits")) {
+        const std::string v = ctx.value("digits");
+        int n = 0;
+        const auto res = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (res.ec != std::errc() || res.ptr != v.data() + v.size() || n < 1 || n > 17) {
+            ctx.usage("--digits takes a whole number from 1 to 17, not '" + v + "'");
+            return false;
+        }
+        ctx.digits = n;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) {
+        generalHelp(err);
+        return CLI_USAGE;
+    }
+    const std::string& first = args[0];
+    if (first == "--help" || first == "-h" || first == "help") {
+        if (first == "help" && args.size() > 1) {
+            for (const CliCommand& c : cliCommands()) {
+                if (args[1] == c.name) {
+                    commandHelp(out, c);
+                    return CLI_DONE;
+                }
+            }
+            err << "trendex-cli: unknown command '" << args[1] << "'\nTry 'trendex-cli --help'.\n";
+            return CLI_USAGE;
+        }
+        generalHelp(out);
+        return CLI_DONE;
+    }
+    const CliCommand* command = nullptr;
+    for (const CliCommand& c : cliCommands())
+        if (first == c.name) command = &c;
+    if (command == nullptr) {
+        err << "trendex-cli: unknown command '" << first << "'\nTry 'trendex-cli --help'.\n";
+        return CLI_USAGE;
+    }
+
+    CliContext ctx(out, err);
+    ctx.command = command;
+    bool help = false;
+    if (!parseArguments(ctx, args, 1, help)) return CLI_USAGE;
+    if (help) {
+        commandHelp(out, *command);
+        return CLI_DONE;
+    }
+    if (!checkCommonOptions(ctx)) return CLI_USAGE;
+    return command->run(ctx);
+}
+
+int trendexCliMain(int argc, char** argv)
+{
+    std::vector<std::string> args;
+    for (int k = 1; k < argc; ++k) args.emplace_back(argv[k]);
+    const int status = runCli(args, std::cout, std::cerr);
+    std::cout.flush();
+    return status;
+}

@@ -1,0 +1,124 @@
+// What every command of trendex-cli shares: the command table entry, the
+// parsed command line, the console host that stands in for the message boxes,
+// the read of the data file with the read-the-data dialog's choices, and the
+// writing of outputs.
+//
+// Adding a command: write `int cmdNAME(CliContext& ctx)` in a file of its own
+// in app/cli/, and add one line to the table in app/cli/commands.cpp.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/host.h"
+#include "io/reader.h"
+
+// Exit statuses.
+constexpr int CLI_DONE = 0;     // done
+constexpr int CLI_REFUSED = 1;  // the data could not be read or the action was refused
+constexpr int CLI_USAGE = 2;    // a usage error
+
+// Options of every command that reads a data file, and of every command that
+// writes a series or a table; use them in the options field of the table.
+#define CLI_READ_OPTIONS "join= frequency= start= name="
+#define CLI_WRITE_OPTIONS "digits="
+
+struct CliContext;
+
+struct CliCommand {
+    const char* name;
+    const char* summary;  // one line, for trendex-cli --help
+    const char* help;     // usage and description, for trendex-cli NAME --help;
+                          // the common options are described after it
+    // The options the command accepts, separated by blanks: "out=" takes a
+    // value (--out PATH or --out=PATH), "diff?" takes a value only when the
+    // next argument is a whole number (--diff or --diff 2), "log" is a flag.
+    const char* options;
+    int (*run)(CliContext&);
+};
+
+// The command table (app/cli/commands.cpp).
+const std::vector<CliCommand>& cliCommands();
+
+// Stands in for the program's message boxes: every message goes to the error
+// stream as one line "message: TEXT" (a line break inside the text becomes a
+// blank). A question is answered from the option named in answerOption
+// (--join); without the option the answer is no, and the line says so.
+class ConsoleHost : public Host {
+public:
+    explicit ConsoleHost(std::ostream& err) : err(err) {}
+
+    std::optional<bool> answer;
+    std::string answerOption = "--join";
+
+    void message(const std::string& text) override;
+    void information(const std::string& text) override;
+    bool question(const std::string& text) override;
+    std::optional<std::string> openFile(const std::string& filter) override;
+    std::optional<std::string> saveFile() override;
+
+private:
+    void say(const std::string& text, const std::string& note = std::string());
+    std::ostream& err;
+};
+
+struct CliContext {
+    CliContext(std::ostream& out, std::ostream& err) : out(out), err(err), host(err) {}
+
+    const CliCommand* command = nullptr;
+    std::vector<std::string> files;                              // the arguments that are not options
+    std::vector<std::pair<std::string, std::string>> options;    // name (no dashes), value; in the order given
+    std::ostream& out;
+    std::ostream& err;
+    ConsoleHost host;
+
+    // Set by the common option checks before the command runs.
+    int digits = 0;  // --digits, 0 for the saved-series format
+    int frequency = OTHER;
+    std::string startYear;   // the year part of --start
+    std::string startPart;   // its quarter or month part
+    bool startGiven = false;
+
+    // Set by cliReadSeries.
+    READRESULT read;
+    bool choicesAccepted = false;  // the frequency, start date and name passed the dialog's checks
+
+    bool has(const std::string& name) const;
+    // The value of the last --name given, or fallback.
+    std::string value(const std::string& name, const std::string& fallback = std::string()) const;
+
+    // Writes "trendex-cli: PROBLEM" and a pointer to the help; returns CLI_USAGE.
+    int usage(const std::string& problem);
+    // Writes "trendex-cli: REASON"; returns CLI_REFUSED.
+    int refuse(const std::string& reason);
+    // Usage error unless exactly one FILE was given.
+    bool oneFile();
+};
+
+// Reads FILE (files[0]) into a freshly started session exactly as the
+// program's read item does, then applies the read-the-data dialog's choices
+// (--frequency, --start, --name) with the dialog's checks and messages. True
+// when a series of at least one observation was read and the choices passed;
+// ctx.read and ctx.choicesAccepted tell the rest.
+bool cliReadSeries(CliContext& ctx, SESSION& S);
+
+// Write a series (values 0 .. NOPUNCT - 1 of the record) or a two-column table
+// atomically, with --digits; on failure report "cannot write PATH: reason"
+// and return CLI_REFUSED, else CLI_DONE.
+int cliWriteSeries(CliContext& ctx, RBOX& box, LONGVECTOR& series, const std::string& path);
+int cliWritePoints(CliContext& ctx, const POINTSVECTOR& points, int count, const std::string& path);
+
+// A number for standard output: as printf's %.10g gives it in the C locale
+// (10 significant digits, trailing zeros dropped, full stop), whatever the
+// user's locale.
+std::string cliNumber(double value);
+// annual, quarterly, monthly or other.
+const char* cliFrequencyName(int DATAFREQUENCY);
+
+// The whole tool, on given streams (trendexCliMain passes std::cout and
+// std::cerr); args excludes the program name.
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

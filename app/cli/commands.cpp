@@ -1,0 +1,24 @@
+// The command table of trendex-cli: one line per command. The help text
+// gives the usage and what the command does; the common options for reading
+// and writing are described after it automatically.
+#include "app/cli/cli_common.h"
+
+int cmdDescribe(CliContext& ctx);
+
+const std::vector<CliCommand>& cliCommands()
+{
+    static const std::vector<CliCommand> table = {
+        {"describe", "read a data file and describe the series read",
+         "usage: trendex-cli describe FILE [options]\n"
+         "\n"
+         "Reads FILE and prints one 'key: value' line each: points, layout\n"
+         "(univariate, indexed, joined or none), mean, min, max, slope_degrees (the\n"
+         "angle of the least-squares line), trended (yes when the angle is at least\n"
+         "2 degrees), enough_data (yes from 16 points), then the name and the\n"
+         "frequency recorded. Numbers are printed with up to 10 significant digits;\n"
+         "when no observation was read, mean, min, max and slope_degrees are 'none'\n"
+         "and the exit status is 1.\n",
+         CLI_READ_OPTIONS, cmdDescribe},
+    };
+    return table;
+}

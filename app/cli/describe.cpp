@@ -1,0 +1,29 @@
+// trendex-cli describe FILE: what the read left in the session.
+#include <memory>
+
+#include "app/cli/cli_common.h"
+
+int cmdDescribe(CliContext& ctx)
+{
+    if (!ctx.oneFile()) return CLI_USAGE;
+    auto session = std::make_unique<SESSION>();
+    SESSION& S = *session;
+    const bool series = cliReadSeries(ctx, S);
+    if (!ctx.read.ok || !ctx.choicesAccepted) return CLI_REFUSED;
+
+    const RBOX& box = S.DATABOX;
+    const bool any = ctx.read.points > 0;
+    auto number = [&](double v) { return any ? cliNumber(v) : std::string("none"); };
+    std::ostream& out = ctx.out;
+    out << "points: " << ctx.read.points << '\n';
+    out << "layout: " << LAYOUTNAME(ctx.read.layout) << '\n';
+    out << "mean: " << number(box.YMEAN) << '\n';
+    out << "min: " << number(box.YMIN) << '\n';
+    out << "max: " << number(box.YMAX) << '\n';
+    out << "slope_degrees: " << number(box.SLOPEDEGREES) << '\n';
+    out << "trended: " << (any && S.TRENDEDDATA ? "yes" : "no") << '\n';
+    out << "enough_data: " << (any && S.ENOUGHDATA ? "yes" : "no") << '\n';
+    out << "name: " << S.DATANAME << '\n';
+    out << "frequency: " << cliFrequencyName(box.DATAFREQUENCY) << '\n';
+    return series ? CLI_DONE : CLI_REFUSED;
+}
