@@ -1,0 +1,126 @@
+#include "plot/qt/file_canvas.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QString>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cctype>
+
+#include "plot/graph.h"
+#include "plot/qt/painter_canvas.h"
+
+namespace {
+// The resolution of every picture, so that fonts given in points come out
+// the same size as on the screen.
+constexpr int PICTUREDPI = 96;
+
+void paintPicture(SESSION& S, QPainter& painter, int width, int height)
+{
+    painter.fillRect(0, 0, width, height, Qt::white);
+    PainterCanvas canvas(painter, width, height);
+    ACTIVATEPLOT(S, width, height);
+    PAINTGRAPH(S, canvas);
+}
+}  // namespace
+
+PICTUREFORMAT pictureFormatFor(const std::string& path)
+{
+    const auto dot = path.find_last_of('.');
+    const auto slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return PICTUREFORMAT::NONE;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == "png") return PICTUREFORMAT::PNG;
+    if (ext == "svg") return PICTUREFORMAT::SVG;
+    if (ext == "pdf") return PICTUREFORMAT::PDF;
+    return PICTUREFORMAT::NONE;
+}
+
+bool savePlotPicture(SESSION& S, const std::string& path, int width, int height, std::string& error)
+{
+    const PICTUREFORMAT format = pictureFormatFor(path);
+    if (format == PICTUREFORMAT::NONE) {
+        error = "the picture file must end in .png, .svg or .pdf: " + path;
+        return false;
+    }
+    if (width <= 0 || height <= 0) {
+        error = "the screen size must be positive";
+        return false;
+    }
+    // Paint into memory first; the file is written only when the picture is whole.
+    QByteArray bytes;
+    switch (format) {
+    case PICTUREFORMAT::PNG: {
+        QImage image(width, height, QImage::Format_RGB32);
+        const int dpm = static_cast<int>(PICTUREDPI / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dpm);
+        image.setDotsPerMeterY(dpm);
+        {
+            QPainter painter(&image);
+            paintPicture(S, painter, width, height);
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) {
+            error = "cannot encode the picture as PNG";
+            return false;
+        }
+        break;
+    }
+    case PICTUREFORMAT::SVG: {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(QSize(width, height));
+        svg.setViewBox(QRect(0, 0, width, height));
+        svg.setResolution(PICTUREDPI);
+        svg.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            error = "cannot draw the SVG picture";
+            return false;
+        }
+        paintPicture(S, painter, width, height);
+        painter.end();
+        break;
+    }
+    case PICTUREFORMAT::PDF: {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(PICTUREDPI);
+        const QPageSize page(QSizeF(width * 72.0 / PICTUREDPI, height * 72.0 / PICTUREDPI), QPageSize::Point,
+                             QString(), QPageSize::ExactMatch);
+        pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            error = "cannot draw the PDF picture";
+            return false;
+        }
+        paintPicture(S, painter, width, height);
+        painter.end();
+        break;
+    }
+    case PICTUREFORMAT::NONE: break;
+    }
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = "cannot write " + path + ": " + file.errorString().toStdString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        error = "cannot write " + path + ": " + file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,21 @@
+// Saving the picture of the plot window to a file: the same frame placement
+// and the same painting as the window of the given screen size, on a white
+// image (PNG), an SVG drawing or a PDF page, chosen by the file's extension.
+// The window's CLOSE button is not part of the picture and is not drawn.
+#pragma once
+
+#include <string>
+
+#include "core/globals.h"
+
+enum class PICTUREFORMAT { NONE, PNG, SVG, PDF };
+
+// The format for a file name's extension (.png, .svg, .pdf, any case).
+PICTUREFORMAT pictureFormatFor(const std::string& path);
+
+// Places the frame as the window would on a screen of width x height pixels
+// (ACTIVATEPLOT), paints the current GRAPHTYPE (PAINTGRAPH) and writes the
+// file. An existing file is replaced only once the new one is complete.
+// False with a reason in error when the format is unknown, the size is not
+// positive or the file cannot be written.
+bool savePlotPicture(SESSION& S, const std::string& path, int width, int height, std::string& error);
