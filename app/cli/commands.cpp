@@ -2,6 +2,7 @@
 // gives the usage and what the command does; the common options for reading
 // and writing are described after it automatically.
 #include "app/cli/cli_common.h"
+#include "app/cli/plot_graphs.h"
 
 int cmdDescribe(CliContext& ctx);
 
@@ -19,6 +20,7 @@ const std::vector<CliCommand>& cliCommands()
          "when no observation was read, mean, min, max and slope_degrees are 'none'\n"
          "and the exit status is 1.\n",
          CLI_READ_OPTIONS, cmdDescribe},
+        {"plot", "draw the picture of the plot window and save it as PNG, SVG or PDF", plotHelp(), PLOT_OPTIONS, cmdPlot},
     };
     return table;
 }

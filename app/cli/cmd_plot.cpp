@@ -1,0 +1,140 @@
+// trendex-cli plot FILE --graph TYPE --out PATH [--screen WxH] [--frame WxH]:
+// the picture the plot window would show, saved as PNG, SVG or PDF.
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/cli/cli_common.h"
+#include "app/cli/plot_graphs.h"
+#include "core/utils.h"
+#include "plot/captions.h"
+#include "plot/qt/file_canvas.h"
+
+// ---- the graph types ---------------------------------------------------------------
+const std::vector<PlotGraph>& plotGraphs()
+{
+    static const std::vector<PlotGraph> table = {
+        {"data", "the series read", plotData},
+    };
+    return table;
+}
+
+int plotData(CliContext&, SESSION& S)
+{
+    S.PLOTVECTOR = S.DATAVECTOR;
+    S.PLOTBOX = S.DATABOX;
+    S.LEGEND = DATALEGEND(S.DATABOX, S.DATANAME);
+    S.GRAPHTYPE = DATAGRAPH;
+    return CLI_DONE;
+}
+
+namespace {
+
+// "WxH" with two numbers; whole numbers when whole is set.
+bool parseSize(const std::string& text, bool whole, double& w, double& h)
+{
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const std::string a = text.substr(0, x), b = text.substr(x + 1);
+    if (whole) {
+        for (const std::string* s : {&a, &b}) {
+            if (s->empty() || s->size() > 6 || s->find_first_not_of("0123456789") != std::string::npos) return false;
+        }
+        w = std::atoi(a.c_str());
+        h = std::atoi(b.c_str());
+        return true;
+    }
+    return TEXTTODOUBLE(a, w) && TEXTTODOUBLE(b, h);
+}
+
+constexpr int MAXSCREEN = 8192;  // the largest picture side, in pixels
+
+// Fonts need a GUI application; one is made for the command if none runs,
+// on the offscreen platform unless the user chose another.
+class GuiForPlot {
+public:
+    GuiForPlot()
+    {
+        if (QGuiApplication::instance() != nullptr) return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+
+private:
+    static inline int argc_ = 1;
+    static inline char name_[] = "trendex-cli";
+    static inline char* argv_[] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+}  // namespace
+
+int cmdPlot(CliContext& ctx)
+{
+    if (!ctx.oneFile()) return CLI_USAGE;
+    if (!ctx.has("graph")) return ctx.usage("--graph TYPE is needed");
+    if (!ctx.has("out")) return ctx.usage("--out PATH is needed");
+    const std::string graphName = ctx.value("graph");
+    const PlotGraph* graph = nullptr;
+    for (const PlotGraph& g : plotGraphs())
+        if (graphName == g.name) graph = &g;
+    if (graph == nullptr) {
+        std::string names;
+        for (const PlotGraph& g : plotGraphs()) names += (names.empty() ? "" : ", ") + std::string(g.name);
+        return ctx.usage("--graph takes " + names + ", not '" + graphName + "'");
+    }
+    const std::string out = ctx.value("out");
+    if (pictureFormatFor(out) == PICTUREFORMAT::NONE)
+        return ctx.usage("--out must name a .png, .svg or .pdf file, not '" + out + "'");
+    double sw = 1920, sh = 1080;
+    if (ctx.has("screen") && (!parseSize(ctx.value("screen"), true, sw, sh) || sw < 1 || sh < 1 || sw > MAXSCREEN ||
+                              sh > MAXSCREEN))
+        return ctx.usage("--screen takes WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(MAXSCREEN) +
+                         ", not '" + ctx.value("screen") + "'");
+    double fw = 18, fh = 12;
+    if (ctx.has("frame") && !parseSize(ctx.value("frame"), false, fw, fh))
+        return ctx.usage("--frame takes WIDTHxHEIGHT in centimetres, not '" + ctx.value("frame") + "'");
+
+    auto session = std::make_unique<SESSION>();
+    SESSION& S = *session;
+    if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
+
+    // The page parameters, clamped as the page-parameters page clamps them.
+    S.BOXWIDTH = fw;
+    S.BOXHEIGHT = fh;
+    PAGEPARAMETERS(S, S.SCREENBOX, S.POSTBOX, S.BOXWIDTH, S.BOXHEIGHT);
+
+    const int prepared = graph->prepare(ctx, S);
+    if (prepared != CLI_DONE) return prepared;
+
+    GuiForPlot gui;
+    std::string error;
+    if (!savePlotPicture(S, out, static_cast<int>(sw), static_cast<int>(sh), error)) return ctx.refuse(error);
+    return CLI_DONE;
+}
+
+const char* plotHelp()
+{
+    static const std::string help = [] {
+        std::string h =
+            "usage: trendex-cli plot FILE --graph TYPE --out PATH [--screen WxH] [--frame WxH] [options]\n"
+            "\n"
+            "Draws what the plot window would draw, full screen, and saves it as PNG,\n"
+            "SVG or PDF by the extension of PATH. --screen gives the screen size in\n"
+            "pixels (default 1920x1080); --frame gives the page parameters in\n"
+            "centimetres (default 18x12), clamped to 6..18 by 4..12 as the\n"
+            "page-parameters page clamps them. The window's CLOSE button is not drawn.\n"
+            "\n"
+            "Graph types:\n";
+        for (const PlotGraph& g : plotGraphs()) {
+            std::string name = g.name;
+            name.resize(std::max<std::size_t>(name.size() + 2, 14), ' ');
+            h += "  " + name + g.summary + "\n";
+        }
+        return h;
+    }();
+    return help.c_str();
+}
