@@ -1,0 +1,323 @@
+// The mixed-radix transform and the periodogram, checked against a plain
+// O(n^2) discrete Fourier transform written here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "numerics/databox.h"
+#include "numerics/perigram.h"
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+// A reproducible series of values in (-1, 1).
+double noise(std::uint32_t& state)
+{
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) / 8388608.0 - 1.0;
+}
+
+// Cosine and sine sums of x[0 .. L - 1] at k = 0 .. L / 2, by the definition.
+void directDft(const std::vector<double>& x, int L, std::vector<double>& cs, std::vector<double>& ss)
+{
+    std::vector<double> c(L), s(L);
+    for (int i = 0; i < L; ++i) {
+        c[i] = std::cos(2 * PI * i / L);
+        s[i] = std::sin(2 * PI * i / L);
+    }
+    cs.assign(L / 2 + 1, 0);
+    ss.assign(L / 2 + 1, 0);
+    for (int k = 0; k <= L / 2; ++k) {
+        double a = 0, b = 0;
+        int idx = 0;
+        for (int t = 0; t < L; ++t) {
+            a += x[t] * c[idx];
+            b += x[t] * s[idx];
+            idx += k;
+            if (idx >= L) idx -= L;
+        }
+        cs[k] = a;
+        ss[k] = b;
+    }
+}
+
+// The transform length the rule should give, from a plain factorisation.
+int expectedLength(int n)
+{
+    for (int M = n / 2; M >= 8; --M) {
+        int count = 0, largest = 0, r = M;
+        for (int p = 2; r > 1; ++p) {
+            while (r % p == 0) {
+                r /= p;
+                ++count;
+                largest = p;
+            }
+        }
+        if (count >= 3 && largest <= 23) return 2 * M;
+    }
+    return 0;
+}
+
+// The complex transform followed by the reordering, as the real transform uses it.
+void complexTransform(LONGVECTOR& re, LONGVECTOR& im, int M, IVECTOR& P, IVECTOR& Q)
+{
+    IVECTOR N;
+    std::int32_t G = 0;
+    bool pal = false;
+    PRIMEFACTORS(M, G, N, pal);
+    MIXEDRADIXCORE(re, im, N, P, Q, M, G);
+    REORDER(P, Q, M, G, im, re);
+}
+
+}  // namespace
+
+TEST(MixedRadix, RealTransformMatchesDirectDftForEveryLength)
+{
+    std::uint32_t state = 12345;
+    int worstLeftOut = 0;
+    double worstError = 0;
+    for (int n = 16; n <= MAXARRAY + 1; ++n) {
+        LONGVECTOR X, XI;
+        std::vector<double> x(n);
+        for (int t = 0; t < n; ++t) X[t] = x[t] = noise(state);
+
+        std::int32_t NCAP = n;
+        ASSERT_TRUE(REALMIXEDRADIX(X, XI, NCAP)) << n;
+        ASSERT_EQ(NCAP, expectedLength(n)) << n;
+        worstLeftOut = std::max(worstLeftOut, n - NCAP);
+        if (n == 2239) EXPECT_EQ(NCAP, 2 * 1105);
+
+        const int M = NCAP / 2;
+        std::vector<double> cs, ss;
+        directDft(x, NCAP, cs, ss);
+        for (int k = 0; k <= M; ++k) {
+            const double errC = std::fabs(XI[k] - cs[k] / NCAP);
+            worstError = std::max(worstError, errC);
+            ASSERT_LT(errC, 1e-14) << "n " << n << " cosine sum k " << k;
+            if (k >= 1 && k < M) {
+                const double errS = std::fabs(XI[M + k] + ss[k] / NCAP);
+                worstError = std::max(worstError, errS);
+                ASSERT_LT(errS, 1e-14) << "n " << n << " sine sum k " << k;
+            }
+        }
+    }
+    EXPECT_LE(worstLeftOut, 29);
+}
+
+TEST(MixedRadix, TransformLengthsAndShortSeries)
+{
+    struct Case {
+        int n, NCAP;
+    };
+    for (const Case c : {Case{200, 200}, {202, 200}, {94, 90}, {30, 24}, {16, 16}, {2501, 2500}}) {
+        LONGVECTOR X, XI;
+        std::int32_t NCAP = c.n;
+        EXPECT_TRUE(REALMIXEDRADIX(X, XI, NCAP));
+        EXPECT_EQ(NCAP, c.NCAP) << c.n;
+    }
+    // No admissible length: refused, the output untouched.
+    for (int n : {15, 2, 0, -4}) {
+        LONGVECTOR X, XI;
+        X.fill(1);
+        XI.fill(7);
+        std::int32_t NCAP = n;
+        EXPECT_FALSE(REALMIXEDRADIX(X, XI, NCAP)) << n;
+        EXPECT_EQ(NCAP, 0);
+        EXPECT_EQ(XI[0], 7);
+    }
+}
+
+TEST(MixedRadix, FactorOrders)
+{
+    struct Case {
+        int tcap;
+        std::vector<int> order;
+        bool palindrome;
+    };
+    const std::vector<Case> cases = {
+        {8, {2, 2, 2}, true},          {12, {2, 3, 2}, true},     {100, {2, 5, 5, 2}, true},
+        {120, {2, 5, 2, 3, 2}, false}, {210, {7, 2, 3, 5}, false}, {1000, {2, 5, 5, 2, 5, 2}, false},
+        {1250, {5, 5, 2, 5, 5}, true}, {13, {13}, false},          {1, {1}, false},
+    };
+    for (const Case& c : cases) {
+        IVECTOR N;
+        std::int32_t G = -1;
+        bool pal = !c.palindrome;
+        PRIMEFACTORS(c.tcap, G, N, pal);
+        std::vector<int> got;
+        for (int i = 1; i <= G; ++i) got.push_back(N[i]);
+        EXPECT_EQ(got, c.order) << c.tcap;
+        EXPECT_EQ(pal, c.palindrome) << c.tcap;
+    }
+}
+
+TEST(MixedRadix, DigitReversalTableAndFixedEnds)
+{
+    LONGVECTOR re, im;
+    IVECTOR N, P, Q;
+    std::int32_t G = 0;
+    bool pal = false;
+    PRIMEFACTORS(12, G, N, pal);
+    MIXEDRADIXCORE(re, im, N, P, Q, 12, G);
+    const int expected[12] = {0, 6, 2, 8, 4, 10, 1, 7, 3, 9, 5, 11};
+    for (int j = 0; j < 12; ++j) EXPECT_EQ(TOFJ(j, G, P, Q), expected[j]) << j;
+
+    // Every length whose factors the stage tables hold: the digit reversal is
+    // a permutation that keeps the first and last positions.
+    for (int M = 2; M <= 1250; ++M) {
+        PRIMEFACTORS(M, G, N, pal);
+        int largest = 0;
+        for (int i = 1; i <= G; ++i) largest = std::max<int>(largest, N[i]);
+        if (largest > 23) continue;
+        MIXEDRADIXCORE(re, im, N, P, Q, M, G);
+        EXPECT_EQ(TOFJ(0, G, P, Q), 0);
+        EXPECT_EQ(TOFJ(M - 1, G, P, Q), M - 1) << M;
+        std::vector<bool> seen(M, false);
+        for (int j = 0; j < M; ++j) {
+            const int k = TOFJ(j, G, P, Q);
+            ASSERT_TRUE(k >= 0 && k < M && !seen[k]) << M << " " << j;
+            seen[k] = true;
+        }
+    }
+}
+
+TEST(MixedRadix, ComplexTransformMatchesDirectDft)
+{
+    // Palindromic and other factor orders, a factor of 23, a prime length.
+    std::uint32_t state = 99;
+    for (int M : {12, 13, 46 * 23, 120, 210, 1000, 1024, 1250, 23 * 23}) {
+        if (M > MAXARRAY + 1) continue;
+        LONGVECTOR re, im;
+        std::vector<double> r(M), i(M);
+        for (int t = 0; t < M; ++t) {
+            re[t] = r[t] = noise(state);
+            im[t] = i[t] = noise(state);
+        }
+        IVECTOR P, Q;
+        complexTransform(re, im, M, P, Q);
+        for (int k = 0; k < M; ++k) {
+            double a = 0, b = 0;
+            for (int t = 0; t < M; ++t) {
+                const double ang = 2 * PI * static_cast<double>((static_cast<long>(k) * t) % M) / M;
+                a += r[t] * std::cos(ang) + i[t] * std::sin(ang);
+                b += i[t] * std::cos(ang) - r[t] * std::sin(ang);
+            }
+            ASSERT_NEAR(re[k], a, 1e-10) << M << " " << k;
+            ASSERT_NEAR(im[k], b, 1e-10) << M << " " << k;
+        }
+    }
+
+    // An impulse at position 0 transforms to 1 at every frequency.
+    LONGVECTOR re, im;
+    re[0] = 1;
+    IVECTOR P, Q;
+    complexTransform(re, im, 120, P, Q);
+    for (int k = 0; k < 120; ++k) {
+        EXPECT_NEAR(re[k], 1, 1e-14);
+        EXPECT_NEAR(im[k], 0, 1e-14);
+    }
+}
+
+TEST(MixedRadix, CoreRefusesFactorsItCannotHold)
+{
+    LONGVECTOR re, im;
+    re[0] = 5;
+    IVECTOR N, P, Q;
+    N[1] = 29;  // a factor above the 24-by-24 tables
+    MIXEDRADIXCORE(re, im, N, P, Q, 29, 1);
+    N[1] = 2;
+    N[2] = 3;  // factors that do not multiply to the length
+    MIXEDRADIXCORE(re, im, N, P, Q, 12, 2);
+    EXPECT_EQ(re[0], 5);
+    EXPECT_EQ(re[1], 0);
+}
+
+namespace {
+
+struct Periodogram {
+    RBOX data, spectrum;
+    IBOX screen, post;
+    LONGVECTOR series;
+    POINTSVECTOR spec;
+    bool make()
+    {
+        MAKEDATABOX(data, series);
+        return MAKEPERIODOGRAMVECTOR(data, spectrum, screen, post, series, spec);
+    }
+};
+
+}  // namespace
+
+TEST(Periodogram, CosineGivesOneOrdinateOfM)
+{
+    Periodogram p;
+    const int M = 100, k = 7;
+    p.data.NOPUNCT = 2 * M;
+    for (int t = 0; t < 2 * M; ++t) p.series[t] = std::cos(PI * k * t / M);
+    p.screen.XAXIS = true;
+    ASSERT_TRUE(p.make());
+    EXPECT_EQ(p.spectrum.NOPUNCT, M + 1);
+    for (int j = 0; j <= M; ++j) {
+        EXPECT_NEAR(p.spec[j].X, PI * j / M, 1e-12);
+        EXPECT_NEAR(p.spec[j].Y, j == k ? M : 0.0, 1e-10) << j;
+    }
+    EXPECT_NEAR(p.spectrum.YMAX, M, 1e-10);
+    EXPECT_EQ(p.spectrum.YUB, p.spectrum.YMAX);
+    EXPECT_EQ(p.spectrum.YMIN, 0);
+    EXPECT_EQ(p.spectrum.XMAX, PI);
+    EXPECT_EQ(p.spectrum.XRB, PI);
+    EXPECT_FALSE(p.screen.XAXIS);
+}
+
+TEST(Periodogram, OrdinatesAreScaledSquaredModuli)
+{
+    // (2 / NCAP) |sum x_t e^(-i omega_j t)|^2 over the 90 points used of 94;
+    // the mean of all 94 is removed first. The end ordinates do not count for
+    // the maximum.
+    Periodogram p;
+    std::uint32_t state = 7;
+    p.data.NOPUNCT = 94;
+    for (int t = 0; t < 94; ++t) p.series[t] = 5 + noise(state);
+    ASSERT_TRUE(p.make());
+    ASSERT_EQ(p.spectrum.NOPUNCT, 46);
+    double maxi = 0;
+    for (int j = 0; j <= 45; ++j) {
+        double a = 0, b = 0;
+        for (int t = 0; t < 90; ++t) {
+            a += (p.series[t] - p.data.YMEAN) * std::cos(PI * j * t / 45);
+            b += (p.series[t] - p.data.YMEAN) * std::sin(PI * j * t / 45);
+        }
+        const double expected = (a * a + b * b) * 2 / 90;
+        EXPECT_NEAR(p.spec[j].Y, expected, 1e-12) << j;
+        if (j > 0 && j < 45) maxi = std::max(maxi, expected);
+    }
+    EXPECT_NEAR(p.spectrum.YMAX, maxi, 1e-12);
+}
+
+TEST(Periodogram, ConstantSeriesGivesZeros)
+{
+    Periodogram p;
+    p.data.NOPUNCT = 200;
+    for (int t = 0; t < 200; ++t) p.series[t] = 3.7;
+    ASSERT_TRUE(p.make());
+    for (int j = 0; j <= 100; ++j) EXPECT_NEAR(p.spec[j].Y, 0, 1e-24);
+    EXPECT_NEAR(p.spectrum.YMAX, 0, 1e-24);
+}
+
+TEST(Periodogram, ShortSeriesChangesNothing)
+{
+    Periodogram p;
+    p.data.NOPUNCT = 15;
+    for (int t = 0; t < 15; ++t) p.series[t] = t;
+    p.spec[0] = {1, 2};
+    p.spectrum.NOPUNCT = 33;
+    p.screen.XAXIS = true;
+    EXPECT_FALSE(p.make());
+    EXPECT_EQ(p.spec[0].X, 1);
+    EXPECT_EQ(p.spec[0].Y, 2);
+    EXPECT_EQ(p.spectrum.NOPUNCT, 33);
+    EXPECT_TRUE(p.screen.XAXIS);
+}
