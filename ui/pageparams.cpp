@@ -56,6 +56,14 @@ TFpageparams::TFpageparams(SESSION& S, PageHost& host, QWidget* parent) : TFpage
     connect(BtnRETURN, &QPushButton::clicked, this, &TFpageparams::BtnRETURNClick);
 }
 
+void TFpageparams::FormShow()
+{
+    // The page opens with the focus on RETURN, not in a size box: RETURN at
+    // once keeps the sizes entered earlier in the run, where leaving an empty
+    // box would mark its size as invalid.
+    BtnRETURN->setFocus();
+}
+
 bool TFpageparams::checkSize(QLineEdit* box, double lo, double hi, double& size)
 {
     const std::string text = fromQt(box->text());
@@ -80,9 +88,9 @@ void TFpageparams::edHeightExit() { S.VALIDHGT = checkSize(edHeight, 4, 12, S.BO
 void TFpageparams::BtnRETURNClick()
 {
     // A RETURN by its access key leaves the focus in the box being typed in:
-    // check that box first, as a click would have done.
-    if (edWidth->hasFocus()) edWidthExit();
-    if (edHeight->hasFocus()) edHeightExit();
+    // check what was typed there first, as a click would have done.
+    if (edWidth->hasFocus() && edWidth->isModified()) edWidthExit();
+    if (edHeight->hasFocus() && edHeight->isModified()) edHeightExit();
 
     if (!S.VALIDWDT && !S.VALIDHGT) {
         host.message(MSGNOVALIDSIZES);

@@ -47,6 +47,9 @@ public:
     QRadioButton* RadioBtnTextures;
     QPushButton* BtnRETURN;
 
+protected:
+    void FormShow() override;
+
 private:
     // Checks one box; true with the value clamped to lo..hi when valid.
     bool checkSize(QLineEdit* box, double lo, double hi, double& size);
