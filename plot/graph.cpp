@@ -93,7 +93,10 @@ void PAINTGRAPH(SESSION& S, Canvas& canvas)
 {
     IBOX& B = S.SCREENBOX;
     const bool FRAMED = B.BOXWDT > 0 && B.BOXHGT > 0 && B.X2 > B.X1 && B.Y2 > B.Y1;
+    // Every paint starts from the same pen and font, so that a repaint draws
+    // the same picture whatever the canvas was left with.
     blackPen(canvas);
+    axisFont(canvas);
 
     switch (S.GRAPHTYPE) {
     case DATAGRAPH: {

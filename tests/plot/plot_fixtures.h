@@ -3,6 +3,7 @@
 // recording canvas.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,4 +74,21 @@ inline bool hasLine(const RecordingCanvas& c, Seg s)
     for (const Seg& l : linesOf(c))
         if (l == s) return true;
     return false;
+}
+
+// Readable failure messages for recorded calls.
+inline void PrintTo(const CanvasCall& c, std::ostream* os)
+{
+    static const char* kinds[] = {"Move", "Line", "Rect", "Ellipse", "Text"};
+    *os << kinds[c.kind] << "(" << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << ") '" << c.text << "' rgb("
+        << c.colour.R << "," << c.colour.G << "," << c.colour.B << ") w" << c.penWidth << " " << c.font << " "
+        << c.fontSize;
+}
+inline std::ostream& operator<<(std::ostream& os, const Seg& s)
+{
+    return os << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
+}
+inline std::ostream& operator<<(std::ostream& os, const Mark& m)
+{
+    return os << "'" << m.label << "'@(" << m.x << "," << m.y << ")";
 }
