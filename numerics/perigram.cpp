@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "numerics/complexmath.h"
+
 namespace {
 
 constexpr double PI = 3.141592653589793;
@@ -20,8 +22,6 @@ using STAGEVECTOR = FixedArray<double, 0, MAXFACTOR - 1>;
 std::int32_t NEXT(std::int32_t P) { return P == 2 ? 3 : P + 2; }
 
 }  // namespace
-
-double RMAX(double X, double Y) { return Y > X ? Y : X; }
 
 void PRIMEFACTORS(std::int32_t TCAP, std::int32_t& G, IVECTOR& N, bool& PALINDROME)
 {

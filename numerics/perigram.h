@@ -17,9 +17,6 @@
 
 #include "core/globals.h"
 
-// The larger of X and Y (X when they are equal).
-double RMAX(double X, double Y);
-
 // The G prime factors of TCAP in N[1..G], arranged in the order in which the
 // transform takes them; PALINDROME tells whether that order reads the same
 // backwards. A prime TCAP (or 1) gives G = 1 and N[1] = TCAP.
