@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <QStringDecoder>
 
 PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
     : painter_(painter), width_(width), height_(height), pen_(Qt::black)
@@ -25,27 +26,40 @@ void PainterCanvas::lineTo(int x, int y)
     y_ = y;
 }
 
+// QPainter strokes a rectangle of width w over w + 1 columns with a one-pixel
+// pen; the canvas leaves out the column x2 and the row y2, so the outline
+// covers x1 .. x2 - 1 and y1 .. y2 - 1.
 void PainterCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
 void PainterCanvas::ellipse(int x1, int y1, int x2, int y2)
 {
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    painter_.drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+}
+
+QString PainterCanvas::decode(const std::string& text)
+{
+    // Texts are UTF-8 (the Greek letter of the spectral axis); a name typed
+    // or read in an 8-bit encoding is shown byte for byte as Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString out = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (utf8.hasError()) out = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return out;
 }
 
 void PainterCanvas::textOut(int x, int y, const std::string& text)
 {
     const QFontMetrics fm(painter_.font());
-    painter_.drawText(x, y + fm.ascent(), QString::fromUtf8(text.c_str()));
+    painter_.drawText(x, y + fm.ascent(), decode(text));
 }
 
 int PainterCanvas::textWidth(const std::string& text)
 {
-    return QFontMetrics(painter_.font()).horizontalAdvance(QString::fromUtf8(text.c_str()));
+    return QFontMetrics(painter_.font()).horizontalAdvance(decode(text));
 }
 
 int PainterCanvas::textHeight(const std::string&)

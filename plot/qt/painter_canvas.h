@@ -29,6 +29,8 @@ public:
 
     // The Qt font for a face name of the program ("Courier New", "Symbol").
     static QFont fontFor(const std::string& face, int points);
+    // The text of a canvas string: UTF-8, or Latin-1 when it is not valid UTF-8.
+    static QString decode(const std::string& text);
 
 private:
     void applyFont();
