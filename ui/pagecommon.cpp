@@ -1,5 +1,7 @@
 #include "ui/pagecommon.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -231,8 +233,22 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, int x, int y, int w, int
     return group;
 }
 
+namespace {
+// Positions inside a group box are measured from its top-left corner, with the
+// caption drawn on the top edge of the frame, about 8 pixels down. This
+// toolkit draws the caption above the frame instead, so the contents of a
+// captioned box move down by the difference to stay clear of it.
+int captionShift(QWidget* parent)
+{
+    auto* group = qobject_cast<QGroupBox*>(parent);
+    if (group == nullptr || group->title().isEmpty()) return 0;
+    return std::max(0, group->contentsRect().top() - 8);
+}
+}  // namespace
+
 QRadioButton* makeRadio(QWidget* parent, const char* name, int x, int y, const std::string& text, bool checked)
 {
+    y += captionShift(parent);
     auto* radio = new QRadioButton(toQt(text), parent);
     place(radio, name, x, y);
     radio->setChecked(checked);
@@ -242,6 +258,7 @@ QRadioButton* makeRadio(QWidget* parent, const char* name, int x, int y, const s
 
 QCheckBox* makeCheck(QWidget* parent, const char* name, int x, int y, const std::string& text, bool checked)
 {
+    y += captionShift(parent);
     auto* check = new QCheckBox(toQt(text), parent);
     place(check, name, x, y);
     check->setChecked(checked);
