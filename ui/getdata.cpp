@@ -6,6 +6,8 @@
 
 #include "io/reader.h"
 #include "plot/captions.h"
+#include "ui/datatransforms.h"
+#include "ui/periodgram.h"
 #include "ui/readdata.h"
 
 const char* const MSGNOPARAMSFORREAD = "There are no page parameters. These are required before the data can be read";
@@ -136,7 +138,7 @@ void TFgetdata::openRowPage(int row)
 {
     switch (row) {
     case 4:
-        // The transforms page opens here.
+        openPage<TFdatatransforms>();
         break;
     case 8:
         // The trend-removal and synthetic-segment dialog opens here, with
@@ -144,7 +146,11 @@ void TFgetdata::openRowPage(int row)
         // leads back to this page.
         break;
     case 12:
-        // The periodogram of the working series is plotted here.
+        // The periodogram of the working series, under the caption the
+        // periodogram menu gives the data's periodogram (not whatever caption
+        // was last set).
+        S.LEGEND = "The periodogram of " + S.DATANAME;
+        PLOTTHEPERIODOGRAM(S, host, S.DATABOX, S.SPECTRABOX, S.SCREENBOX, S.POSTBOX, S.DATAVECTOR, S.SPECTRAVECTOR);
         break;
     default:
         break;

@@ -6,6 +6,9 @@
 
 #include "ui/getdata.h"
 #include "ui/pageparams.h"
+#include "ui/periodgram.h"
+#include "ui/plotdata.h"
+#include "ui/polyregress.h"
 #include "ui/saveandexit.h"
 
 const char* const MSGNOPAGEPARAMETERS = "There are no page parameters";
@@ -92,13 +95,13 @@ void TFmainpage::openRowPage(int row, bool fromList)
         openPage<TFgetdata>();
         break;
     case 4:
-        // The plot-the-series menu opens here.
+        openPage<TFplotdata>();
         break;
     case 6:
-        // The periodogram menu opens here.
+        openPage<TFperiodgram>();
         break;
     case 8:
-        // The polynomial regression dialog opens here.
+        openPage<TFpolyregress>();
         break;
     case 10:
         // The variable smoothing page opens here.

@@ -30,8 +30,8 @@ TEST_F(Shell, MainMenuRowsCheckTheirConditionsInOrder)
     };
     const Case cases[] = {
         {0, "", "", "", "TFpageparams"},  {2, "", "", "", "TFgetdata"},
-        {4, NOPARAMS, NODATA, "", ""},    {6, NOPARAMS, NODATA, "", ""},
-        {8, NOPARAMS, NODATA, "", ""},    {10, NOPARAMS, NODATA, "", ""},
+        {4, NOPARAMS, NODATA, "", "TFplotdata"},    {6, NOPARAMS, NODATA, "", "TFperiodgram"},
+        {8, NOPARAMS, NODATA, "", "TFpolyregress"}, {10, NOPARAMS, NODATA, "", ""},
         {12, NOPARAMS, "", "", ""},       {14, NOPARAMS, "", "", ""},
         {16, NOPARAMS, NODATA, "", ""},   {18, "", "", "", "TFsaveandexit"},
         {1, "", "", "", ""},              {17, "", "", "", ""},
@@ -80,7 +80,8 @@ TEST_F(Shell, KeysOpenPagesWithoutConditions)
         const char* page;
     };
     const Case cases[] = {{'1', "TFpageparams"}, {'2', "TFgetdata"}, {'s', "TFsaveandexit"}, {'S', "TFsaveandexit"},
-                          {'3', ""}, {'5', ""}, {'9', ""}, {'0', ""}, {'x', ""}, {' ', ""}};
+                          {'3', "TFplotdata"}, {'4', "TFperiodgram"}, {'5', "TFpolyregress"},
+                          {'9', ""}, {'0', ""}, {'x', ""}, {' ', ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("key ") + c.key);
         STARTSESSION(S);  // no page parameters, no data: keys ignore that
@@ -163,7 +164,8 @@ TEST_F(Shell, ReturningToTheStartPageStartsANewSession)
     start.BtnPROCEEDClick();
     EXPECT_EQ(visit, 2);
     EXPECT_EQ(S.BOXWIDTH, 9);
-    EXPECT_EQ(host.pages(), (std::vector<std::string>{"TFmainpage", "TFpageparams", "TFmainpage", "TFpageparams"}));
+    EXPECT_EQ(host.pages(),
+              (std::vector<std::string>{"TFmainpage", "TFpageparams", "TFplotdata", "TFmainpage", "TFpageparams"}));
 }
 
 TEST_F(Shell, StartPageShowsTheDescriptionAndClosesOnClose)

@@ -1,0 +1,158 @@
+#include "ui/polyregress.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "numerics/polyfit.h"
+#include "numerics/weights.h"
+#include "plot/captions.h"
+#include "ui/mainpage.h"
+#include "ui/polyweights.h"
+
+namespace {
+void setTextColour(QLineEdit* box, const QColor& colour)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, colour);
+    box->setPalette(pal);
+}
+}  // namespace
+
+TFpolyregress::TFpolyregress(SESSION& S, PageHost& host, QWidget* parent)
+    : TFpage(S, host, "Polynomial Regression", parent)
+{
+    TitleLabel = makeLabel(this, "TitleLabel", 64, 24, "POLYNOMIAL REGRESSION", true);
+    GroupBoxCriterion = makeGroup(this, "GroupBoxCriterion", 64, 72, 560, 112, "Regression Criterion");
+    RadioBtnOLS = makeRadio(GroupBoxCriterion, "RadioBtnOLS", 16, 32, "Fit by Ordinary Least-Squares Regression");
+    RadioBtnWLS = makeRadio(GroupBoxCriterion, "RadioBtnWLS", 16, 70, "Fit by Weighted Least-Squares Regression");
+    LblDegree = makeLabel(this, "LblDegree", 64, 216, "Degree of the Polynomial");
+    EdtDegree = makeEdit(this, "EdtDegree", 376, 212, 64, 28);
+    StaticText1 = makeStaticText(this, "StaticText1", 64, 264, 480, 44,
+                                 "Regression Coefficients, (associated  \n"
+                                 "with rising powers of the time index)");
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(64, 312, 480, 232);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    BtnCONTINUE = makeButton(this, "BtnCONTINUE", 704, 576, 133, 41, "&CONTINUE");
+    BtnRETURN = makeButton(this, "BtnRETURN", 64, 576, 133, 41, "&RETURN");
+
+    connect(EdtDegree, &QLineEdit::textEdited, this, [this](const QString&) { EdtDegreeChange(); });
+    connect(RadioBtnOLS, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioBtnOLSClick();
+    });
+    connect(RadioBtnWLS, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioBtnWLSClick();
+    });
+    connect(BtnCONTINUE, &QPushButton::clicked, this, &TFpolyregress::BtnCONTINUEClick);
+    connect(BtnRETURN, &QPushButton::clicked, this, &TFpolyregress::BtnRETURNClick);
+}
+
+void TFpolyregress::FormShow()
+{
+    DEGREESPECIFIED = false;
+    FITBYOLS = false;
+    FITBYWLS = false;
+}
+
+void TFpolyregress::EdtDegreeChange()
+{
+    switch (CHECKDEGREE(fromQt(EdtDegree->text()), DEGREE, DEGREESPECIFIED)) {
+    case ENTRYNOTNUMBER:
+        setTextColour(EdtDegree, QColor(255, 0, 0));
+        host.message(MSGDEGREE);
+        EdtDegree->clear();
+        setTextColour(EdtDegree, Qt::black);
+        break;
+    case ENTRYOUTOFRANGE:
+        // The box keeps its text; the degree accepted before stays in force.
+        host.message(MSGDEGREE);
+        break;
+    case ENTRYACCEPTED:
+    case ENTRYUNFINISHED:  // a lone minus sign: the user is still typing
+        break;
+    }
+}
+
+void TFpolyregress::RadioBtnOLSClick()
+{
+    FITBYOLS = true;
+    FITBYWLS = false;
+    UNIFORMWGTS(POLYWGTS, S.DATABOX);
+}
+
+void TFpolyregress::RadioBtnWLSClick()
+{
+    FITBYWLS = true;
+    FITBYOLS = false;
+}
+
+void TFpolyregress::BtnCONTINUEClick()
+{
+    if (DEGREESPECIFIED && (FITBYWLS || FITBYOLS)) {
+        // The page can be opened by the main menu's key without a series.
+        if (!S.THEREISDATA) host.message(MSGNODATAREAD);
+        else if (FITBYWLS) fitByWeightedLeastSquares();
+        else fitByOrdinaryLeastSquares();
+    }
+
+    Memo1->clear();
+    for (const std::string& line : POLYCOEFFICIENTLINES(S.POLYPARAS)) Memo1->appendPlainText(toQt(line));
+
+    if (S.REOPENFREQFILTERS) {
+        // Cleared first, so that the trend-removal page may ask for a
+        // polynomial trend again while it is open.
+        S.REOPENFREQFILTERS = false;
+        reopenTrendRemovalPage();
+    }
+}
+
+void TFpolyregress::fitByWeightedLeastSquares()
+{
+    TFpolyweights page(S, host, DEGREE, this);
+    host.showPage(page);
+    // The weights page has set the trend flags itself if, and only if, it
+    // fitted a trend; leaving it with RETURN fits nothing.
+}
+
+void TFpolyregress::fitByOrdinaryLeastSquares()
+{
+    // The weights of the sample as it is now (OLS may have been chosen
+    // before the series changed length).
+    UNIFORMWGTS(POLYWGTS, S.DATABOX);
+    if (!FITPOLYTREND(S, POLYWGTS, DEGREE)) {
+        host.message(POLYFITREFUSAL(DEGREE, S.DATABOX.NOPUNCT));
+        return;
+    }
+    S.LEGEND = POLYNOMIALTREND(S.POLYPARAS, S.DATABOX, S.DATANAME);
+    S.GRAPHTYPE = DATAOVERPLOTGRAPH;
+    host.showPlot(S);
+    S.LEGEND = POLYNOMIALRESIDUALS(S.POLYPARAS, S.DATABOX, S.DATANAME);
+    S.GRAPHTYPE = DATAGRAPH;
+    S.PLOTBOX = S.RESIDUEBOX;
+    S.PLOTVECTOR = S.RESIDUEVEC;
+    host.showPlot(S);
+}
+
+void TFpolyregress::reopenTrendRemovalPage()
+{
+    // >>> The trend-removal and synthetic-segment page (TFfreqfilters) opens
+    // >>> here, once it exists: openPage<TFfreqfilters>();
+}
+
+std::vector<std::string> TFpolyregress::memoLines() const
+{
+    std::vector<std::string> lines;
+    const QString text = Memo1->toPlainText();
+    if (text.isEmpty()) return lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(fromQt(line));
+    return lines;
+}
+
+void TFpolyregress::BtnRETURNClick() { close(); }

@@ -1,0 +1,171 @@
+#include "ui/polyweights.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "plot/captions.h"
+
+const char* const MSGCHOOSEPROFILE = "Choose one of the weighting functions before you continue";
+const char* const MSGENTERMAXWGT = "Enter the maximum weight before you continue";
+
+namespace {
+void setTextColour(QLineEdit* box, const QColor& colour)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, colour);
+    box->setPalette(pal);
+}
+}  // namespace
+
+TFpolyweights::TFpolyweights(SESSION& S, PageHost& host, std::int32_t DEGREE, QWidget* parent)
+    : TFpage(S, host, "Fpolyweights", parent), DEGREE(DEGREE)
+{
+    setFixedSize(PAGEWIDTH, 620);
+    TitleLabel = makeLabel(this, "TitleLabel", 64, 24, "WEIGHTED LEAST-SQUARES POLYNOMIAL REGRESSION", true);
+    StaticText1 = makeStaticText(this, "StaticText1", 64, 64, 800, 210,
+                                 "To ensure that there are no radical disjunctions in the periodic \n"
+                                 "extension of the detrended data, the fitted polynomial should pass \n"
+                                 "through the midst of the scatter of points at the ends of the sample.\n"
+                                 "To achieve this, the polynomial is fitted by weighted least-squares \n"
+                                 "regression, where the maximum weights are at the ends of the sample.\n"
+                                 "\n"
+                                 "The user is asked to specify the maximum and the minimum weights, the\n"
+                                 "the latter being unity by default. They are also asked to choose a \n"
+                                 "U-shaped profile for the weights with an interpolated middle segment\n"
+                                 "segment at the minimum weight.");
+    GroupBoxWeights = makeGroup(this, "GroupBoxWeights", 64, 296, 360, 180, "Weighting Functions");
+    RadioBtnUniformWgts = makeRadio(GroupBoxWeights, "RadioBtnUniformWgts", 16, 32, "Uniform Function");
+    RadioBtnCosineWgts = makeRadio(GroupBoxWeights, "RadioBtnCosineWgts", 16, 66, "Cosine Bell Function");
+    RadioBtnQuadraticWgts = makeRadio(GroupBoxWeights, "RadioBtnQuadraticWgts", 16, 100, "Quadratic Function");
+    RadioBtnCastleWeights = makeRadio(GroupBoxWeights, "RadioBtnCastleWeights", 16, 134, "Crenellated Function");
+    LblMinWgt = makeLabel(this, "LblMinWgt", 464, 320, "Minimum Weight");
+    EdtMinWgt = makeEdit(this, "EdtMinWgt", 720, 316, 96, 28);
+    LblMaxWgt = makeLabel(this, "LblMaxWgt", 464, 376, "Maximum Weight");
+    EdtMaxWgt = makeEdit(this, "EdtMaxWgt", 720, 372, 96, 28);
+    LblMidSegment = makeLabel(this, "LblMidSegment", 464, 432, "Mid Segment percent");
+    EdtMidSegment = makeEdit(this, "EdtMidSegment", 720, 428, 96, 28);
+    BtnRETURN = makeButton(this, "BtnRETURN", 64, 536, 133, 41, "&RETURN");
+    BtnCONTINUE = makeButton(this, "BtnCONTINUE", 704, 536, 133, 41, "&CONTINUE");
+
+    connect(RadioBtnUniformWgts, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioBtnUniformWgtsChange();
+    });
+    connect(RadioBtnCosineWgts, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioBtnCosineWgtsChange();
+    });
+    connect(RadioBtnQuadraticWgts, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioBtnQuadraticWgtsChange();
+    });
+    connect(RadioBtnCastleWeights, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RadioBtnCastleWeightsChange();
+    });
+    // Only the user's own changes are checked: a profile button that fills or
+    // empties a box raises no message.
+    connect(EdtMinWgt, &QLineEdit::textEdited, this, [this](const QString&) { EdtMinWgtChange(); });
+    connect(EdtMaxWgt, &QLineEdit::textEdited, this, [this](const QString&) { EdtMaxWgtChange(); });
+    connect(EdtMidSegment, &QLineEdit::textEdited, this, [this](const QString&) { EdtMidSegmentChange(); });
+    connect(BtnCONTINUE, &QPushButton::clicked, this, &TFpolyweights::BtnCONTINUEClick);
+    connect(BtnRETURN, &QPushButton::clicked, this, &TFpolyweights::BtnRETURNClick);
+}
+
+void TFpolyweights::chooseProfile(std::int32_t scheme, const char* midText, double midRange)
+{
+    EdtMinWgt->setText("1.0");
+    WEIGHTS.MINWGT = 1;
+    if (scheme == CONSTANTWGTS) {
+        EdtMaxWgt->setText("1.0");
+        WEIGHTS.MAXWGT = 1;
+        maxWeightEntered_ = true;
+    } else {
+        // The shaped profiles ask for the maximum weight afresh.
+        EdtMaxWgt->clear();
+        maxWeightEntered_ = false;
+    }
+    EdtMidSegment->setText(midText);
+    WEIGHTS.MIDRANGE = midRange;
+    WEIGHTS.WEIGHTSCHEME = scheme;
+}
+
+void TFpolyweights::RadioBtnUniformWgtsChange() { chooseProfile(CONSTANTWGTS, "0.0", 0); }
+void TFpolyweights::RadioBtnCosineWgtsChange() { chooseProfile(COSINEWGTS, "0.0", 0); }
+void TFpolyweights::RadioBtnQuadraticWgtsChange() { chooseProfile(QUADWGTS, "0.0", 0); }
+void TFpolyweights::RadioBtnCastleWeightsChange() { chooseProfile(CASTLEWGTS, "50.0", 50); }
+
+bool TFpolyweights::checkBox(QLineEdit* box, const WEIGHTENTRY& entry, double& value)
+{
+    switch (CHECKWEIGHTENTRY(entry, fromQt(box->text()), value)) {
+    case ENTRYACCEPTED:
+        return true;
+    case ENTRYNOTNUMBER:
+        setTextColour(box, QColor(255, 0, 0));
+        host.message(entry.NOTNUMBER);
+        box->clear();
+        setTextColour(box, Qt::black);
+        return false;
+    case ENTRYOUTOFRANGE:
+        host.message(entry.OUTOFRANGE);
+        box->clear();
+        return false;
+    case ENTRYUNFINISHED:
+        // A lone sign or point: the user is still typing the number.
+        return false;
+    }
+    return false;
+}
+
+void TFpolyweights::EdtMinWgtChange() { checkBox(EdtMinWgt, MINWGTENTRY, WEIGHTS.MINWGT); }
+
+void TFpolyweights::EdtMaxWgtChange() { maxWeightEntered_ = checkBox(EdtMaxWgt, MAXWGTENTRY, WEIGHTS.MAXWGT); }
+
+void TFpolyweights::EdtMidSegmentChange() { checkBox(EdtMidSegment, MIDSEGMENTENTRY, WEIGHTS.MIDRANGE); }
+
+void TFpolyweights::BtnCONTINUEClick()
+{
+    // Without a profile there are no weights to fit with (all zero the first
+    // time), and a shaped profile needs the maximum weight typed in.
+    if (WEIGHTS.WEIGHTSCHEME == 0) {
+        host.message(MSGCHOOSEPROFILE);
+        return;
+    }
+    if (WEIGHTS.WEIGHTSCHEME != CONSTANTWGTS && !maxWeightEntered_) {
+        host.message(MSGENTERMAXWGT);
+        return;
+    }
+    RBOX plotBox = S.PLOTBOX;
+    if (!FILLPOLYWEIGHTS(WEIGHTS, S.DATABOX, plotBox)) {
+        host.message(MSGWEIGHTSUMZERO);
+        return;
+    }
+    if (!POLYFITFEASIBLE(S, WEIGHTS.POLYWGTS, DEGREE)) {
+        host.message(POLYFITREFUSAL(DEGREE, S.DATABOX.NOPUNCT));
+        return;
+    }
+    if (WEIGHTS.WEIGHTSCHEME != CONSTANTWGTS) {
+        S.PLOTBOX = plotBox;
+        S.LEGEND = POLYNOMIALWEIGHTS();
+        S.GRAPHTYPE = DATAGRAPH;
+        S.PLOTVECTOR = WEIGHTS.POLYWGTS;
+        host.showPlot(S);
+    }
+    if (!FITPOLYTREND(S, WEIGHTS.POLYWGTS, DEGREE)) {
+        host.message(POLYFITREFUSAL(DEGREE, S.DATABOX.NOPUNCT));
+        return;
+    }
+    TRENDFITTED = true;
+    // The data with the trend over them, then the residuals, each under its
+    // own caption.
+    S.LEGEND = POLYNOMIALTREND(S.POLYPARAS, S.DATABOX, S.DATANAME);
+    S.GRAPHTYPE = DATAOVERPLOTGRAPH;
+    host.showPlot(S);
+    S.LEGEND = POLYNOMIALRESIDUALS(S.POLYPARAS, S.DATABOX, S.DATANAME);
+    S.GRAPHTYPE = DATAGRAPH;
+    S.PLOTBOX = S.RESIDUEBOX;
+    S.PLOTVECTOR = S.RESIDUEVEC;
+    host.showPlot(S);
+}
+
+void TFpolyweights::BtnRETURNClick() { close(); }
