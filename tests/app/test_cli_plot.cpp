@@ -1,0 +1,102 @@
+// trendex-cli plot as a user runs it: pictures of the data graph in the three
+// formats, the screen and frame options, usage errors and refusals.
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PlotRun {
+    int status = -1;
+    std::string err;
+};
+
+PlotRun plotCli(const QStringList& args)
+{
+    QProcess p;
+    p.setWorkingDirectory(TRENDEX_TEST_DATA);
+    p.start(TRENDEX_CLI_PATH, QStringList{"plot"} + args);
+    PlotRun r;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "trendex-cli did not finish normally";
+        return r;
+    }
+    r.status = p.exitCode();
+    r.err = p.readAllStandardError().toStdString();
+    return r;
+}
+
+bool ink(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128; }
+
+}  // namespace
+
+TEST(CliPlot, DataGraphPictures)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath("nile.png");
+    PlotRun r = plotCli({"nile-flow-annual-1871.txt", "--graph", "data", "--out", png});
+    EXPECT_EQ(r.status, 0) << r.err;
+    QImage img(png);
+    ASSERT_EQ(img.size(), QSize(1920, 1080));
+    // The frame of 18 x 12 cm: (705, 366) - (1215, 714); the window's button is not drawn.
+    EXPECT_TRUE(ink(img, 705, 366));
+    EXPECT_TRUE(ink(img, 1215, 714));
+    EXPECT_TRUE(ink(img, 960, 366));
+    EXPECT_FALSE(ink(img, 704, 365));
+    EXPECT_FALSE(ink(img, 40, 30));
+
+    // A smaller screen and a frame clamped to 18 x 4 cm: (145, 242) - (655, 358) on 800 x 600.
+    const QString small = dir.filePath("small.png");
+    r = plotCli({"nile-flow-annual-1871.txt", "--graph", "data", "--out", small, "--screen", "800x600", "--frame",
+                 "30x2"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    QImage s(small);
+    ASSERT_EQ(s.size(), QSize(800, 600));
+    EXPECT_TRUE(ink(s, 145, 242));
+    EXPECT_TRUE(ink(s, 655, 358));
+    EXPECT_TRUE(ink(s, 400, 242));
+    EXPECT_FALSE(ink(s, 400, 126));
+
+    for (const char* ext : {"svg", "pdf"}) {
+        const QString out = dir.filePath(QString("nile.") + ext);
+        r = plotCli({"nile-flow-annual-1871.txt", "--graph=data", "--name", "Nile flow", "--out", out});
+        EXPECT_EQ(r.status, 0) << r.err;
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(ext[0] == 's' ? bytes.contains("The plot of 100 points of Nile flow") : bytes.startsWith("%PDF"));
+    }
+}
+
+TEST(CliPlot, UsageErrorsAndRefusals)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("p.png");
+    struct Case {
+        QStringList args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"nile-flow-annual-1871.txt", "--graph", "data"}, 2, "--out PATH is needed"},
+        {{"nile-flow-annual-1871.txt", "--out", out}, 2, "--graph TYPE is needed"},
+        {{"nile-flow-annual-1871.txt", "--graph", "pie", "--out", out}, 2, "--graph takes data"},
+        {{"nile-flow-annual-1871.txt", "--graph", "data", "--out", dir.filePath("p.gif")}, 2, ".png, .svg or .pdf"},
+        {{"nile-flow-annual-1871.txt", "--graph", "data", "--out", out, "--screen", "0x600"}, 2, "--screen takes"},
+        {{"nile-flow-annual-1871.txt", "--graph", "data", "--out", out, "--screen", "800"}, 2, "--screen takes"},
+        {{"nile-flow-annual-1871.txt", "--graph", "data", "--out", out, "--frame", "axb"}, 2, "--frame takes"},
+        {{"no-such-file.txt", "--graph", "data", "--out", out}, 1, ""},
+        {{"nile-flow-annual-1871.txt", "--graph", "data", "--out", dir.filePath("none/p.png")}, 1, "cannot write"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const PlotRun r = plotCli(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
