@@ -1,0 +1,479 @@
+// The polynomial regression page and its weights page: the degree and weight
+// boxes, the criteria, the fits checked against a dense least-squares solve,
+// the plots requested, the flags, the coefficient list and the hand-back to
+// the trend-removal page.
+#include <algorithm>
+#include <cmath>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "numerics/polyfit.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/mainpage.h"
+#include "ui/polyregress.h"
+#include "ui/polyweights.h"
+
+namespace {
+const char* const DEGREEMSG = "You must enter an integer number from 1 to 15";
+
+// The weighted least-squares polynomial of degree q through (t, y[t]), found
+// independently of the recurrence: the columns sqrt(w) T_k(s), with T_k the
+// Chebyshev polynomials of s = 2t / (n - 1) - 1, are orthonormalised by
+// modified Gram-Schmidt (twice over), and sqrt(w) y is projected on them.
+// Returns the fitted values.
+std::vector<double> denseFit(const std::vector<double>& y, const std::vector<double>& w, int q)
+{
+    const int n = static_cast<int>(y.size());
+    std::vector<std::vector<double>> cols;
+    for (int k = 0; k <= q; ++k) {
+        std::vector<double> c(n);
+        for (int t = 0; t < n; ++t) {
+            const double s = 2.0 * t / (n - 1) - 1;
+            c[t] = std::sqrt(w[t]) * std::cos(k * std::acos(std::clamp(s, -1.0, 1.0)));
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto& e : cols) {
+                double dot = 0;
+                for (int t = 0; t < n; ++t) dot += e[t] * c[t];
+                for (int t = 0; t < n; ++t) c[t] -= dot * e[t];
+            }
+        }
+        double norm = 0;
+        for (double v : c) norm += v * v;
+        norm = std::sqrt(norm);
+        for (double& v : c) v /= norm;
+        cols.push_back(c);
+    }
+    std::vector<double> fit(n, 0);
+    for (const auto& e : cols) {
+        double dot = 0;
+        for (int t = 0; t < n; ++t) dot += e[t] * std::sqrt(w[t]) * y[t];
+        for (int t = 0; t < n; ++t) fit[t] += dot * e[t];
+    }
+    for (int t = 0; t < n; ++t) fit[t] /= std::sqrt(w[t]);
+    return fit;
+}
+}  // namespace
+
+class PolyRegress : public UiTest {
+protected:
+    PolyRegress()
+    {
+        S.NOPAGEPARAMETERS = false;
+        S.DATANAME = "gdp";
+    }
+    // A series with some curvature and noise-like wiggles.
+    void giveWiggly(int n)
+    {
+        for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 10 + 0.3 * t - 0.01 * t * t + std::sin(1.7 * t) + 0.5 * std::cos(0.4 * t * t);
+        S.DATABOX.NOPUNCT = n;
+        S.THEREISDATA = true;
+    }
+    std::vector<double> dataValues() const
+    {
+        std::vector<double> y;
+        for (int t = 0; t < S.DATABOX.NOPUNCT; ++t) y.push_back(S.DATAVECTOR[t]);
+        return y;
+    }
+    void expectTrendIs(const std::vector<double>& fit)
+    {
+        for (int t = 0; t < static_cast<int>(fit.size()); ++t) {
+            EXPECT_NEAR(S.TRENDVECTOR[t], fit[t], 1e-9) << "t = " << t;
+            EXPECT_NEAR(S.RESIDUEVEC[t], S.DATAVECTOR[t] - fit[t], 1e-9) << "t = " << t;
+        }
+    }
+    static void typeInto(QLineEdit* box, const char* text, const std::function<void()>& handler)
+    {
+        box->setText(text);
+        handler();
+    }
+};
+
+TEST_F(PolyRegress, TheGeneralTenDigitFormat)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.5, "1.5"},           {-0.25, "-0.25"},        {0, "0"},
+        {-0.0, "0"},            {0.000001234, "1.234E-6"}, {12345678901.0, "1.23456789E10"},
+        {0.5, "0.5"},           {100, "100"},            {1234567890, "1234567890"},
+        {0.00001234, "0.00001234"}, {1.0 / 3, "0.3333333333"}, {-2.0 / 3, "-0.6666666667"},
+        {9999999999.6, "1E10"}, {-1e-7, "-1E-7"},        {1e20, "1E20"},
+        {123.456, "123.456"},   {2.0000000000004, "2"},  {1.23456789012e-12, "1.23456789E-12"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GENERALTENDIGITS(c.value), c.text) << c.value;
+}
+
+TEST_F(PolyRegress, TheDegreeBox)
+{
+    TFpolyregress page(S, host);
+    page.show();
+    struct Case {
+        const char* text;
+        bool message;
+        const char* boxAfter;
+        std::int32_t degree;  // the degree in force afterwards
+    };
+    const Case cases[] = {
+        {"3", false, "3", 3},  {"0", true, "0", 3},  {"16", true, "16", 3}, {"-3", true, "-3", 3},
+        {"15", false, "15", 15}, {"x", true, "", 15}, {"", true, "", 15},    {"-", false, "-", 15},
+        {"1.5", true, "", 15}, {"123456", true, "", 15}, {"1", false, "1", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        host.clear();
+        typeInto(page.EdtDegree, c.text, [&] { page.EdtDegreeChange(); });
+        EXPECT_EQ(host.messages(), c.message ? std::vector<std::string>{DEGREEMSG} : std::vector<std::string>{});
+        EXPECT_EQ(page.EdtDegree->text().toStdString(), c.boxAfter);
+        EXPECT_EQ(page.DEGREE, c.degree);
+        EXPECT_TRUE(page.DEGREESPECIFIED);
+    }
+    // Typing reaches the handler key by key: "1" then "12".
+    page.EdtDegree->clear();
+    host.clear();
+    QTest::keyClicks(page.EdtDegree, "12");
+    EXPECT_EQ(page.DEGREE, 12);
+    EXPECT_TRUE(host.messages().empty());
+    // The degree reaches the session's polynomial only with a fit.
+    EXPECT_EQ(S.POLYPARAS.POLYDEGREE, 0);
+}
+
+TEST_F(PolyRegress, OrdinaryLeastSquaresOnAParabola)
+{
+    const int n = 30;
+    for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 2 - 0.5 * t + 0.25 * t * t;
+    S.DATABOX.NOPUNCT = n;
+    S.THEREISDATA = true;
+    S.REOPENFREQFILTERS = true;
+    TFpolyregress page(S, host);
+    page.show();
+    page.RadioBtnOLS->setChecked(true);
+    typeInto(page.EdtDegree, "2", [&] { page.EdtDegreeChange(); });
+    page.BtnCONTINUEClick();
+
+    const auto plots = host.plots();
+    ASSERT_EQ(plots.size(), 2u);
+    EXPECT_EQ(plots[0].graphType, DATAOVERPLOTGRAPH);
+    EXPECT_EQ(plots[0].text, "A polynomial of degree 2 interpolated through 30 points of gdp");
+    EXPECT_EQ(plots[1].graphType, DATAGRAPH);
+    EXPECT_EQ(plots[1].text, "The residual sequence from fitting a polynomial of degree 2 to 30 points of gdp");
+    EXPECT_EQ(S.PLOTBOX.NOPUNCT, n);
+    for (int t = 0; t < n; ++t) EXPECT_NEAR(S.PLOTVECTOR[t], 0, 1e-10);
+    EXPECT_EQ(page.memoLines(),
+              (std::vector<std::string>{" ", "  beta[0] = 2", " ", "  beta[1] = -0.5", " ", "  beta[2] = 0.25"}));
+    EXPECT_TRUE(S.WEHAVEAPOLYTREND);
+    EXPECT_TRUE(S.WEHAVEPOLYRESIDUALS);
+    EXPECT_TRUE(S.WEHAVETRENDRESIDUALS);
+    EXPECT_EQ(S.POLYPARAS.POLYDEGREE, 2);
+    EXPECT_FALSE(S.REOPENFREQFILTERS);
+}
+
+TEST_F(PolyRegress, ContinueWithoutDegreeAndCriterionOnlyListsTheCoefficients)
+{
+    giveWiggly(40);
+    S.POLYPARAS.POLYDEGREE = 1;
+    S.POLYPARAS.BETA[0] = 12345678901.0;
+    S.POLYPARAS.BETA[1] = 0.000001234;
+    S.REOPENFREQFILTERS = true;
+    struct Case {
+        const char* degree;  // "" for none
+        bool ols, wls;
+    };
+    const Case cases[] = {{"", false, false}, {"3", false, false}, {"", true, false}, {"", false, true}};
+    for (const Case& c : cases) {
+        TFpolyregress page(S, host);
+        page.show();
+        if (*c.degree) typeInto(page.EdtDegree, c.degree, [&] { page.EdtDegreeChange(); });
+        if (c.ols) page.RadioBtnOLS->setChecked(true);
+        if (c.wls) page.RadioBtnWLS->setChecked(true);
+        page.BtnCONTINUEClick();
+        EXPECT_TRUE(host.events.empty());
+        EXPECT_EQ(page.memoLines(),
+                  (std::vector<std::string>{" ", "  beta[0] = 1.23456789E10", " ", "  beta[1] = 1.234E-6"}));
+        EXPECT_FALSE(S.WEHAVEAPOLYTREND);
+        EXPECT_FALSE(S.REOPENFREQFILTERS);  // cleared whether or not anything was fitted
+        S.REOPENFREQFILTERS = true;
+    }
+}
+
+TEST_F(PolyRegress, ADegreeTheDataCannotSupportFitsNothing)
+{
+    giveWiggly(5);
+    S.POLYPARAS.POLYDEGREE = 1;
+    S.POLYPARAS.BETA[1] = 0.5;
+    TFpolyregress page(S, host);
+    page.show();
+    page.RadioBtnOLS->setChecked(true);
+    typeInto(page.EdtDegree, "5", [&] { page.EdtDegreeChange(); });
+    page.BtnCONTINUEClick();
+    EXPECT_EQ(host.messages(), std::vector<std::string>{POLYFITREFUSAL(5, 5)});
+    EXPECT_TRUE(host.plots().empty());
+    EXPECT_FALSE(S.WEHAVEAPOLYTREND);
+    EXPECT_FALSE(S.WEHAVETRENDRESIDUALS);
+    EXPECT_EQ(S.POLYPARAS.POLYDEGREE, 1);
+    EXPECT_EQ(page.memoLines().back(), "  beta[1] = 0.5");
+
+    // Degree 4 through 5 points is possible.
+    host.clear();
+    typeInto(page.EdtDegree, "4", [&] { page.EdtDegreeChange(); });
+    page.BtnCONTINUEClick();
+    EXPECT_EQ(host.plots().size(), 2u);
+    expectTrendIs(dataValues());
+}
+
+TEST_F(PolyRegress, NoSeriesNoFit)
+{
+    // Opened by the main menu's key before a series was read.
+    TFpolyregress page(S, host);
+    page.show();
+    page.RadioBtnOLS->setChecked(true);
+    typeInto(page.EdtDegree, "2", [&] { page.EdtDegreeChange(); });
+    page.BtnCONTINUEClick();
+    EXPECT_EQ(host.messages(), std::vector<std::string>{"No data have yet been read"});
+    EXPECT_TRUE(host.plots().empty());
+    EXPECT_FALSE(S.WEHAVEAPOLYTREND);
+}
+
+TEST_F(PolyRegress, HighDegreesListTheirOwnCoefficients)
+{
+    // Degree 12 through 20 points: the power coefficients of this fit, not
+    // those left in BETA by an earlier one.
+    giveWiggly(20);
+    for (int i = 0; i <= 15; ++i) S.POLYPARAS.BETA[i] = 99;
+    TFpolyregress page(S, host);
+    page.show();
+    page.RadioBtnOLS->setChecked(true);
+    typeInto(page.EdtDegree, "12", [&] { page.EdtDegreeChange(); });
+    page.BtnCONTINUEClick();
+    ASSERT_EQ(page.memoLines().size(), 26u);
+    EXPECT_EQ(page.memoLines()[25], "  beta[12] = " + GENERALTENDIGITS(S.POLYPARAS.BETA[12]));
+    expectTrendIs(denseFit(dataValues(), std::vector<double>(20, 1), 12));
+    for (int t = 0; t < 20; ++t) {
+        double v = 0;
+        for (int i = 12; i >= 0; --i) v = v * t + S.POLYPARAS.BETA[i];
+        EXPECT_NEAR(v, S.TRENDVECTOR[t], 1e-6) << "t = " << t;
+    }
+}
+
+TEST_F(PolyRegress, WeightedLeastSquaresThroughTheWeightsPage)
+{
+    giveWiggly(10);
+    std::vector<std::vector<double>> plotted;  // the series of each plot
+    host.onPlot = [&](SESSION& s) {
+        const RBOX& box = s.GRAPHTYPE == DATAOVERPLOTGRAPH ? s.DATABOX : s.PLOTBOX;
+        const LONGVECTOR& v = s.GRAPHTYPE == DATAOVERPLOTGRAPH ? s.TRENDVECTOR : s.PLOTVECTOR;
+        std::vector<double> values;
+        for (int t = 0; t < box.NOPUNCT; ++t) values.push_back(v[t]);
+        plotted.push_back(values);
+    };
+    host.onPage["TFpolyweights"] = [](QDialog& d) {
+        auto& w = static_cast<TFpolyweights&>(d);
+        w.RadioBtnCastleWeights->setChecked(true);
+        w.EdtMidSegment->setText("0");
+        w.EdtMidSegmentChange();
+        w.EdtMaxWgt->setText("5");
+        w.EdtMaxWgtChange();
+        w.BtnCONTINUEClick();
+        w.BtnRETURNClick();
+    };
+    TFpolyregress page(S, host);
+    page.show();
+    page.RadioBtnWLS->setChecked(true);
+    typeInto(page.EdtDegree, "2", [&] { page.EdtDegreeChange(); });
+    page.BtnCONTINUEClick();
+
+    EXPECT_EQ(host.pages(), std::vector<std::string>{"TFpolyweights"});
+    const auto plots = host.plots();
+    ASSERT_EQ(plots.size(), 3u);
+    EXPECT_EQ(plots[0].graphType, DATAGRAPH);
+    EXPECT_EQ(plots[0].text, "The profile of the weights applied to the data points in the polynomial regression");
+    EXPECT_EQ(plots[1].graphType, DATAOVERPLOTGRAPH);
+    EXPECT_EQ(plots[1].text, "A polynomial of degree 2 interpolated through 10 points of gdp");
+    EXPECT_EQ(plots[2].graphType, DATAGRAPH);
+    EXPECT_EQ(plots[2].text, "The residual sequence from fitting a polynomial of degree 2 to 10 points of gdp");
+    const std::vector<double> weights{5, 5, 5, 1, 1, 1, 1, 5, 5, 5};
+    EXPECT_EQ(plotted[0], weights);
+    EXPECT_EQ(S.PLOTBOX.NOPUNCT, 10);
+    expectTrendIs(denseFit(dataValues(), weights, 2));
+    EXPECT_TRUE(S.WEHAVEAPOLYTREND);
+    EXPECT_TRUE(S.WEHAVEPOLYRESIDUALS);
+    EXPECT_EQ(page.memoLines().size(), 6u);
+}
+
+TEST_F(PolyRegress, LeavingTheWeightsPageWithoutAFitSetsNoFlags)
+{
+    giveWiggly(20);
+    host.onPage["TFpolyweights"] = [](QDialog& d) { static_cast<TFpolyweights&>(d).BtnRETURNClick(); };
+    TFpolyregress page(S, host);
+    page.show();
+    page.RadioBtnWLS->setChecked(true);
+    typeInto(page.EdtDegree, "3", [&] { page.EdtDegreeChange(); });
+    page.BtnCONTINUEClick();
+    EXPECT_EQ(host.pages(), std::vector<std::string>{"TFpolyweights"});
+    EXPECT_FALSE(S.WEHAVEAPOLYTREND);
+    EXPECT_FALSE(S.WEHAVEPOLYRESIDUALS);
+}
+
+TEST_F(PolyRegress, TheMainMenuOpensTheRegressionPage)
+{
+    giveWiggly(20);
+    host.onPage["TFpolyregress"] = [](QDialog& d) {
+        auto& p = static_cast<TFpolyregress&>(d);
+        p.RadioBtnOLS->setChecked(true);
+        p.EdtDegree->setText("1");
+        p.EdtDegreeChange();
+        p.BtnCONTINUEClick();
+    };
+    TFmainpage menu(S, host);
+    menu.ListMainClick(8);
+    EXPECT_EQ(host.pages(), std::vector<std::string>{"TFpolyregress"});
+    EXPECT_EQ(host.plots().size(), 2u);
+    EXPECT_TRUE(S.WEHAVEAPOLYTREND);
+}
+
+// ---- the weights page ----------------------------------------------------------
+
+class PolyWeights : public PolyRegress {
+protected:
+    TFpolyweights page{S, host, 2};
+};
+
+TEST_F(PolyWeights, TheProfileButtonsFillTheBoxesQuietly)
+{
+    struct Case {
+        QRadioButton* TFpolyweights::*button;
+        const char* maxText;
+        const char* midText;
+        double maxWeight, midRange;
+        std::int32_t scheme;
+    };
+    page.WEIGHTS.MAXWGT = 7;  // a maximum accepted earlier
+    const Case cases[] = {
+        {&TFpolyweights::RadioBtnUniformWgts, "1.0", "0.0", 1, 0, CONSTANTWGTS},
+        {&TFpolyweights::RadioBtnCosineWgts, "", "0.0", 1, 0, COSINEWGTS},
+        {&TFpolyweights::RadioBtnQuadraticWgts, "", "0.0", 1, 0, QUADWGTS},
+        {&TFpolyweights::RadioBtnCastleWeights, "", "50.0", 1, 50, CASTLEWGTS},
+    };
+    for (const Case& c : cases) {
+        (page.*c.button)->setChecked(true);
+        EXPECT_EQ(page.EdtMinWgt->text().toStdString(), "1.0");
+        EXPECT_EQ(page.EdtMaxWgt->text().toStdString(), c.maxText);
+        EXPECT_EQ(page.EdtMidSegment->text().toStdString(), c.midText);
+        EXPECT_EQ(page.WEIGHTS.MINWGT, 1);
+        EXPECT_EQ(page.WEIGHTS.MAXWGT, c.maxWeight);  // an emptied box keeps the value
+        EXPECT_EQ(page.WEIGHTS.MIDRANGE, c.midRange);
+        EXPECT_EQ(page.WEIGHTS.WEIGHTSCHEME, c.scheme);
+    }
+    EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(PolyWeights, TheWeightBoxes)
+{
+    page.RadioBtnCosineWgts->setChecked(true);
+    page.WEIGHTS.MAXWGT = 3;
+    enum Box { MIN, MAX, MID };
+    struct Case {
+        Box box;
+        const char* text;
+        const char* message;  // "" for none
+        const char* boxAfter;
+        double value;  // of the box's variable afterwards
+    };
+    const Case cases[] = {
+        {MIN, "2", "", "2", 2},
+        {MIN, "0.5", "The minumum weight must be no less than unity", "", 2},
+        {MIN, "81", "The minumum weight must be no less than unity", "", 2},
+        {MIN, "abc", "fot the minumu weight, you must enter a numeric value no less than unity", "", 2},
+        {MIN, "-", "", "-", 2},
+        {MAX, "0.5", "The maximum weight must be no less than unity", "", 3},
+        {MAX, "x", "For the maximum weight, you must enter a numeric value not less than unity", "", 3},
+        {MAX, "100", "", "100", 100},
+        {MAX, ".", "", ".", 100},
+        {MID, "85", "The percentage of the segment must be  the range (0, 80)", "", 0},
+        {MID, "", "You must enter a  percentage less than 80]", "", 0},
+        {MID, "20", "", "20", 20},
+        {MID, "-5", "The percentage of the segment must be  the range (0, 80)", "", 20},
+        {MID, "1e3", "You must enter a  percentage less than 80]", "", 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        host.clear();
+        QLineEdit* box = c.box == MIN ? page.EdtMinWgt : c.box == MAX ? page.EdtMaxWgt : page.EdtMidSegment;
+        box->setText(c.text);
+        if (c.box == MIN) page.EdtMinWgtChange();
+        else if (c.box == MAX) page.EdtMaxWgtChange();
+        else page.EdtMidSegmentChange();
+        EXPECT_EQ(host.messages(), *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(box->text().toStdString(), c.boxAfter);
+        const double value = c.box == MIN ? page.WEIGHTS.MINWGT : c.box == MAX ? page.WEIGHTS.MAXWGT : page.WEIGHTS.MIDRANGE;
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+TEST_F(PolyWeights, ContinueNeedsAProfileAndAMaximumWeight)
+{
+    giveWiggly(30);
+    page.BtnCONTINUEClick();  // no profile: the weights are all zero
+    page.RadioBtnQuadraticWgts->setChecked(true);
+    page.BtnCONTINUEClick();  // the maximum-weight box was emptied
+    page.EdtMaxWgt->setText("0.5");
+    page.EdtMaxWgtChange();  // refused: still no maximum
+    page.BtnCONTINUEClick();
+    EXPECT_EQ(host.messages(),
+              (std::vector<std::string>{MSGCHOOSEPROFILE, MSGENTERMAXWGT, "The maximum weight must be no less than unity",
+                                        MSGENTERMAXWGT}));
+    EXPECT_TRUE(host.plots().empty());
+    EXPECT_FALSE(page.TRENDFITTED);
+    EXPECT_FALSE(S.WEHAVEAPOLYTREND);
+
+    // The uniform profile needs nothing more: no weights plot, the trend by
+    // ordinary least squares.
+    host.clear();
+    page.RadioBtnUniformWgts->setChecked(true);
+    page.BtnCONTINUEClick();
+    const auto plots = host.plots();
+    ASSERT_EQ(plots.size(), 2u);
+    EXPECT_EQ(plots[0].graphType, DATAOVERPLOTGRAPH);
+    EXPECT_EQ(plots[1].graphType, DATAGRAPH);
+    expectTrendIs(denseFit(dataValues(), std::vector<double>(30, 1), 2));
+    EXPECT_TRUE(page.TRENDFITTED);
+}
+
+TEST_F(PolyWeights, ContinueTwiceGivesTheSameWeightsAndTrend)
+{
+    giveWiggly(101);
+    page.RadioBtnQuadraticWgts->setChecked(true);
+    QTest::keyClicks(page.EdtMaxWgt, "3");
+    std::vector<double> first;
+    host.onPlot = [&](SESSION& s) {
+        if (s.GRAPHTYPE == DATAGRAPH && first.empty()) first.assign(&s.PLOTVECTOR[0], &s.PLOTVECTOR[0] + 101);
+    };
+    page.BtnCONTINUEClick();
+    ASSERT_EQ(first.size(), 101u);
+    // The quadratic with no middle segment: 3 at the ends, 1 at the centre.
+    EXPECT_EQ(first[0], 3);
+    EXPECT_EQ(first[100], 3);
+    EXPECT_NEAR(first[50], 1, 1e-12);
+    EXPECT_NEAR(first[25], 1.5, 1e-12);
+    const std::vector<double> trend(&S.TRENDVECTOR[0], &S.TRENDVECTOR[0] + 101);
+    expectTrendIs(denseFit(dataValues(), first, 2));
+
+    page.BtnCONTINUEClick();
+    EXPECT_EQ(std::vector<double>(&S.TRENDVECTOR[0], &S.TRENDVECTOR[0] + 101), trend);
+    EXPECT_EQ(host.plots().size(), 6u);
+}
+
+TEST_F(PolyWeights, ADegreeTheDataCannotSupportIsRefusedBeforeAnyPlot)
+{
+    giveWiggly(2);  // degree 2 needs three points
+    page.RadioBtnUniformWgts->setChecked(true);
+    page.BtnCONTINUEClick();
+    EXPECT_EQ(host.messages(), std::vector<std::string>{POLYFITREFUSAL(2, 2)});
+    EXPECT_TRUE(host.plots().empty());
+    EXPECT_FALSE(page.TRENDFITTED);
+}
