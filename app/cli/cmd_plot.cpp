@@ -18,6 +18,10 @@ const std::vector<PlotGraph>& plotGraphs()
 {
     static const std::vector<PlotGraph> table = {
         {"data", "the series read", plotData},
+        {"periodogram", "the periodogram of the series read", plotPeriodogram},
+        {"polytrend", "the data with the polynomial trend (--degree N, weights as for polytrend)", plotPolytrend},
+        {"residuals", "the residuals from the polynomial trend (options as for polytrend)", plotResiduals},
+        {"weights", "the weight profile of a weighted fit (--degree N --profile P --max W ...)", plotWeights},
     };
     return table;
 }

@@ -22,8 +22,9 @@ const std::vector<PlotGraph>& plotGraphs();
 
 // --graph data: the series read, as the read item's plot shows it.
 int plotData(CliContext& ctx, SESSION& S);
+int plotPeriodogram(CliContext& ctx, SESSION& S); int plotPolytrend(CliContext& ctx, SESSION& S); int plotResiduals(CliContext& ctx, SESSION& S); int plotWeights(CliContext& ctx, SESSION& S);
 
 // The command itself and its help text (which lists the graph types of the table).
 int cmdPlot(CliContext& ctx);
 const char* plotHelp();
-#define PLOT_OPTIONS "graph= out= screen= frame= " CLI_READ_OPTIONS
+#define PLOT_OPTIONS "graph= out= screen= frame= degree= profile= min= max= mid= " CLI_READ_OPTIONS

@@ -1,0 +1,165 @@
+// trendex-cli polytrend FILE --degree N ...: the polynomial trend of the
+// regression page, by ordinary least squares or, with a weight profile, by
+// weighted least squares as the weights page fits it; and the polytrend,
+// residuals and weights graphs of `plot`.
+#include <memory>
+
+#include "app/cli/cli_common.h"
+#include "app/cli/cli_pagehost.h"
+#include "app/cli/plot_graphs.h"
+#include "ui/pagesteps.h"
+
+const char* polytrendHelp()
+{
+    return "usage: trendex-cli polytrend FILE --degree N [--trend PATH] [--residuals PATH]\n"
+           "           [--profile uniform|cosine|quadratic|crenellated [--min W] [--max W] [--mid PERCENT]]\n"
+           "           [--coefficients] [options]\n"
+           "\n"
+           "Fits the polynomial trend of degree N (1 to 15) in the time index 0, 1, ...\n"
+           "as the polynomial regression page does: by ordinary least squares, or, when\n"
+           "--profile is given, by weighted least squares with the weights page's\n"
+           "profile:\n"
+           "  --profile P  uniform, cosine (bell), quadratic or crenellated\n"
+           "  --min W      the minimum weight, on the middle segment (1 to 80; default 1)\n"
+           "  --max W      the maximum weight, at the ends (1 or more; needed by the\n"
+           "               shaped profiles; the uniform profile weighs every point 1)\n"
+           "  --mid PERCENT\n"
+           "               the middle segment, per cent of the sample (0 to 80; default\n"
+           "               0, 50 for the crenellated profile)\n"
+           "The degree and the weights are checked as the pages check them, with their\n"
+           "messages. --trend writes the trend, --residuals the data less the trend;\n"
+           "--coefficients prints the regression page's list of the coefficients of\n"
+           "the rising powers of the time index. At least one of the three is needed.\n";
+}
+
+namespace {
+
+struct Profile {
+    const char* name;
+    std::int32_t scheme;
+};
+constexpr Profile PROFILES[] = {
+    {"uniform", CONSTANTWGTS},
+    {"cosine", COSINEWGTS},
+    {"quadratic", QUADWGTS},
+    {"crenellated", CASTLEWGTS},
+};
+
+// The checks of the options that need no data: a degree is given, a known
+// profile, weights only with a profile. scheme := the profile's, or 0 for
+// ordinary least squares. CLI_DONE or a usage error.
+int checkFitOptions(CliContext& ctx, std::int32_t& scheme)
+{
+    if (!ctx.has("degree")) return ctx.usage("--degree N is needed");
+    scheme = 0;
+    if (ctx.has("profile")) {
+        const std::string name = ctx.value("profile");
+        for (const Profile& p : PROFILES)
+            if (name == p.name) scheme = p.scheme;
+        if (scheme == 0)
+            return ctx.usage("--profile takes uniform, cosine, quadratic or crenellated, not '" + name + "'");
+    } else {
+        for (const char* option : {"min", "max", "mid"})
+            if (ctx.has(option)) return ctx.usage(std::string("--") + option + " needs --profile");
+    }
+    return CLI_DONE;
+}
+
+// A weight box as the page checks it; false after its message. A text that
+// is only the start of a number (a sign or a point) is not a number here.
+bool enterWeight(CliContext& ctx, const char* option, const WEIGHTENTRY& entry, double& value)
+{
+    if (!ctx.has(option)) return true;
+    switch (CHECKWEIGHTENTRY(entry, ctx.value(option), value)) {
+    case ENTRYACCEPTED: return true;
+    case ENTRYOUTOFRANGE: ctx.host.message(entry.OUTOFRANGE); return false;
+    case ENTRYNOTNUMBER:
+    case ENTRYUNFINISHED: ctx.host.message(entry.NOTNUMBER); return false;
+    }
+    return false;
+}
+
+// Checks the degree and the weights as the pages do and fits the trend through
+// the pages' own steps, which request their plots from host. The series has
+// been read into S.
+int fitPolyTrend(CliContext& ctx, SESSION& S, CliPageHost& host, std::int32_t scheme)
+{
+    std::int32_t degree = 0;
+    bool degreeSpecified = false;
+    if (CHECKDEGREE(ctx.value("degree"), degree, degreeSpecified) != ENTRYACCEPTED) {
+        ctx.host.message(MSGDEGREE);
+        return CLI_REFUSED;
+    }
+    if (scheme == 0) {
+        auto weights = std::make_unique<LONGVECTOR>();
+        return FITBYORDINARYLEASTSQUARES(S, host, *weights, degree) ? CLI_DONE : CLI_REFUSED;
+    }
+    auto state = std::make_unique<POLYWEIGHTSTATE>();
+    POLYWEIGHTSTATE& W = *state;
+    bool maxEntered = false;
+    CHOOSEWEIGHTPROFILE(W, scheme, maxEntered);
+    if (!enterWeight(ctx, "min", MINWGTENTRY, W.MINWGT)) return CLI_REFUSED;
+    if (ctx.has("max")) {
+        if (!enterWeight(ctx, "max", MAXWGTENTRY, W.MAXWGT)) return CLI_REFUSED;
+        maxEntered = true;
+    }
+    if (!enterWeight(ctx, "mid", MIDSEGMENTENTRY, W.MIDRANGE)) return CLI_REFUSED;
+    return FITBYWEIGHTEDLEASTSQUARES(S, host, W, maxEntered, degree) ? CLI_DONE : CLI_REFUSED;
+}
+
+// For the plot graphs: fits, keeping the plots the pages request, and puts
+// the session of the plot number `which` (counted from the end when negative)
+// back into S.
+int preparePlotOfFit(CliContext& ctx, SESSION& S, int which)
+{
+    std::int32_t scheme = 0;
+    if (const int usage = checkFitOptions(ctx, scheme); usage != CLI_DONE) return usage;
+    const bool weightsGraph = ctx.value("graph") == "weights";
+    if (weightsGraph && (scheme == 0 || scheme == CONSTANTWGTS))
+        return ctx.usage("--graph weights needs --profile cosine, quadratic or crenellated (the weights page "
+                         "plots no uniform weights)");
+    CliPageHost host(ctx.host, true);
+    if (const int fitted = fitPolyTrend(ctx, S, host, scheme); fitted != CLI_DONE) return fitted;
+    const int count = static_cast<int>(host.plots.size());
+    const int index = which < 0 ? count + which : which;
+    if (index < 0 || index >= count) return ctx.refuse("the fit requested no such plot");
+    S = *host.plots[static_cast<std::size_t>(index)];
+    return CLI_DONE;
+}
+
+}  // namespace
+
+int cmdPolytrend(CliContext& ctx)
+{
+    if (!ctx.oneFile()) return CLI_USAGE;
+    std::int32_t scheme = 0;
+    if (const int usage = checkFitOptions(ctx, scheme); usage != CLI_DONE) return usage;
+    const bool trend = ctx.has("trend"), residuals = ctx.has("residuals"), coefficients = ctx.has("coefficients");
+    if (!trend && !residuals && !coefficients) return ctx.usage("name --trend PATH, --residuals PATH or --coefficients");
+    if (trend && residuals && ctx.value("trend") == ctx.value("residuals"))
+        return ctx.usage("--trend and --residuals name the same file");
+
+    auto session = std::make_unique<SESSION>();
+    SESSION& S = *session;
+    if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
+    CliPageHost host(ctx.host);
+    if (const int fitted = fitPolyTrend(ctx, S, host, scheme); fitted != CLI_DONE) return fitted;
+
+    if (trend) {
+        if (const int w = cliWriteSeries(ctx, S.TRENDBOX, S.TRENDVECTOR, ctx.value("trend")); w != CLI_DONE) return w;
+    }
+    if (residuals) {
+        if (const int w = cliWriteSeries(ctx, S.RESIDUEBOX, S.RESIDUEVEC, ctx.value("residuals")); w != CLI_DONE)
+            return w;
+    }
+    if (coefficients)
+        for (const std::string& line : POLYCOEFFICIENTLINES(S.POLYPARAS)) ctx.out << line << '\n';
+    return CLI_DONE;
+}
+
+// The data with the trend over them: the first plot of the trend pair.
+int plotPolytrend(CliContext& ctx, SESSION& S) { return preparePlotOfFit(ctx, S, -2); }
+// The residuals: the last plot.
+int plotResiduals(CliContext& ctx, SESSION& S) { return preparePlotOfFit(ctx, S, -1); }
+// The weight profile: the first plot of a shaped profile.
+int plotWeights(CliContext& ctx, SESSION& S) { return preparePlotOfFit(ctx, S, 0); }
