@@ -70,7 +70,9 @@ TEST_F(Periodogram, TheFlagsDecideTheItemsAndTheirIndices)
         for (int k = 0; k < 6; ++k)
             if (c.flags[k]) items.push_back(PERIODOGRAMITEMS[k]);
         EXPECT_EQ(listRows(page.ListPeriogram), offeredRows(items));
-        if (!items.empty()) EXPECT_EQ(page.ListPeriogram->currentRow(), 2 * static_cast<int>(items.size()) - 2);
+        if (!items.empty()) {
+            EXPECT_EQ(page.ListPeriogram->currentRow(), 2 * static_cast<int>(items.size()) - 2);
+        }
     }
     EXPECT_STREQ(PERIODOGRAMITEMS[4], "(r) Plot the Peridogram of the Polynomial Trend Residuals");
 }
