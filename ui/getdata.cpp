@@ -7,7 +7,7 @@
 #include "io/reader.h"
 #include "plot/captions.h"
 #include "ui/datatransforms.h"
-#include "ui/periodgram.h"
+#include "ui/pagesteps.h"
 #include "ui/readdata.h"
 
 const char* const MSGNOPARAMSFORREAD = "There are no page parameters. These are required before the data can be read";
@@ -149,8 +149,7 @@ void TFgetdata::openRowPage(int row)
         // The periodogram of the working series, under the caption the
         // periodogram menu gives the data's periodogram (not whatever caption
         // was last set).
-        S.LEGEND = "The periodogram of " + S.DATANAME;
-        PLOTTHEPERIODOGRAM(S, host, S.DATABOX, S.SPECTRABOX, S.SCREENBOX, S.POSTBOX, S.DATAVECTOR, S.SPECTRAVECTOR);
+        PERIODOGRAMOFTHEDATA(S, host);
         break;
     default:
         break;

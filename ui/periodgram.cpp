@@ -7,6 +7,7 @@
 
 #include "core/utils.h"
 #include "numerics/perigram.h"
+#include "ui/pagesteps.h"
 
 const char* const PERIODOGRAMITEMS[6] = {
     "(d) Plot the Peridogram of the Data",
@@ -68,8 +69,7 @@ void TFperiodgram::ListPeriogramClick(int INDEX)
 {
     if (INDEX == ITEMNOTOFFERED) return;
     if (INDEX == DATAITEM) {
-        S.LEGEND = "The periodogram of " + S.DATANAME;
-        PLOTTHEPERIODOGRAM(S, host, S.DATABOX, S.SPECTRABOX, S.SCREENBOX, S.POSTBOX, S.DATAVECTOR, S.SPECTRAVECTOR);
+        PERIODOGRAMOFTHEDATA(S, host);
     } else if (INDEX == TRENDITEM) {
         S.LEGEND = "The periodogram of a trend extracted from " + S.DATANAME;
         PLOTTHEPERIODOGRAM(S, host, S.TRENDBOX, S.SPECTRABOX, S.SCREENBOX, S.POSTBOX, S.TRENDVECTOR, S.SPECTRAVECTOR);

@@ -10,8 +10,8 @@
 
 #include "numerics/polyfit.h"
 #include "numerics/weights.h"
-#include "plot/captions.h"
 #include "ui/mainpage.h"
+#include "ui/pagesteps.h"
 #include "ui/polyweights.h"
 
 namespace {
@@ -121,24 +121,7 @@ void TFpolyregress::fitByWeightedLeastSquares()
     // fitted a trend; leaving it with RETURN fits nothing.
 }
 
-void TFpolyregress::fitByOrdinaryLeastSquares()
-{
-    // The weights of the sample as it is now (OLS may have been chosen
-    // before the series changed length).
-    UNIFORMWGTS(POLYWGTS, S.DATABOX);
-    if (!FITPOLYTREND(S, POLYWGTS, DEGREE)) {
-        host.message(POLYFITREFUSAL(DEGREE, S.DATABOX.NOPUNCT));
-        return;
-    }
-    S.LEGEND = POLYNOMIALTREND(S.POLYPARAS, S.DATABOX, S.DATANAME);
-    S.GRAPHTYPE = DATAOVERPLOTGRAPH;
-    host.showPlot(S);
-    S.LEGEND = POLYNOMIALRESIDUALS(S.POLYPARAS, S.DATABOX, S.DATANAME);
-    S.GRAPHTYPE = DATAGRAPH;
-    S.PLOTBOX = S.RESIDUEBOX;
-    S.PLOTVECTOR = S.RESIDUEVEC;
-    host.showPlot(S);
-}
+void TFpolyregress::fitByOrdinaryLeastSquares() { FITBYORDINARYLEASTSQUARES(S, host, POLYWGTS, DEGREE); }
 
 void TFpolyregress::reopenTrendRemovalPage()
 {

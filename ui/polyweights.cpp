@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "plot/captions.h"
+#include "ui/pagesteps.h"
 
 const char* const MSGCHOOSEPROFILE = "Choose one of the weighting functions before you continue";
 const char* const MSGENTERMAXWGT = "Enter the maximum weight before you continue";
@@ -72,28 +72,20 @@ TFpolyweights::TFpolyweights(SESSION& S, PageHost& host, std::int32_t DEGREE, QW
     connect(BtnRETURN, &QPushButton::clicked, this, &TFpolyweights::BtnRETURNClick);
 }
 
-void TFpolyweights::chooseProfile(std::int32_t scheme, const char* midText, double midRange)
+void TFpolyweights::chooseProfile(std::int32_t scheme, const char* midText)
 {
+    CHOOSEWEIGHTPROFILE(WEIGHTS, scheme, maxWeightEntered_);
     EdtMinWgt->setText("1.0");
-    WEIGHTS.MINWGT = 1;
-    if (scheme == CONSTANTWGTS) {
-        EdtMaxWgt->setText("1.0");
-        WEIGHTS.MAXWGT = 1;
-        maxWeightEntered_ = true;
-    } else {
-        // The shaped profiles ask for the maximum weight afresh.
-        EdtMaxWgt->clear();
-        maxWeightEntered_ = false;
-    }
+    // The shaped profiles ask for the maximum weight afresh.
+    if (scheme == CONSTANTWGTS) EdtMaxWgt->setText("1.0");
+    else EdtMaxWgt->clear();
     EdtMidSegment->setText(midText);
-    WEIGHTS.MIDRANGE = midRange;
-    WEIGHTS.WEIGHTSCHEME = scheme;
 }
 
-void TFpolyweights::RadioBtnUniformWgtsChange() { chooseProfile(CONSTANTWGTS, "0.0", 0); }
-void TFpolyweights::RadioBtnCosineWgtsChange() { chooseProfile(COSINEWGTS, "0.0", 0); }
-void TFpolyweights::RadioBtnQuadraticWgtsChange() { chooseProfile(QUADWGTS, "0.0", 0); }
-void TFpolyweights::RadioBtnCastleWeightsChange() { chooseProfile(CASTLEWGTS, "50.0", 50); }
+void TFpolyweights::RadioBtnUniformWgtsChange() { chooseProfile(CONSTANTWGTS, "0.0"); }
+void TFpolyweights::RadioBtnCosineWgtsChange() { chooseProfile(COSINEWGTS, "0.0"); }
+void TFpolyweights::RadioBtnQuadraticWgtsChange() { chooseProfile(QUADWGTS, "0.0"); }
+void TFpolyweights::RadioBtnCastleWeightsChange() { chooseProfile(CASTLEWGTS, "50.0"); }
 
 bool TFpolyweights::checkBox(QLineEdit* box, const WEIGHTENTRY& entry, double& value)
 {
@@ -125,47 +117,7 @@ void TFpolyweights::EdtMidSegmentChange() { checkBox(EdtMidSegment, MIDSEGMENTEN
 
 void TFpolyweights::BtnCONTINUEClick()
 {
-    // Without a profile there are no weights to fit with (all zero the first
-    // time), and a shaped profile needs the maximum weight typed in.
-    if (WEIGHTS.WEIGHTSCHEME == 0) {
-        host.message(MSGCHOOSEPROFILE);
-        return;
-    }
-    if (WEIGHTS.WEIGHTSCHEME != CONSTANTWGTS && !maxWeightEntered_) {
-        host.message(MSGENTERMAXWGT);
-        return;
-    }
-    RBOX plotBox = S.PLOTBOX;
-    if (!FILLPOLYWEIGHTS(WEIGHTS, S.DATABOX, plotBox)) {
-        host.message(MSGWEIGHTSUMZERO);
-        return;
-    }
-    if (!POLYFITFEASIBLE(S, WEIGHTS.POLYWGTS, DEGREE)) {
-        host.message(POLYFITREFUSAL(DEGREE, S.DATABOX.NOPUNCT));
-        return;
-    }
-    if (WEIGHTS.WEIGHTSCHEME != CONSTANTWGTS) {
-        S.PLOTBOX = plotBox;
-        S.LEGEND = POLYNOMIALWEIGHTS();
-        S.GRAPHTYPE = DATAGRAPH;
-        S.PLOTVECTOR = WEIGHTS.POLYWGTS;
-        host.showPlot(S);
-    }
-    if (!FITPOLYTREND(S, WEIGHTS.POLYWGTS, DEGREE)) {
-        host.message(POLYFITREFUSAL(DEGREE, S.DATABOX.NOPUNCT));
-        return;
-    }
-    TRENDFITTED = true;
-    // The data with the trend over them, then the residuals, each under its
-    // own caption.
-    S.LEGEND = POLYNOMIALTREND(S.POLYPARAS, S.DATABOX, S.DATANAME);
-    S.GRAPHTYPE = DATAOVERPLOTGRAPH;
-    host.showPlot(S);
-    S.LEGEND = POLYNOMIALRESIDUALS(S.POLYPARAS, S.DATABOX, S.DATANAME);
-    S.GRAPHTYPE = DATAGRAPH;
-    S.PLOTBOX = S.RESIDUEBOX;
-    S.PLOTVECTOR = S.RESIDUEVEC;
-    host.showPlot(S);
+    if (FITBYWEIGHTEDLEASTSQUARES(S, host, WEIGHTS, maxWeightEntered_, DEGREE)) TRENDFITTED = true;
 }
 
 void TFpolyweights::BtnRETURNClick() { close(); }

@@ -68,8 +68,8 @@ public:
     QPushButton* BtnCONTINUE;
 
 private:
-    // Sets the boxes and values of a profile button.
-    void chooseProfile(std::int32_t scheme, const char* midText, double midRange);
+    // Sets the values and the boxes of a profile button.
+    void chooseProfile(std::int32_t scheme, const char* midText);
     // Checks a box's text; true when the value was stored.
     bool checkBox(QLineEdit* box, const WEIGHTENTRY& entry, double& value);
     // Whether the maximum-weight box holds a value accepted since a profile
