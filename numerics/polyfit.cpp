@@ -107,10 +107,6 @@ bool FITPOLYTREND(SESSION& S, LONGVECTOR& WGTS, std::int32_t DEGREE)
     if (!MAKEPOLYTREND(fitted, S.DATABOX, trendBox, residueBox, S.DATAVECTOR, S.TRENDVECTOR, S.RESIDUEVEC, WGTS, trend,
                        residuals))
         return false;
-    // MAKEPOLYTREND converts to powers of t only up to degree 10; above it the
-    // list of coefficients would show those of an earlier fit, so the
-    // conversion is made here for the higher degrees too.
-    if (DEGREE > 10) ORTHOTOPOWER(fitted.ALPHA, fitted.GAMMA, fitted.DELTA, fitted.BETA, DEGREE);
     S.POLYPARAS = fitted;
     S.TRENDBOX = trendBox;
     S.RESIDUEBOX = residueBox;
@@ -165,10 +161,21 @@ std::string GENERALTENDIGITS(double VALUE)
 
 std::vector<std::string> POLYCOEFFICIENTLINES(const POLYPARAMETERS& POLYPARAS)
 {
+    // BETA holds the power coefficients of fits up to degree 10 only (a fit of
+    // a higher degree leaves it as it was). For the higher degrees the list
+    // shows the coefficients of the fitted polynomial itself, converted here
+    // for the list alone.
+    const POLYPARAMETERS* shown = &POLYPARAS;
+    POLYPARAMETERS converted;
+    if (POLYPARAS.POLYDEGREE > 10 && POLYPARAS.POLYDEGREE <= MAXPOLYDEGREE) {
+        converted = POLYPARAS;
+        ORTHOTOPOWER(POLYPARAS.ALPHA, POLYPARAS.GAMMA, POLYPARAS.DELTA, converted.BETA, POLYPARAS.POLYDEGREE);
+        shown = &converted;
+    }
     std::vector<std::string> lines;
     for (std::int32_t i = 0; i <= POLYPARAS.POLYDEGREE && i <= VECTOR::HIGH; ++i) {
         lines.push_back(" ");
-        lines.push_back("  beta[" + INTEGERTOSTRING(i) + "] = " + GENERALTENDIGITS(POLYPARAS.BETA[i]));
+        lines.push_back("  beta[" + INTEGERTOSTRING(i) + "] = " + GENERALTENDIGITS(shown->BETA[i]));
     }
     return lines;
 }

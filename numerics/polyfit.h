@@ -82,8 +82,8 @@ bool POLYFITFEASIBLE(const SESSION& S, const LONGVECTOR& WGTS, std::int32_t DEGR
 // Fits the trend of degree DEGREE to the working series with the weights
 // WGTS: TRENDBOX and RESIDUEBOX start as copies of DATABOX, TRENDVECTOR gets
 // the trend, RESIDUEVEC the residuals, POLYPARAS the fitted polynomial (its
-// POLYDEGREE := DEGREE) with BETA holding the power-basis coefficients for
-// every degree; WEHAVEAPOLYTREND, WEHAVEPOLYRESIDUALS and WEHAVETRENDRESIDUALS
+// POLYDEGREE := DEGREE) with BETA holding the power-basis coefficients up to
+// degree 10 (a higher degree leaves BETA as it was); WEHAVEAPOLYTREND, WEHAVEPOLYRESIDUALS and WEHAVETRENDRESIDUALS
 // := true. Returns false and changes nothing at all, POLYPARAS included, when
 // the fit is impossible (too few points for the degree, weights that cannot
 // serve).
@@ -101,5 +101,7 @@ std::string GENERALTENDIGITS(double VALUE);
 
 // The lines of the coefficient list for POLYPARAS: for i = 0 .. POLYDEGREE a
 // line holding one space, then "  beta[i] = " and BETA[i] in the general
-// 10-digit format.
+// 10-digit format. Above degree 10, where the fit leaves BETA alone, the
+// power coefficients of the fitted polynomial are converted for the list
+// (POLYPARAS itself is not changed).
 std::vector<std::string> POLYCOEFFICIENTLINES(const POLYPARAMETERS& POLYPARAS);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "numerics/polyfit.h"
+#include "numerics/polynome.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/mainpage.h"
 #include "ui/polyregress.h"
@@ -62,6 +63,7 @@ class PolyRegress : public UiTest {
 protected:
     PolyRegress()
     {
+        RESETPOLYWEIGHTPAGE();  // the weights page's state lives for the whole run
         S.NOPAGEPARAMETERS = false;
         S.DATANAME = "gdp";
     }
@@ -241,8 +243,9 @@ TEST_F(PolyRegress, NoSeriesNoFit)
 
 TEST_F(PolyRegress, HighDegreesListTheirOwnCoefficients)
 {
-    // Degree 12 through 20 points: the power coefficients of this fit, not
-    // those left in BETA by an earlier one.
+    // Degree 12 through 20 points: the fit leaves BETA as it was (it holds
+    // power coefficients up to degree 10 only), but the list shows the power
+    // coefficients of this fit, not those left in BETA by an earlier one.
     giveWiggly(20);
     for (int i = 0; i <= 15; ++i) S.POLYPARAS.BETA[i] = 99;
     TFpolyregress page(S, host);
@@ -250,13 +253,21 @@ TEST_F(PolyRegress, HighDegreesListTheirOwnCoefficients)
     page.RadioBtnOLS->setChecked(true);
     typeInto(page.EdtDegree, "12", [&] { page.EdtDegreeChange(); });
     page.BtnCONTINUEClick();
-    ASSERT_EQ(page.memoLines().size(), 26u);
-    EXPECT_EQ(page.memoLines()[25], "  beta[12] = " + GENERALTENDIGITS(S.POLYPARAS.BETA[12]));
+    for (int i = 0; i <= 15; ++i) EXPECT_EQ(S.POLYPARAS.BETA[i], 99) << "beta " << i;
     expectTrendIs(denseFit(dataValues(), std::vector<double>(20, 1), 12));
+
+    VECTOR beta;
+    ORTHOTOPOWER(S.POLYPARAS.ALPHA, S.POLYPARAS.GAMMA, S.POLYPARAS.DELTA, beta, 12);
     for (int t = 0; t < 20; ++t) {
         double v = 0;
-        for (int i = 12; i >= 0; --i) v = v * t + S.POLYPARAS.BETA[i];
+        for (int i = 12; i >= 0; --i) v = v * t + beta[i];
         EXPECT_NEAR(v, S.TRENDVECTOR[t], 1e-6) << "t = " << t;
+    }
+    const auto lines = page.memoLines();
+    ASSERT_EQ(lines.size(), 26u);
+    for (int i = 0; i <= 12; ++i) {
+        EXPECT_EQ(lines[2 * i], " ");
+        EXPECT_EQ(lines[2 * i + 1], "  beta[" + std::to_string(i) + "] = " + GENERALTENDIGITS(beta[i]));
     }
 }
 
@@ -317,6 +328,46 @@ TEST_F(PolyRegress, LeavingTheWeightsPageWithoutAFitSetsNoFlags)
     EXPECT_EQ(host.pages(), std::vector<std::string>{"TFpolyweights"});
     EXPECT_FALSE(S.WEHAVEAPOLYTREND);
     EXPECT_FALSE(S.WEHAVEPOLYRESIDUALS);
+}
+
+TEST_F(PolyRegress, TheWeightsPageKeepsItsValuesFromOneOpeningToTheNext)
+{
+    // First opening: the crenellated profile with maximum 5 and no middle
+    // segment. Second opening: CONTINUE at once fits with the same weights.
+    giveWiggly(10);
+    int opening = 0;
+    std::vector<std::vector<double>> weightPlots;
+    host.onPlot = [&](SESSION& s) {
+        if (s.LEGEND.rfind("The profile of the weights", 0) == 0)
+            weightPlots.emplace_back(&s.PLOTVECTOR[0], &s.PLOTVECTOR[0] + s.PLOTBOX.NOPUNCT);
+    };
+    host.onPage["TFpolyweights"] = [&](QDialog& d) {
+        auto& w = static_cast<TFpolyweights&>(d);
+        if (++opening == 1) {
+            w.RadioBtnCastleWeights->setChecked(true);
+            w.EdtMidSegment->setText("0");
+            w.EdtMidSegmentChange();
+            w.EdtMaxWgt->setText("5");
+            w.EdtMaxWgtChange();
+        } else {
+            EXPECT_EQ(w.WEIGHTS.WEIGHTSCHEME, CASTLEWGTS);
+            EXPECT_EQ(w.WEIGHTS.MAXWGT, 5);
+            EXPECT_EQ(w.WEIGHTS.MIDRANGE, 0);
+        }
+        w.BtnCONTINUEClick();
+        w.BtnRETURNClick();
+    };
+    for (int k = 0; k < 2; ++k) {
+        TFpolyregress page(S, host);
+        page.show();
+        page.RadioBtnWLS->setChecked(true);
+        typeInto(page.EdtDegree, "2", [&] { page.EdtDegreeChange(); });
+        page.BtnCONTINUEClick();
+    }
+    EXPECT_TRUE(host.messages().empty());
+    const std::vector<double> weights{5, 5, 5, 1, 1, 1, 1, 5, 5, 5};
+    EXPECT_EQ(weightPlots, (std::vector<std::vector<double>>{weights, weights}));
+    expectTrendIs(denseFit(dataValues(), weights, 2));
 }
 
 TEST_F(PolyRegress, TheMainMenuOpensTheRegressionPage)
