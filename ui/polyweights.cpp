@@ -12,6 +12,23 @@
 const char* const MSGCHOOSEPROFILE = "Choose one of the weighting functions before you continue";
 const char* const MSGENTERMAXWGT = "Enter the maximum weight before you continue";
 
+POLYWEIGHTPAGESTATE& POLYWEIGHTPAGEMEMORY()
+{
+    static POLYWEIGHTPAGESTATE memory;
+    return memory;
+}
+
+void RESETPOLYWEIGHTPAGE()
+{
+    POLYWEIGHTPAGESTATE& memory = POLYWEIGHTPAGEMEMORY();
+    for (std::int32_t t = LONGVECTOR::LOW; t <= LONGVECTOR::HIGH; ++t) memory.WEIGHTS.POLYWGTS[t] = 0;
+    memory.WEIGHTS.MINWGT = 0;
+    memory.WEIGHTS.MAXWGT = 0;
+    memory.WEIGHTS.MIDRANGE = 0;
+    memory.WEIGHTS.WEIGHTSCHEME = 0;
+    memory.MAXWGTENTERED = false;
+}
+
 namespace {
 void setTextColour(QLineEdit* box, const QColor& colour)
 {
@@ -22,7 +39,10 @@ void setTextColour(QLineEdit* box, const QColor& colour)
 }  // namespace
 
 TFpolyweights::TFpolyweights(SESSION& S, PageHost& host, std::int32_t DEGREE, QWidget* parent)
-    : TFpage(S, host, "Fpolyweights", parent), DEGREE(DEGREE)
+    : TFpage(S, host, "Fpolyweights", parent),
+      WEIGHTS(POLYWEIGHTPAGEMEMORY().WEIGHTS),
+      DEGREE(DEGREE),
+      maxWeightEntered_(POLYWEIGHTPAGEMEMORY().MAXWGTENTERED)
 {
     setFixedSize(PAGEWIDTH, 620);
     TitleLabel = makeLabel(this, "TitleLabel", 64, 24, "WEIGHTED LEAST-SQUARES POLYNOMIAL REGRESSION", true);

@@ -20,6 +20,19 @@ class QRadioButton;
 extern const char* const MSGCHOOSEPROFILE;  // no profile chosen on the page yet
 extern const char* const MSGENTERMAXWGT;    // a shaped profile with no maximum weight in its box
 
+// What the weights page keeps from one opening to the next, for the whole run
+// of the program: the profile, the weights and the values last accepted, all
+// zero until the page is first used.
+struct POLYWEIGHTPAGESTATE {
+    POLYWEIGHTSTATE WEIGHTS;
+    // Whether a maximum weight has been accepted since a profile button last
+    // emptied its box.
+    bool MAXWGTENTERED = false;
+};
+POLYWEIGHTPAGESTATE& POLYWEIGHTPAGEMEMORY();
+// Back to the state at program start (all zero); tests start from it.
+void RESETPOLYWEIGHTPAGE();
+
 class TFpolyweights : public TFpage {
     Q_OBJECT
 public:
@@ -44,8 +57,9 @@ public:
     // Nothing happens on activation.
     void FormActivate() {}
 
-    // The profile, the weights and the values last accepted.
-    POLYWEIGHTSTATE WEIGHTS;
+    // The profile, the weights and the values last accepted (kept for the
+    // whole run, see POLYWEIGHTPAGEMEMORY).
+    POLYWEIGHTSTATE& WEIGHTS;
     // The degree to fit.
     std::int32_t DEGREE;
     // Whether CONTINUE has fitted a trend since the page opened.
@@ -72,7 +86,7 @@ private:
     void chooseProfile(std::int32_t scheme, const char* midText);
     // Checks a box's text; true when the value was stored.
     bool checkBox(QLineEdit* box, const WEIGHTENTRY& entry, double& value);
-    // Whether the maximum-weight box holds a value accepted since a profile
-    // button last emptied it.
-    bool maxWeightEntered_ = false;
+    // Whether a maximum weight has been accepted since a profile button last
+    // emptied its box (kept with WEIGHTS).
+    bool& maxWeightEntered_;
 };

@@ -86,6 +86,7 @@ TEST_F(PageSteps, WeightsPageContinue)
         host.clear();
         host2.clear();
 
+        RESETPOLYWEIGHTPAGE();  // each case as on the page's first use
         TFpolyweights page(S, host, c.degree);
         page.show();
         QRadioButton* buttons[] = {nullptr, page.RadioBtnUniformWgts, page.RadioBtnCosineWgts,
