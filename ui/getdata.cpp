@@ -141,9 +141,10 @@ void TFgetdata::openRowPage(int row)
         openPage<TFdatatransforms>();
         break;
     case 8:
-        // The trend-removal and synthetic-segment dialog opens here, with
-        // TRENDEDDATA := false just before it opens. Its CONTINUE or RETURN
-        // leads back to this page.
+        // The series is taken as detrended from here on: the polynomial trend
+        // has been removed. The trend-removal and synthetic-segment dialog
+        // opens here; its CONTINUE or RETURN leads back to this page.
+        S.TRENDEDDATA = false;
         break;
     case 12:
         // The periodogram of the working series, under the caption the

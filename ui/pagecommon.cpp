@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,6 +33,9 @@ protected:
         if (text.size() != 1) return false;
         const QChar c = text.at(0);
         if (c.unicode() < 32 || c.unicode() > 126) return false;
+        // The space bar presses the button that has the focus; no page key
+        // handler uses the space.
+        if (c == QLatin1Char(' ') && qobject_cast<QAbstractButton*>(watched) != nullptr) return false;
         handler_(static_cast<char>(c.unicode()));
         return true;
     }

@@ -188,8 +188,8 @@ TEST_F(GetData, RowsWithASeries)
     const Case extrapolate[] = {
         {false, false, true, "Before extrapolating the data, the trend must be removed via a polynomial regression"},
         {false, true, false, "Before extrapolating the data, the trend must be removed via a polynomial regression"},
-        {true, true, false, "The data have already been extrapolated"},
-        {true, false, false, ""},
+        {true, true, true, "The data have already been extrapolated"},
+        {true, false, true, ""},
     };
     for (const Case& c : extrapolate) {
         host.clear();
@@ -199,6 +199,8 @@ TEST_F(GetData, RowsWithASeries)
         page.ListDataClick(8);
         if (*c.message) EXPECT_EQ(host.messages(), std::vector<std::string>{c.message});
         else EXPECT_TRUE(host.messages().empty());
+        // Only an accepted request marks the series as no longer trended.
+        EXPECT_EQ(S.TRENDEDDATA, *c.message ? c.trended : false);
     }
 
     host.clear();

@@ -111,6 +111,12 @@ TEST_F(Shell, TypedKeysAndClicksReachTheHandlers)
     EXPECT_EQ(page.ListMain->count(), 19);
     EXPECT_EQ(page.ListMain->item(18)->text().toStdString(), "S. Save and Exit");
     EXPECT_EQ(page.ListMain->item(17)->text().toStdString(), "");
+    // The space bar still presses the focused RETURN button.
+    host.clear();
+    page.BtnRETURN->setFocus();
+    QTest::keyClick(page.BtnRETURN, Qt::Key_Space);
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_FALSE(page.isVisible());
 }
 
 TEST_F(Shell, ReturningToTheStartPageStartsANewSession)
