@@ -171,9 +171,13 @@ TEST(ScreenCaption, OneOrTwoLinesCentredUnderTheFrame)
     const Case cases[] = {
         {s65, {s65}},
         {s66, {std::string(30, 'a') + " ", std::string(35, 'b')}},
-        // Of two blanks equally near the middle (33), the earlier one.
-        {std::string(31, 'c') + " " + std::string(3, 'd') + " " + std::string(30, 'e'),
-         {std::string(31, 'c') + " ", std::string(3, 'd') + " " + std::string(30, 'e')}},
+        // Of two blanks equally near the middle (33), at positions 32 and 34
+        // counted from 1, the earlier one.
+        {std::string(31, 'c') + " " + "d" + " " + std::string(32, 'e'),
+         {std::string(31, 'c') + " ", "d " + std::string(32, 'e')}},
+        // A later blank (33) nearer the middle than an earlier one (30).
+        {std::string(29, 'c') + " " + "dd" + " " + std::string(33, 'e'),
+         {std::string(29, 'c') + " dd ", std::string(33, 'e')}},
         // No blank to break at: cut after the middle character.
         {noBlank, {std::string(35, 'x'), std::string(35, 'x')}},
         {"", {""}},
@@ -190,6 +194,21 @@ TEST(ScreenCaption, OneOrTwoLinesCentredUnderTheFrame)
             EXPECT_EQ(texts[k].y1, 774 + 20 * static_cast<int>(k));
         }
     }
+}
+
+TEST(ScreenCaption, CentringHalvesTheWidthTruncating)
+{
+    // With an odd text width the half is taken by integer division: a caption
+    // 43 characters wide at 5 pixels a character (215) starts 107 left of the middle.
+    struct OddCanvas : RecordingCanvas {
+        int textWidth(const std::string& text) override { return 5 * static_cast<int>(text.size()); }
+    };
+    IBOX b = screenFrame();
+    std::string legend = "The plot of 120 points of an unnamed series";
+    OddCanvas canvas;
+    SCREENCAPTION(canvas, b, legend);
+    ASSERT_EQ(canvas.ofKind(CanvasCall::Text).size(), 1u);
+    EXPECT_EQ(canvas.ofKind(CanvasCall::Text)[0].x1, 960 - 107);
 }
 
 TEST(ScreenCaption, HodrickPrescottTrendBreaksAfterSmoothing)

@@ -142,8 +142,11 @@ TEST(ScreenFrame, HorizontalScales)
     RBOX r = extremes(1, 2, 0, 199);
     RecordingCanvas canvas;
     SCREENFRAME(canvas, r, b);
-    for (const CanvasCall& t : canvas.ofKind(CanvasCall::Text))
-        if (t.text == "100") EXPECT_EQ(t.x1, 961 - 12);
+    for (const CanvasCall& t : canvas.ofKind(CanvasCall::Text)) {
+        if (t.text == "100") {
+            EXPECT_EQ(t.x1, 961 - 12);
+        }
+    }
 }
 
 TEST(ScreenFrameLite, SpectrumScaleAndBounds)
@@ -264,4 +267,30 @@ TEST(ScreenFrame, ScalesOfNoExtent)
     SCREENFRAMELITE(c3, r3, b3);
     EXPECT_DOUBLE_EQ(r3.YUB, 1);
     EXPECT_EQ(c3.texts(), (std::vector<std::string>{"0", "0.25", "0.5", "0.75", "1"}));
+}
+
+TEST(MarksAndNumbers, OddTextMetricsRoundHalvesToEvenAndDivideTruncating)
+{
+    // 5 pixels a character, 15 high: the halves that truncation, rounding
+    // half up and rounding half to even tell apart.
+    struct OddCanvas : RecordingCanvas {
+        int textWidth(const std::string& text) override { return 5 * static_cast<int>(text.size()); }
+        int textHeight(const std::string&) override { return 15; }
+    };
+    // Horizontal: "0" (2.5 -> 2) and "100" (7.5 -> 8) centred on their ticks.
+    OddCanvas x;
+    MARKSANDNUMBERS(x, 100, 200, 100, 0, 100, 50, "xScale");
+    EXPECT_EQ(x.ofKind(CanvasCall::Text)[0].x1, 100 - 2);
+    EXPECT_EQ(x.ofKind(CanvasCall::Text)[1].x1, 150 - 8);
+    // Vertical: raised by 15 div 2 = 7, ending 15 pixels left of the tick.
+    OddCanvas y;
+    MARKSANDNUMBERS(y, 100, 200, 100, 0, 100, 50, "yScale");
+    EXPECT_EQ(y.ofKind(CanvasCall::Text)[1].y1, 150 - 7);
+    EXPECT_EQ(y.ofKind(CanvasCall::Text)[1].x1, 100 - 15 - 15);
+    // Positions advance in real steps, each rounded afresh: 12.5 -> 12, 25, 37.5 -> 38, 50.
+    OddCanvas steps;
+    MARKSANDNUMBERS(steps, 0, 0, 1, 0, 4, 12.5, "xScale");
+    std::vector<int> ticks;
+    for (const Seg& s : linesOf(steps)) ticks.push_back(s.x1);
+    EXPECT_EQ(ticks, (std::vector<int>{0, 12, 25, 38, 50}));
 }
