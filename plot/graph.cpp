@@ -66,6 +66,7 @@ public:
         record_.XLB = view_.XLB;
         record_.XRB = view_.XRB;
         record_.XRANGE = view_.XRANGE;
+        record_.YRANGE = view_.YRANGE;
     }
     RBOX& box() { return replaced_ ? view_ : record_; }
 

@@ -296,13 +296,15 @@ TEST(PlotWindowPicture, HowTheHardCasesAreDrawn)
     {
         auto s = sessionFor(DATAGRAPH);
         RecordingCanvas reference = paint(*s);
-        const double ub = s->PLOTBOX.YUB, lb = s->PLOTBOX.YLB;
+        const double ub = s->PLOTBOX.YUB, lb = s->PLOTBOX.YLB, range = s->PLOTBOX.YRANGE;
         s->PLOTVECTOR[10] = std::numeric_limits<double>::quiet_NaN();
         s->PLOTBOX.YMAX = std::numeric_limits<double>::infinity();
+        s->PLOTBOX.YRANGE = std::numeric_limits<double>::infinity();
         RecordingCanvas c = paint(*s);
         EXPECT_TRUE(std::isinf(s->PLOTBOX.YMAX));
         EXPECT_DOUBLE_EQ(s->PLOTBOX.YUB, ub);
         EXPECT_DOUBLE_EQ(s->PLOTBOX.YLB, lb);
+        EXPECT_DOUBLE_EQ(s->PLOTBOX.YRANGE, range);  // the range the scale was built on
         EXPECT_EQ(c.ofKind(CanvasCall::Move).size(), reference.ofKind(CanvasCall::Move).size() + 1);
     }
 }
