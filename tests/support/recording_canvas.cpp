@@ -2,7 +2,8 @@
 
 CanvasCall RecordingCanvas::make(CanvasCall::Kind kind) const
 {
-    CanvasCall c{kind};
+    CanvasCall c;
+    c.kind = kind;
     c.colour = colour_;
     c.penWidth = penWidth_;
     c.font = font_;

@@ -9,7 +9,7 @@
 #include "plot/canvas.h"
 
 struct CanvasCall {
-    enum Kind { Move, Line, Rect, Ellipse, Text } kind;
+    enum Kind { Move, Line, Rect, Ellipse, Text } kind = Move;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Line: from (x1,y1) to (x2,y2); Move/Text: (x1,y1)
     std::string text;
     CANVASCOLOUR colour;

@@ -78,9 +78,15 @@ TEST_F(ReadData, DateControlsFollowTheFrequency)
         EXPECT_EQ(page.LblQuartOrMonthEg->isEnabled(), part);
         EXPECT_EQ(page.EditMonthOrQuarter->isEnabled(), part);
         // A disabled box is emptied (Annual keeps the year; Other empties both).
-        if (!part) EXPECT_TRUE(page.EditMonthOrQuarter->text().isEmpty());
-        if (!year) EXPECT_TRUE(page.EditYear->text().isEmpty());
-        if (year && std::string(c.radio) != "RadioBtnMonthly") EXPECT_EQ(page.EditYear->text().toStdString(), "1990");
+        if (!part) {
+            EXPECT_TRUE(page.EditMonthOrQuarter->text().isEmpty());
+        }
+        if (!year) {
+            EXPECT_TRUE(page.EditYear->text().isEmpty());
+        }
+        if (year && std::string(c.radio) != "RadioBtnMonthly") {
+            EXPECT_EQ(page.EditYear->text().toStdString(), "1990");
+        }
     }
 }
 
@@ -118,7 +124,9 @@ TEST_F(ReadData, ReturnChecksTheStartDate)
         page.BtnRETURNClick();
         EXPECT_EQ(host.messages(), c.messages);
         EXPECT_EQ(page.isVisible(), !c.closes);
-        if (c.yearint >= 0) EXPECT_EQ(S.STARTDATE.YEARINT, c.yearint);
+        if (c.yearint >= 0) {
+            EXPECT_EQ(S.STARTDATE.YEARINT, c.yearint);
+        }
         if (c.partint >= 0) {
             const bool quarterly = std::string(c.radio) == "RadioBtnQuarter";
             EXPECT_EQ(quarterly ? S.STARTDATE.QUARTINT : S.STARTDATE.MONTHINT, c.partint);
