@@ -88,7 +88,9 @@ TEST(MixedRadix, RealTransformMatchesDirectDftForEveryLength)
         ASSERT_TRUE(REALMIXEDRADIX(X, XI, NCAP)) << n;
         ASSERT_EQ(NCAP, expectedLength(n)) << n;
         worstLeftOut = std::max(worstLeftOut, n - NCAP);
-        if (n == 2239) EXPECT_EQ(NCAP, 2 * 1105);
+        if (n == 2239) {
+            EXPECT_EQ(NCAP, 2 * 1105);
+        }
 
         const int M = NCAP / 2;
         std::vector<double> cs, ss;

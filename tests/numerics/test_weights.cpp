@@ -105,7 +105,9 @@ TEST(WeightProfiles, ShortSamplesGiveDefinedWeights)
             for (double v : w) EXPECT_TRUE(std::isfinite(v) && v >= 1 && v <= 4) << T << " " << mid << " " << v;
             // (With an even T the last pass rewrites the two middle points,
             // which for T = 2 are the ends.)
-            if (T % 2 == 1) EXPECT_EQ(w.front(), 4) << T << " " << mid;
+            if (T % 2 == 1) {
+                EXPECT_EQ(w.front(), 4) << T << " " << mid;
+            }
             EXPECT_EQ(w.front(), w.back());
         }
     }
