@@ -300,3 +300,10 @@ void ENDPROGRAM()
 }
 
 void setProgramEnd(std::function<void()> hook) { programEndHook() = std::move(hook); }
+
+void setEditTextColour(QLineEdit* box, const QColor& colour)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, colour);
+    box->setPalette(pal);
+}

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -121,6 +122,9 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, int x, int y, int w, int 
 QListWidget* makeList(QWidget* parent, const char* name, int x, int y, int w, int h);
 // Replaces the rows of a list box; an empty string makes an empty row.
 void setListRows(QListWidget* list, const std::vector<std::string>& rows);
+
+// The colour of an edit box's text (black for a valid entry, red for one refused).
+void setEditTextColour(QLineEdit* box, const QColor& colour);
 // A group box; an empty title gives a frame without caption. Its children are
 // placed relative to its top-left corner.
 QGroupBox* makeGroup(QWidget* parent, const char* name, int x, int y, int w, int h, const std::string& title);

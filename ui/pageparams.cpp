@@ -14,15 +14,6 @@ const char* const MSGNOVALIDSIZES = "You must enter valid numbers for the width 
 const char* const MSGNOVALIDWIDTH = "You must enter a valid number for the width!";
 const char* const MSGNOVALIDHEIGHT = "You must enter a valid numbers for the height!";
 
-namespace {
-void setTextColour(QLineEdit* box, const QColor& colour)
-{
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Text, colour);
-    box->setPalette(pal);
-}
-}  // namespace
-
 TFpageparams::TFpageparams(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, host, "Page Parameters", parent)
 {
     lblPageParams = makeLabel(this, "lblPageParams", 112, 24, "PAGE PARAMETERES", true);
@@ -71,13 +62,13 @@ bool TFpageparams::checkSize(QLineEdit* box, double lo, double hi, double& size)
     // A lone sign or full stop passes the character test but is no number:
     // it counts as invalid.
     if (DECIMALSTRING(text) && TEXTTODOUBLE(text, value)) {
-        setTextColour(box, Qt::black);
+        setEditTextColour(box, Qt::black);
         if (value < lo) value = lo;
         if (value > hi) value = hi;
         size = value;
         return true;
     }
-    setTextColour(box, QColor(255, 0, 0));
+    setEditTextColour(box, QColor(255, 0, 0));
     return false;
 }
 

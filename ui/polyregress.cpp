@@ -14,15 +14,6 @@
 #include "ui/pagesteps.h"
 #include "ui/polyweights.h"
 
-namespace {
-void setTextColour(QLineEdit* box, const QColor& colour)
-{
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Text, colour);
-    box->setPalette(pal);
-}
-}  // namespace
-
 TFpolyregress::TFpolyregress(SESSION& S, PageHost& host, QWidget* parent)
     : TFpage(S, host, "Polynomial Regression", parent)
 {
@@ -65,10 +56,10 @@ void TFpolyregress::EdtDegreeChange()
 {
     switch (CHECKDEGREE(fromQt(EdtDegree->text()), DEGREE, DEGREESPECIFIED)) {
     case ENTRYNOTNUMBER:
-        setTextColour(EdtDegree, QColor(255, 0, 0));
+        setEditTextColour(EdtDegree, QColor(255, 0, 0));
         host.message(MSGDEGREE);
         EdtDegree->clear();
-        setTextColour(EdtDegree, Qt::black);
+        setEditTextColour(EdtDegree, Qt::black);
         break;
     case ENTRYOUTOFRANGE:
         // The box keeps its text; the degree accepted before stays in force.

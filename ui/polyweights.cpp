@@ -29,15 +29,6 @@ void RESETPOLYWEIGHTPAGE()
     memory.MAXWGTENTERED = false;
 }
 
-namespace {
-void setTextColour(QLineEdit* box, const QColor& colour)
-{
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Text, colour);
-    box->setPalette(pal);
-}
-}  // namespace
-
 TFpolyweights::TFpolyweights(SESSION& S, PageHost& host, std::int32_t DEGREE, QWidget* parent)
     : TFpage(S, host, "Fpolyweights", parent),
       WEIGHTS(POLYWEIGHTPAGEMEMORY().WEIGHTS),
@@ -113,10 +104,10 @@ bool TFpolyweights::checkBox(QLineEdit* box, const WEIGHTENTRY& entry, double& v
     case ENTRYACCEPTED:
         return true;
     case ENTRYNOTNUMBER:
-        setTextColour(box, QColor(255, 0, 0));
+        setEditTextColour(box, QColor(255, 0, 0));
         host.message(entry.NOTNUMBER);
         box->clear();
-        setTextColour(box, Qt::black);
+        setEditTextColour(box, Qt::black);
         return false;
     case ENTRYOUTOFRANGE:
         host.message(entry.OUTOFRANGE);

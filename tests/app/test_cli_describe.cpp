@@ -5,29 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/cli_run.h"
+
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CliRun cli(const QStringList& args)
-{
-    QProcess p;
-    p.setWorkingDirectory(TRENDEX_TEST_DATA);
-    p.start(TRENDEX_CLI_PATH, args);
-    CliRun r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "trendex-cli did not finish normally";
-        return r;
-    }
-    r.status = p.exitCode();
-    r.out = p.readAllStandardOutput().toStdString();
-    r.err = p.readAllStandardError().toStdString();
-    return r;
-}
+using clitest::cli;
+using clitest::CliRun;
 
 std::string report(const std::string& points, const std::string& layout, const std::string& mean,
                    const std::string& min, const std::string& max, const std::string& slope, bool trended,

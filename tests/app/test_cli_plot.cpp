@@ -8,27 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/cli_run.h"
+
 namespace {
 
-struct PlotRun {
-    int status = -1;
-    std::string err;
-};
-
-PlotRun plotCli(const QStringList& args)
-{
-    QProcess p;
-    p.setWorkingDirectory(TRENDEX_TEST_DATA);
-    p.start(TRENDEX_CLI_PATH, QStringList{"plot"} + args);
-    PlotRun r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "trendex-cli did not finish normally";
-        return r;
-    }
-    r.status = p.exitCode();
-    r.err = p.readAllStandardError().toStdString();
-    return r;
-}
+clitest::CliRun plotCli(const QStringList& args) { return clitest::cli(QStringList{"plot"} + args); }
 
 bool ink(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128; }
 
@@ -38,7 +22,7 @@ TEST(CliPlot, DataGraphPictures)
 {
     QTemporaryDir dir;
     const QString png = dir.filePath("nile.png");
-    PlotRun r = plotCli({"nile-flow-annual-1871.txt", "--graph", "data", "--out", png});
+    clitest::CliRun r = plotCli({"nile-flow-annual-1871.txt", "--graph", "data", "--out", png});
     EXPECT_EQ(r.status, 0) << r.err;
     QImage img(png);
     ASSERT_EQ(img.size(), QSize(1920, 1080));
@@ -94,7 +78,7 @@ TEST(CliPlot, UsageErrorsAndRefusals)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const PlotRun r = plotCli(c.args);
+        const clitest::CliRun r = plotCli(c.args);
         EXPECT_EQ(r.status, c.status);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_FALSE(QFile::exists(out));

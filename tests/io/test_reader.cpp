@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "io/reader.h"
-#include "tests/io/io_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_host.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "io/reader.h"
 #include "io/writer.h"
-#include "tests/io/io_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_host.h"
 
 namespace {

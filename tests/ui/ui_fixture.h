@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_host.h"
 
 class UiTest : public ::testing::Test {
@@ -31,33 +32,4 @@ protected:
     }
 };
 
-class ScratchFiles {
-public:
-    ScratchFiles()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trendex-ui-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no scratch directory";
-        dir_ = pattern;
-    }
-    ~ScratchFiles()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream f(path(name), std::ios::binary);
-        f << bytes;
-        return path(name);
-    }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream f(path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
-    bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
-
-private:
-    std::filesystem::path dir_;
-};
+using ScratchFiles = ScratchDir;

@@ -1,4 +1,5 @@
-// Shared by the reader and writer tests: a scratch directory and files in it.
+// A scratch directory for the tests' files, removed with everything in it
+// when the object goes.
 #pragma once
 
 #include <cstdlib>
@@ -12,7 +13,7 @@ class ScratchDir {
 public:
     ScratchDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trendex-io-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "trendex-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no scratch directory";
         dir = pattern;
     }
@@ -33,6 +34,7 @@ public:
         std::ifstream f(path(name), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     }
+    bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
     std::size_t entries() const
     {
         std::size_t n = 0;
