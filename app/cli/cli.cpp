@@ -140,7 +140,10 @@ int cliWriteSeries(CliContext& ctx, RBOX& box, LONGVECTOR& series, const std::st
 int cliWritePoints(CliContext& ctx, const POINTSVECTOR& points, int count, const std::string& path)
 {
     std::string error;
-    if (!SAVEPOINTS(points, count, path, error, ctx.digits)) return ctx.refuse("cannot write " + path + ": " + error);
+    // A spectrum is not a series to read back: it keeps every digit unless
+    // --digits asks for fewer.
+    const int digits = ctx.digits > 0 ? ctx.digits : 17;
+    if (!SAVEPOINTS(points, count, path, error, digits)) return ctx.refuse("cannot write " + path + ": " + error);
     return CLI_DONE;
 }
 
@@ -167,7 +170,8 @@ const char* const WRITE_OPTIONS_HELP =
     "  --digits N           write N significant digits (1 to 17; 17 gives the exact\n"
     "                       value back) instead of four decimals\n"
     "Series are written one value per line, fixed point with four decimals, lines\n"
-    "ended by CR LF, so that the program reads them back; tables as two columns.\n"
+    "ended by CR LF, so that the program reads them back; spectra as two columns\n"
+    "(frequency, ordinate) with 17 significant digits unless --digits says fewer.\n"
     "An output file is replaced only once it has been written completely.\n";
 
 const char* const EXIT_HELP =
