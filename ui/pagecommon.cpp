@@ -229,6 +229,21 @@ void setListRows(QListWidget* list, const std::vector<std::string>& rows)
     }
 }
 
+void FILLOFFEREDITEMS(QListWidget* list, int count, const char* const texts[], const bool offered[],
+                      std::int32_t* const index[])
+{
+    std::vector<std::string> rows;
+    for (int k = 0; k < count; ++k) {
+        *index[k] = ITEMNOTOFFERED;
+        if (!offered[k]) continue;
+        *index[k] = static_cast<std::int32_t>(rows.size());
+        rows.push_back(texts[k]);
+        rows.push_back("");
+    }
+    setListRows(list, rows);
+    if (!rows.empty()) list->setCurrentRow(static_cast<int>(rows.size()) - 2);
+}
+
 QGroupBox* makeGroup(QWidget* parent, const char* name, int x, int y, int w, int h, const std::string& title)
 {
     auto* group = new QGroupBox(toQt(title), parent);

@@ -23,6 +23,7 @@
 //   };
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -122,6 +123,14 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, int x, int y, int w, int 
 QListWidget* makeList(QWidget* parent, const char* name, int x, int y, int w, int h);
 // Replaces the rows of a list box; an empty string makes an empty row.
 void setListRows(QListWidget* list, const std::vector<std::string>& rows);
+
+// The list menus offer one row per available item, each followed by an empty
+// row. Fills the list with the offered items of texts[0 .. count - 1] and
+// sets *index[k] to the row of item k, or to ITEMNOTOFFERED; the selection
+// rests on the last item offered.
+constexpr std::int32_t ITEMNOTOFFERED = 99;
+void FILLOFFEREDITEMS(QListWidget* list, int count, const char* const texts[], const bool offered[],
+                      std::int32_t* const index[]);
 
 // The colour of an edit box's text (black for a valid entry, red for one refused).
 void setEditTextColour(QLineEdit* box, const QColor& colour);

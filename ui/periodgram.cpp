@@ -52,17 +52,7 @@ void TFperiodgram::FormActivate()
     std::int32_t* const index[6] = {&DATAITEM, &TRENDITEM, &BICYCLEITEM, &SEASONALITEM, &RESIDUALSITEM, &FOURIERRESITEM};
     const bool offered[6] = {S.THEREISDATA,           S.WEHAVEATRENDCYCLE,    S.WEHAVEABUSINESSCYCLE,
                              S.WEHAVESEASONALCOMPONENT, S.WEHAVETRENDRESIDUALS, S.WEHAVEFOURIERRESIDUALS};
-    std::vector<std::string> rows;
-    for (int k = 0; k < 6; ++k) {
-        *index[k] = ITEMNOTOFFERED;
-        if (!offered[k]) continue;
-        *index[k] = static_cast<std::int32_t>(rows.size());
-        rows.push_back(PERIODOGRAMITEMS[k]);
-        rows.push_back("");
-    }
-    setListRows(ListPeriogram, rows);
-    // The selection rests on the last item offered.
-    if (!rows.empty()) ListPeriogram->setCurrentRow(static_cast<int>(rows.size()) - 2);
+    FILLOFFEREDITEMS(ListPeriogram, 6, PERIODOGRAMITEMS, offered, index);
 }
 
 void TFperiodgram::ListPeriogramClick(int INDEX)

@@ -13,9 +13,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-// The index variables' value for an item not offered.
-constexpr std::int32_t ITEMNOTOFFERED = 99;
-
 // The texts of the six items, in the order in which they are offered.
 extern const char* const PERIODOGRAMITEMS[6];
 

@@ -32,17 +32,7 @@ void TFplotdata::FormActivate()
     std::int32_t* const index[6] = {&DATAITEM, &TRENDITEM, &RESIDUALSITEM, &BICYCLEITEM, &SEASONALITEM, &ADJUSTEDITEM};
     const bool offered[6] = {S.THEREISDATA,         S.WEHAVEATRENDCYCLE,       S.WEHAVETRENDRESIDUALS,
                              S.WEHAVEABUSINESSCYCLE, S.WEHAVESEASONALCOMPONENT, S.WEHAVEDEASONALISEDDATA};
-    std::vector<std::string> rows;
-    for (int k = 0; k < 6; ++k) {
-        *index[k] = ITEMNOTOFFERED;
-        if (!offered[k]) continue;
-        *index[k] = static_cast<std::int32_t>(rows.size());
-        rows.push_back(PLOTDATAITEMS[k]);
-        rows.push_back("");
-    }
-    setListRows(LstSeriesPlot, rows);
-    // The selection rests on the last item offered.
-    if (!rows.empty()) LstSeriesPlot->setCurrentRow(static_cast<int>(rows.size()) - 2);
+    FILLOFFEREDITEMS(LstSeriesPlot, 6, PLOTDATAITEMS, offered, index);
 }
 
 void TFplotdata::LstSeriesPlotClick(int INDEX)

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "ui/pagecommon.h"
-#include "ui/periodgram.h"  // ITEMNOTOFFERED
 
 class QLabel;
 class QListWidget;
