@@ -103,7 +103,10 @@ void TALLYPOINTS(double RANGE, double& TALY)
 
 std::string TALYTOSTRING(double THENUMBER)
 {
-    if (THENUMBER == 0 || !std::isfinite(THENUMBER)) return THENUMBER == 0 ? "0" : (std::isnan(THENUMBER) ? "nan" : (THENUMBER > 0 ? "inf" : "-inf"));
+    if (THENUMBER == 0) return "0";
+    // The plots never label a mark that is not finite; name it plainly if asked.
+    if (std::isnan(THENUMBER)) return "nan";
+    if (std::isinf(THENUMBER)) return THENUMBER > 0 ? "inf" : "-inf";
     int SIGN = 1;
     if (THENUMBER < 0) {
         SIGN = -1;
