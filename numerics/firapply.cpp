@@ -1,0 +1,141 @@
+#include "numerics/firapply.h"
+
+#include <algorithm>
+
+#include "numerics/databox.h"
+#include "numerics/dataseg.h"
+#include "numerics/firfilt.h"
+
+namespace {
+
+// The number of observations of a series, held within the capacity of a
+// LONGVECTOR.
+std::int32_t seriesLength(const RBOX& DATABOX) { return std::clamp<std::int32_t>(DATABOX.NOPUNCT, 0, MAXARRAY + 1); }
+
+std::int32_t halfSpan(const FILTERRECORD& FILTERSPEC) { return (BOUNDEDFIRSPAN(FILTERSPEC.FILTERSPAN) - 1) / 2; }
+
+// FIRVEC[0] x[t] + the sum over j = 1 .. M of FIRVEC[j] (x[t + j] + x[t - j]).
+double symmetricSum(const VECTOR& FIRVEC, std::int32_t M, const LONGVECTOR& X, std::int32_t t)
+{
+    double sum = FIRVEC[0] * X[t];
+    for (std::int32_t J = 1; J <= M; ++J) sum += FIRVEC[J] * (X[t + J] + X[t - J]);
+    return sum;
+}
+
+// The sum of a[i] b[i] for i = 0 .. n - 1, over plain contiguous storage. Eight
+// running sums, held in registers and added in a fixed order at the end, keep
+// the additions from waiting on one another.
+double dotProduct(const double* a, const double* b, std::int32_t n)
+{
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
+    std::int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        s0 += a[i] * b[i];
+        s1 += a[i + 1] * b[i + 1];
+        s2 += a[i + 2] * b[i + 2];
+        s3 += a[i + 3] * b[i + 3];
+        s4 += a[i + 4] * b[i + 4];
+        s5 += a[i + 5] * b[i + 5];
+        s6 += a[i + 6] * b[i + 6];
+        s7 += a[i + 7] * b[i + 7];
+    }
+    for (; i < n; ++i) s0 += a[i] * b[i];
+    return ((s0 + s1) + (s2 + s3)) + ((s4 + s5) + (s6 + s7));
+}
+
+}  // namespace
+
+std::int32_t SHORTESTHENDERSONSERIES(std::int32_t FILTERSPAN)
+{
+    return 2 * ((BOUNDEDFIRSPAN(FILTERSPAN) - 1) / 2) + 1;
+}
+
+bool APPLYMUSGRAVEFILTER(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, const FILTERRECORD& FILTERSPEC,
+                         const LONGVECTOR& DATAVECTOR, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC)
+{
+    const std::int32_t TCAP = seriesLength(DATABOX);
+    if (TCAP < SHORTESTHENDERSONSERIES(FILTERSPEC.FILTERSPAN)) return false;
+    const std::int32_t M = halfSpan(FILTERSPEC);
+    const LONGVECTOR& X = DATAVECTOR;
+
+    VECTOR FIRVEC;
+    GETHENDERSONWEIGHTS(FILTERSPEC, FIRVEC);
+    for (std::int32_t t = M; t <= TCAP - 1 - M; ++t) TRENDVECTOR[t] = symmetricSum(FIRVEC, M, X, t);
+
+    // The end weights for R available observations serve one point at each
+    // end: t = R - M - 1 at the beginning, in mirror image, and t = TCAP + M - R
+    // at the end.
+    VECTOR UVEC;
+    for (std::int32_t R = M + 1; R <= 2 * M; ++R) {
+        GETMUSGRAVEWEIGHTS(FILTERSPEC, R, UVEC);
+        double first = 0;
+        for (std::int32_t J = 1; J <= R; ++J) first += X[J - 1] * UVEC[R - J + 1];
+        TRENDVECTOR[R - M - 1] = first;
+
+        const std::int32_t t = TCAP + M - R;
+        double last = 0;
+        for (std::int32_t J = 1; J <= R; ++J) last += UVEC[J] * X[t - M + J - 1];
+        TRENDVECTOR[t] = last;
+    }
+
+    for (std::int32_t t = 0; t < TCAP; ++t) RESIDUEVEC[t] = X[t] - TRENDVECTOR[t];
+    TRENDBOX = DATABOX;
+    TRENDBOX.NOPUNCT = TCAP;
+    MAKEDATABOX(TRENDBOX, TRENDVECTOR);
+    RESIDUEBOX = TRENDBOX;
+    MAKEDATABOX(RESIDUEBOX, RESIDUEVEC);
+    return true;
+}
+
+void APPLYBAXTERKINGFILTER(const RBOX& DATABOX, RBOX& RESIDUEBOX, FILTERRECORD& FILTERSPEC,
+                           const LONGVECTOR& DATAVECTOR, LONGVECTOR& RESIDUEVEC)
+{
+    FILTERSPEC.TRUNCADJUSTMENT = true;
+    VECTOR FIRVEC;
+    GETTRUNCIDEALWEIGHTS(FILTERSPEC, FIRVEC);
+    const std::int32_t TCAP = seriesLength(DATABOX);
+    const std::int32_t M = halfSpan(FILTERSPEC);
+    for (std::int32_t t = 0; t < TCAP; ++t)
+        RESIDUEVEC[t] = (t - M < 0 || t + M > TCAP - 1) ? 0 : symmetricSum(FIRVEC, M, DATAVECTOR, t);
+    RESIDUEBOX = DATABOX;
+    RESIDUEBOX.NOPUNCT = TCAP;
+    MAKEDATABOX(RESIDUEBOX, RESIDUEVEC);
+}
+
+void APPLYCHRISTFITZFILTER(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, RBOX& CYCLEBOX, RBOX& RESIDUEBOX,
+                           const LONGVECTOR& DATAVECTOR, LONGVECTOR& CYCLEVEC, LONGVECTOR& RESIDUEVEC,
+                           bool& WEHAVEABUSINESSCYCLE)
+{
+    const std::int32_t TCAP = seriesLength(DATABOX);
+
+    // The data less the line through the first and the last year.
+    RESIDUEBOX = DATABOX;
+    RESIDUEBOX.NOPUNCT = TCAP;
+    for (std::int32_t t = 0; t < TCAP; ++t) RESIDUEVEC[t] = DATAVECTOR[t];
+    double A = 0;
+    double S = 0;
+    ENDYEARINTERPOLATION(A, S, RESIDUEBOX, RESIDUEVEC);
+    for (std::int32_t t = 0; t < TCAP; ++t) RESIDUEVEC[t] = DATAVECTOR[t] - t * S - A;
+    MAKEDATABOX(RESIDUEBOX, RESIDUEVEC);
+
+    // CYCLEVEC[t] = sum over j <= t of B[t - j] y[j] + sum over j > t of
+    // B[j - t] y[j]. With BREV[k] = B[TCAP - 1 - k] the first run is
+    // BREV[TCAP - 1 - t ..] against y[0 .. t]; the second is B[1 ..] against
+    // y[t + 1 ..]: both are forward products over contiguous storage.
+    LONGVECTOR B;
+    LONGVECTOR BREV;
+    GETFURLONGWEIGHTS(FILTERSPEC, RESIDUEBOX, B);
+    for (std::int32_t k = 0; k < TCAP; ++k) BREV[k] = B[TCAP - 1 - k];
+    if (TCAP > 0) {
+        const double* y = &RESIDUEVEC[0];
+        const double* b = &B[0];
+        const double* brev = &BREV[0];
+        for (std::int32_t t = 0; t < TCAP; ++t)
+            CYCLEVEC[t] = dotProduct(brev + (TCAP - 1 - t), y, t + 1) + dotProduct(b + 1, y + t + 1, TCAP - 1 - t);
+    }
+
+    CYCLEBOX = DATABOX;
+    CYCLEBOX.NOPUNCT = TCAP;
+    MAKEDATABOX(CYCLEBOX, CYCLEVEC);
+    WEHAVEABUSINESSCYCLE = true;
+}

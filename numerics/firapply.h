@@ -1,0 +1,41 @@
+// The finite impulse response filters applied to a series, and the gains of
+// the time-invariant ones ready for the plot window. Each filter meets the
+// ends of the sample in its own way: the Henderson filter switches to
+// Musgrave's end weights, the Baxter-King filter leaves M points empty at each
+// end, the Christiano-Fitzgerald filter uses the whole sample at every point,
+// and the binomial filter works in the frequency domain. TCAP below is
+// DATABOX.NOPUNCT and M = (FILTERSPAN - 1) div 2.
+#pragma once
+
+#include <cstdint>
+
+#include "core/globals.h"
+
+// The shortest series the Henderson filter of this span takes: 2M + 1
+// observations, so that every end point finds R = M + 1 .. 2M of them.
+std::int32_t SHORTESTHENDERSONSERIES(std::int32_t FILTERSPAN);
+
+// The Henderson trend of span FILTERSPAN into TRENDVECTOR[0 .. TCAP - 1],
+// Musgrave's end weights at the first and last M points, and the data less
+// the trend into RESIDUEVEC. TRENDBOX and RESIDUEBOX become copies of DATABOX
+// remade for their series. A series shorter than
+// SHORTESTHENDERSONSERIES(FILTERSPAN) is refused: false, nothing changed.
+bool APPLYMUSGRAVEFILTER(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, const FILTERRECORD& FILTERSPEC,
+                         const LONGVECTOR& DATAVECTOR, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC);
+
+// The Baxter-King cycle: FILTERSPEC.TRUNCADJUSTMENT := true, and the adjusted
+// truncated bandpass between LOWERCUT and UPPERCUT applied where the span
+// fits inside the sample; the first and last M points are 0. RESIDUEBOX
+// becomes a copy of DATABOX remade for the cycle (zeros included).
+void APPLYBAXTERKINGFILTER(const RBOX& DATABOX, RBOX& RESIDUEBOX, FILTERRECORD& FILTERSPEC,
+                           const LONGVECTOR& DATAVECTOR, LONGVECTOR& RESIDUEVEC);
+
+// The Christiano-Fitzgerald cycle. RESIDUEVEC := the data less the straight
+// line through the first and the last year (ENDYEARINTERPOLATION; a year of
+// annual or undated data is one point); CYCLEVEC[t] := the sum over all j of
+// B[|t - j|] RESIDUEVEC[j], B the ideal bandpass weights between LOWERCUT and
+// UPPERCUT over the whole sample. RESIDUEBOX and CYCLEBOX become copies of
+// DATABOX remade for their series; WEHAVEABUSINESSCYCLE := true.
+void APPLYCHRISTFITZFILTER(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, RBOX& CYCLEBOX, RBOX& RESIDUEBOX,
+                           const LONGVECTOR& DATAVECTOR, LONGVECTOR& CYCLEVEC, LONGVECTOR& RESIDUEVEC,
+                           bool& WEHAVEABUSINESSCYCLE);
