@@ -4,6 +4,7 @@
 
 #include "numerics/databox.h"
 #include "numerics/dataseg.h"
+#include "numerics/filtergains.h"
 #include "numerics/firfilt.h"
 
 namespace {
@@ -41,6 +42,17 @@ double dotProduct(const double* a, const double* b, std::int32_t n)
     }
     for (; i < n; ++i) s0 += a[i] * b[i];
     return ((s0 + s1) + (s2 + s3)) + ((s4 + s5) + (s6 + s7));
+}
+
+// The gain of the symmetric weights FIRVEC, computed as the FIR filter of
+// FAMILY whatever family the record holds.
+void firGain(std::int32_t FAMILY, const FILTERRECORD& FILTERSPEC, const VECTOR& FIRVEC, const IBOX& SCREENBOX,
+             RBOX& GAINBOX, LONGVECTOR& GAINVECTOR)
+{
+    FILTERRECORD GAINSPEC = FILTERSPEC;
+    GAINSPEC.FILTERFAMILY = FAMILY;
+    const VECTOR UNUSED;
+    GETFILTERGAINVECTOR(GAINSPEC, GAINBOX, SCREENBOX, FIRVEC, UNUSED, UNUSED, GAINVECTOR);
 }
 
 }  // namespace
@@ -138,4 +150,37 @@ void APPLYCHRISTFITZFILTER(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, 
     CYCLEBOX.NOPUNCT = TCAP;
     MAKEDATABOX(CYCLEBOX, CYCLEVEC);
     WEHAVEABUSINESSCYCLE = true;
+}
+
+void PLOTHENDERSONGAIN(IBOX& SCREENBOX, const FILTERRECORD& FILTERSPEC, RBOX& GAINBOX, LONGVECTOR& GAINVECTOR,
+                       IBOX& POSTBOX)
+{
+    VECTOR FIRVEC;
+    GETHENDERSONWEIGHTS(FILTERSPEC, FIRVEC);
+    firGain(HENDERSON, FILTERSPEC, FIRVEC, SCREENBOX, GAINBOX, GAINVECTOR);
+    SCREENBOX.XAXIS = true;
+    POSTBOX.XAXIS = true;
+}
+
+void PLOTFIRBPASSGAIN(IBOX& SCREENBOX, FILTERRECORD& FILTERSPEC, RBOX& GAINBOX, LONGVECTOR& GAINVECTOR,
+                      IBOX& POSTBOX)
+{
+    FILTERSPEC.TRUNCADJUSTMENT = true;
+    VECTOR FIRVEC;
+    GETTRUNCIDEALWEIGHTS(FILTERSPEC, FIRVEC);
+    firGain(BAXTERKING, FILTERSPEC, FIRVEC, SCREENBOX, GAINBOX, GAINVECTOR);
+    MAKEDATABOX(GAINBOX, GAINVECTOR);
+    SCREENBOX.XAXIS = true;
+    POSTBOX.XAXIS = true;
+}
+
+void PLOTBINOMIALGAIN(IBOX& SCREENBOX, const FILTERRECORD& FILTERSPEC, RBOX& GAINBOX, LONGVECTOR& GAINVECTOR,
+                      IBOX& POSTBOX)
+{
+    VECTOR FIRVEC;
+    GETBINOMIALWEIGHTS(FILTERSPEC, FIRVEC);
+    firGain(BINOMIAL, FILTERSPEC, FIRVEC, SCREENBOX, GAINBOX, GAINVECTOR);
+    GAINBOX.YMIN = 0;
+    SCREENBOX.XSCALE = true;
+    POSTBOX.XSCALE = true;
 }

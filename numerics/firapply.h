@@ -39,3 +39,25 @@ void APPLYBAXTERKINGFILTER(const RBOX& DATABOX, RBOX& RESIDUEBOX, FILTERRECORD& 
 void APPLYCHRISTFITZFILTER(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, RBOX& CYCLEBOX, RBOX& RESIDUEBOX,
                            const LONGVECTOR& DATAVECTOR, LONGVECTOR& CYCLEVEC, LONGVECTOR& RESIDUEVEC,
                            bool& WEHAVEABUSINESSCYCLE);
+
+// The gains of the time-invariant filters at BOXWDT + 1 frequencies from 0 to
+// pi, BOXWDT = SCREENBOX.X2 - SCREENBOX.X1, into GAINVECTOR[0 .. BOXWDT], with
+// GAINBOX describing them as GETFILTERGAINVECTOR does (NOPUNCT = BOXWDT,
+// frequencies 0 to pi, the vertical range including 0). The weights are those
+// of the routine's own filter whatever FILTERSPEC.FILTERFAMILY holds.
+
+// Henderson gain; SCREENBOX.XAXIS and POSTBOX.XAXIS := true.
+void PLOTHENDERSONGAIN(IBOX& SCREENBOX, const FILTERRECORD& FILTERSPEC, RBOX& GAINBOX, LONGVECTOR& GAINVECTOR,
+                       IBOX& POSTBOX);
+
+// Baxter-King gain: FILTERSPEC.TRUNCADJUSTMENT := true, the adjusted truncated
+// bandpass; then GAINBOX is remade by MAKEDATABOX over the first BOXWDT gains
+// (horizontal extent 0 to BOXWDT - 1) with NOPUNCT = BOXWDT;
+// SCREENBOX.XAXIS and POSTBOX.XAXIS := true.
+void PLOTFIRBPASSGAIN(IBOX& SCREENBOX, FILTERRECORD& FILTERSPEC, RBOX& GAINBOX, LONGVECTOR& GAINVECTOR,
+                      IBOX& POSTBOX);
+
+// Binomial gain; GAINBOX.YMIN := 0; SCREENBOX.XSCALE and POSTBOX.XSCALE :=
+// true.
+void PLOTBINOMIALGAIN(IBOX& SCREENBOX, const FILTERRECORD& FILTERSPEC, RBOX& GAINBOX, LONGVECTOR& GAINVECTOR,
+                      IBOX& POSTBOX);
