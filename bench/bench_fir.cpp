@@ -74,4 +74,15 @@ const BenchRegistrar henderson("henderson filter of 2501 points", "at most 100 u
     sink = trend[0];
 });
 
+const BenchRegistrar binomial("binomial filter of 2501 points", "at most 8 ms", [] {
+    static RBOX cycleBox, trendBox;
+    static LONGVECTOR cycle, trend;
+    FILTERRECORD f;
+    f.FILTERSPAN = 23;
+    f.FILTERORDER = 22;
+    FirSeries& s = series();
+    APPLYBINOMIALFILTER(s.box, cycleBox, f, s.x, cycle, trendBox, trend);
+    sink = trend[0];
+});
+
 }  // namespace

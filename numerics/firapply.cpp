@@ -1,11 +1,14 @@
 #include "numerics/firapply.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "numerics/databox.h"
 #include "numerics/dataseg.h"
 #include "numerics/filtergains.h"
 #include "numerics/firfilt.h"
+#include "numerics/fourier.h"
+#include "numerics/trigonom.h"
 
 namespace {
 
@@ -150,6 +153,49 @@ void APPLYCHRISTFITZFILTER(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, 
     CYCLEBOX.NOPUNCT = TCAP;
     MAKEDATABOX(CYCLEBOX, CYCLEVEC);
     WEHAVEABUSINESSCYCLE = true;
+}
+
+bool APPLYBINOMIALFILTER(const RBOX& DATABOX, RBOX& CYCLEBOX, const FILTERRECORD& FILTERSPEC,
+                         const LONGVECTOR& DATAVECTOR, LONGVECTOR& CYCLEVEC, RBOX& TRENDBOX, LONGVECTOR& TRENDVECTOR)
+{
+    constexpr std::int32_t SHORTESTSERIES = 3;
+    const std::int32_t TCAP = seriesLength(DATABOX);
+    if (TCAP < SHORTESTSERIES) return false;
+
+    // The twofold differences, worked on in CYCLEVEC with CYCLEBOX describing
+    // them.
+    for (std::int32_t t = 0; t < TCAP; ++t) CYCLEVEC[t] = DATAVECTOR[t];
+    CYCLEBOX = DATABOX;
+    CYCLEBOX.NOPUNCT = TCAP;
+    const double FOURIERINC = 2 * std::numbers::pi / TCAP;
+    const std::int32_t NYQUISTINT = TCAP / 2;
+    CENTRALISEDDIFFERNCES(CYCLEBOX, CYCLEVEC);
+    FILLTHEENDS(CYCLEBOX, CYCLEVEC);
+
+    FOURIERVEC ALPHA;
+    FOURIERVEC BETA;
+    BANDPASSCOEFFICIENTS(CYCLEBOX, CYCLEVEC, FOURIERINC, 0, NYQUISTINT, ALPHA, BETA);
+    INFLATEBINOMIALORDINATES(FILTERSPEC, NYQUISTINT, FOURIERINC, ALPHA, BETA);
+    BANDPASSSYNTHESIS(CYCLEBOX, CYCLEVEC, FOURIERINC, 0, NYQUISTINT, ALPHA, BETA);
+
+    // The trend is the data less the cycle; the cycle is then taken back as
+    // the data less that trend. Wherever the trend lies within a factor of two
+    // of the data that difference is exact, so that trend plus cycle gives the
+    // data back to the last bit; the cycle moves by half a unit in the last
+    // place of the data at most.
+    for (std::int32_t t = 0; t < TCAP; ++t) {
+        TRENDVECTOR[t] = DATAVECTOR[t] - CYCLEVEC[t];
+        CYCLEVEC[t] = DATAVECTOR[t] - TRENDVECTOR[t];
+    }
+
+    // The cycle is in levels again: its record is the data's, remade, rather
+    // than that of the differences.
+    CYCLEBOX = DATABOX;
+    CYCLEBOX.NOPUNCT = TCAP;
+    MAKEDATABOX(CYCLEBOX, CYCLEVEC);
+    TRENDBOX = CYCLEBOX;
+    MAKEDATABOX(TRENDBOX, TRENDVECTOR);
+    return true;
 }
 
 void PLOTHENDERSONGAIN(IBOX& SCREENBOX, const FILTERRECORD& FILTERSPEC, RBOX& GAINBOX, LONGVECTOR& GAINVECTOR,

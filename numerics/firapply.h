@@ -17,8 +17,9 @@ std::int32_t SHORTESTHENDERSONSERIES(std::int32_t FILTERSPAN);
 
 // The Henderson trend of span FILTERSPAN into TRENDVECTOR[0 .. TCAP - 1],
 // Musgrave's end weights at the first and last M points, and the data less
-// the trend into RESIDUEVEC. TRENDBOX and RESIDUEBOX become copies of DATABOX
-// remade for their series. A series shorter than
+// the trend into RESIDUEVEC (trend plus residue is the data exactly wherever
+// the trend lies within a factor of two of it). TRENDBOX and RESIDUEBOX become
+// copies of DATABOX remade for their series. A series shorter than
 // SHORTESTHENDERSONSERIES(FILTERSPAN) is refused: false, nothing changed.
 bool APPLYMUSGRAVEFILTER(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, const FILTERRECORD& FILTERSPEC,
                          const LONGVECTOR& DATAVECTOR, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC);
@@ -39,6 +40,21 @@ void APPLYBAXTERKINGFILTER(const RBOX& DATABOX, RBOX& RESIDUEBOX, FILTERRECORD& 
 void APPLYCHRISTFITZFILTER(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, RBOX& CYCLEBOX, RBOX& RESIDUEBOX,
                            const LONGVECTOR& DATAVECTOR, LONGVECTOR& CYCLEVEC, LONGVECTOR& RESIDUEVEC,
                            bool& WEHAVEABUSINESSCYCLE);
+
+// The binomial filter of order N = FILTERSPEC.FILTERORDER (the span less one),
+// applied in the frequency domain. The centred twofold differences of the data,
+// their ends filled from one seasonal period inside (FILLTHEENDS), are taken
+// to their Fourier coefficients at 0 .. TCAP div 2; the coefficients are
+// weighted by the complement of the binomial gain and re-inflated
+// (INFLATEBINOMIALORDINATES), and their synthesis is the cycle in CYCLEVEC,
+// in levels. TRENDVECTOR[t] := DATAVECTOR[t] - CYCLEVEC[t], and the cycle is
+// then retaken as DATAVECTOR[t] - TRENDVECTOR[t], so that trend plus cycle is
+// the data exactly wherever the trend lies within a factor of two of it (the
+// cycle moves by half a unit in the last place at most). CYCLEBOX and
+// TRENDBOX become copies of DATABOX remade for their series. A series of fewer
+// than 3 points has no twofold differences: false, nothing changed.
+bool APPLYBINOMIALFILTER(const RBOX& DATABOX, RBOX& CYCLEBOX, const FILTERRECORD& FILTERSPEC,
+                         const LONGVECTOR& DATAVECTOR, LONGVECTOR& CYCLEVEC, RBOX& TRENDBOX, LONGVECTOR& TRENDVECTOR);
 
 // The gains of the time-invariant filters at BOXWDT + 1 frequencies from 0 to
 // pi, BOXWDT = SCREENBOX.X2 - SCREENBOX.X1, into GAINVECTOR[0 .. BOXWDT], with

@@ -357,3 +357,122 @@ TEST(ChristianoFitzgeraldFilter, StraightLineThroughTheEndYearsGivesZeros)
         }
     }
 }
+
+// ---- binomial ----------------------------------------------------------------
+
+namespace {
+
+struct BinomialRun {
+    Output cycle, trend;
+    bool done = false;
+    BinomialRun(const Series& s, int span)
+    {
+        FILTERRECORD f;
+        f.FILTERFAMILY = BINOMIAL;
+        f.FILTERSPAN = span;
+        f.FILTERORDER = span - 1;
+        done = APPLYBINOMIALFILTER(s.box, cycle.box, f, s.x, cycle.vec, trend.box, trend.vec);
+    }
+};
+
+}  // namespace
+
+TEST(BinomialFilter, LinesAndParabolasAreAllTrend)
+{
+    struct Case {
+        const char* name;
+        double (*f)(int);
+    };
+    const std::vector<Case> cases = {
+        {"line", [](int t) { return 3 + 0.5 * t; }},
+        {"parabola", [](int t) { return 10 - 0.2 * t + 0.01 * t * t; }},
+    };
+    for (const Case& c : cases) {
+        for (int T : {3, 4, 101, 240}) {
+            for (int frequency : {ANNUAL, QUARTERLY, MONTHLY}) {
+                const std::vector<double> data = generate(T, c.f);
+                Series s(data, frequency);
+                BinomialRun run(s, 23);
+                ASSERT_TRUE(run.done);
+                double scale = 0;
+                for (double v : data) scale = std::max(scale, std::abs(v));
+                for (int t = 0; t < T; ++t) {
+                    EXPECT_NEAR(run.cycle.vec[t], 0, 1e-12 * scale) << c.name << " T " << T << " t " << t;
+                    EXPECT_NEAR(run.trend.vec[t], data[t], 1e-12 * scale) << c.name << " T " << T << " t " << t;
+                }
+                EXPECT_EQ(run.cycle.vec[T], SENTINEL);
+                EXPECT_EQ(run.trend.vec[T], SENTINEL);
+            }
+        }
+    }
+}
+
+TEST(BinomialFilter, LinePlusSeasonalPatternAgainstTheGain)
+{
+    // A series that repeats every year apart from a line has twofold
+    // differences that repeat exactly, so filling their ends from one year
+    // inside loses nothing, and the filter acts on each harmonic k of the year
+    // by the binomial gain cos(omega_k / 2)^N: the trend is the line plus the
+    // harmonics so weighted, the cycle the rest.
+    struct Case {
+        int frequency, T, span;
+    };
+    const std::vector<Case> cases = {{MONTHLY, 240, 23}, {MONTHLY, 120, 5}, {QUARTERLY, 100, 9}};
+    for (const Case& c : cases) {
+        const int P = c.frequency;
+        std::vector<double> trend(c.T), data(c.T);
+        for (int t = 0; t < c.T; ++t) {
+            const double line = 50 + 0.3 * t;
+            double expected = line, value = line;
+            for (int k = 1; k <= P / 2; ++k) {
+                const double w = 2 * firref::PI * k / P;
+                const double harmonic = (k == P / 2) ? 0.7 * std::cos(w * t) : std::cos(w * t + k) / k;
+                value += harmonic;
+                expected += std::pow(std::cos(w / 2), c.span - 1) * harmonic;
+            }
+            data[t] = value;
+            trend[t] = expected;
+        }
+        Series s(data, c.frequency);
+        BinomialRun run(s, c.span);
+        ASSERT_TRUE(run.done);
+        for (int t = 0; t < c.T; ++t) {
+            EXPECT_NEAR(run.trend.vec[t], trend[t], 1e-10) << P << " T " << c.T << " t " << t;
+            EXPECT_NEAR(run.cycle.vec[t], data[t] - trend[t], 1e-10) << P << " T " << c.T << " t " << t;
+        }
+    }
+}
+
+TEST(BinomialFilter, TrendPlusCycleIsTheData)
+{
+    const std::vector<double> data = levelSeries(MAXARRAY + 1);
+    Series s(data);
+    for (int span : {3, 23}) {
+        BinomialRun run(s, span);
+        ASSERT_TRUE(run.done);
+        for (int t = 0; t <= MAXARRAY; ++t) ASSERT_EQ(run.trend.vec[t] + run.cycle.vec[t], data[t]) << span << " " << t;
+        expectRecordOf(run.cycle.box, run.cycle.vec, s.box, "cycle");
+        expectRecordOf(run.trend.box, run.trend.vec, s.box, "trend");
+        EXPECT_EQ(run.cycle.box.DIFFMODE, s.box.DIFFMODE);
+    }
+}
+
+TEST(BinomialFilter, TooShortForDifferences)
+{
+    for (int T : {0, 1, 2}) {
+        Series s(std::vector<double>(T, 4.0));
+        Output cycle, trend;
+        cycle.box.NOPUNCT = 77;
+        trend.box.NOPUNCT = 78;
+        FILTERRECORD f;
+        f.FILTERSPAN = 5;
+        f.FILTERORDER = 4;
+        EXPECT_FALSE(APPLYBINOMIALFILTER(s.box, cycle.box, f, s.x, cycle.vec, trend.box, trend.vec));
+        EXPECT_EQ(cycle.box.NOPUNCT, 77);
+        EXPECT_EQ(trend.box.NOPUNCT, 78);
+        for (int t = 0; t < 5; ++t) {
+            EXPECT_EQ(cycle.vec[t], SENTINEL);
+            EXPECT_EQ(trend.vec[t], SENTINEL);
+        }
+    }
+}
