@@ -25,8 +25,9 @@ bool APPLYMUSGRAVEFILTER(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, 
                          const LONGVECTOR& DATAVECTOR, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC);
 
 // The Baxter-King cycle: FILTERSPEC.TRUNCADJUSTMENT := true, and the adjusted
-// truncated bandpass between LOWERCUT and UPPERCUT applied where the span
-// fits inside the sample; the first and last M points are 0. RESIDUEBOX
+// truncated bandpass between LOWERCUT and UPPERCUT (FILTERTYPE = BANDPASS, as
+// for every use of GETTRUNCIDEALWEIGHTS) applied where the span fits inside
+// the sample; the first and last M points are 0. RESIDUEBOX
 // becomes a copy of DATABOX remade for the cycle (zeros included).
 void APPLYBAXTERKINGFILTER(const RBOX& DATABOX, RBOX& RESIDUEBOX, FILTERRECORD& FILTERSPEC,
                            const LONGVECTOR& DATAVECTOR, LONGVECTOR& RESIDUEVEC);

@@ -13,8 +13,8 @@
 // The Henderson weights.
 void HENDERSONIMPULSERESPONSE(const FILTERRECORD& FILTERSPEC, RBOX& IMPULSEBOX, LONGVECTOR& IMPULSEVEC);
 
-// The truncated bandpass weights, adjusted or not as FILTERSPEC.TRUNCADJUSTMENT
-// says (the flag is not set here).
+// The truncated bandpass weights (FILTERTYPE = BANDPASS), adjusted or not as
+// FILTERSPEC.TRUNCADJUSTMENT says (the flag is not set here).
 void BAXTERKINGIMPULSERESPONSE(const FILTERRECORD& FILTERSPEC, RBOX& IMPULSEBOX, LONGVECTOR& IMPULSEVEC);
 
 // The binomial weights; IMPULSEBOX.YMIN := 0 afterwards.
