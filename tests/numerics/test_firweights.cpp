@@ -12,7 +12,7 @@
 
 namespace {
 
-FILTERRECORD spec(int span, int type = 0, double lower = 0, double upper = 0, bool adjust = false)
+FILTERRECORD record(int span, int type = 0, double lower = 0, double upper = 0, bool adjust = false)
 {
     FILTERRECORD f;
     f.FILTERSPAN = span;
@@ -53,7 +53,7 @@ TEST(BinomialWeights, WorkedValuesAndCoefficients)
     for (const Case& c : cases) {
         VECTOR w;
         w.fill(-7);
-        GETBINOMIALWEIGHTS(spec(c.span), w);
+        GETBINOMIALWEIGHTS(record(c.span), w);
         for (std::size_t j = 0; j < c.expected.size(); ++j) EXPECT_NEAR(w[j], c.expected[j], 1e-15) << c.span;
         EXPECT_EQ(w[static_cast<long>(c.expected.size())], -7) << "written beyond M";
     }
@@ -61,14 +61,14 @@ TEST(BinomialWeights, WorkedValuesAndCoefficients)
     // Span 23: the central weight is C(22, 11) / 2^22 = 705432 / 4194304, and
     // every weight is C(22, 11 + j) / 2^22.
     VECTOR w;
-    GETBINOMIALWEIGHTS(spec(23), w);
+    GETBINOMIALWEIGHTS(record(23), w);
     EXPECT_NEAR(w[0], 705432.0 / 4194304.0, 1e-15);
     for (int j = 0; j <= 11; ++j) EXPECT_NEAR(w[j], binomialCoefficient(22, 11 + j) / 4194304.0, 1e-16) << j;
 
     // Every accepted span sums to one.
     for (int span = 3; span <= 23; span += 2) {
         VECTOR v;
-        GETBINOMIALWEIGHTS(spec(span), v);
+        GETBINOMIALWEIGHTS(record(span), v);
         EXPECT_NEAR(symmetricSum(v, (span - 1) / 2), 1, 1e-14) << span;
     }
 }
@@ -86,7 +86,7 @@ TEST(HendersonWeights, WorkedValues)
     };
     for (const Case& c : cases) {
         VECTOR w;
-        GETHENDERSONWEIGHTS(spec(c.span), w);
+        GETHENDERSONWEIGHTS(record(c.span), w);
         for (std::size_t j = 0; j < c.expected.size(); ++j)
             EXPECT_NEAR(w[j], c.expected[j], 5e-6) << "span " << c.span << " lag " << j;
     }
@@ -99,7 +99,7 @@ TEST(HendersonWeights, SumToOneAndPassCubics)
     for (int span : {5, 7, 9, 13, 23, 3, 33}) {
         const int M = (span - 1) / 2;
         VECTOR w;
-        GETHENDERSONWEIGHTS(spec(span), w);
+        GETHENDERSONWEIGHTS(record(span), w);
         const std::vector<double> ref = firref::henderson(span);
         for (int j = 0; j <= M; ++j) EXPECT_NEAR(w[j], ref[j], 1e-14) << "span " << span << " lag " << j;
         EXPECT_NEAR(symmetricSum(w, M), 1, 1e-14) << span;
@@ -108,7 +108,7 @@ TEST(HendersonWeights, SumToOneAndPassCubics)
 
 TEST(MusgraveWeights, WorkedValues)
 {
-    const FILTERRECORD h13 = spec(13);
+    const FILTERRECORD h13 = record(13);
     VECTOR u;
     u.fill(-7);
     GETMUSGRAVEWEIGHTS(h13, 7, u);
@@ -137,7 +137,7 @@ TEST(MusgraveWeights, SpanFiveTables)
     };
     for (const Case& c : cases) {
         VECTOR u;
-        GETMUSGRAVEWEIGHTS(spec(5), c.R, u);
+        GETMUSGRAVEWEIGHTS(record(5), c.R, u);
         for (int k = 1; k <= c.R; ++k) EXPECT_EQ(u[k], c.expected[k - 1]) << "R " << c.R << " k " << k;
     }
 }
@@ -148,7 +148,7 @@ TEST(MusgraveWeights, AgainstTheDefinitionForEveryEndPoint)
         const int M = (span - 1) / 2;
         for (int R = M + 1; R <= span; ++R) {
             VECTOR u;
-            GETMUSGRAVEWEIGHTS(spec(span), R, u);
+            GETMUSGRAVEWEIGHTS(record(span), R, u);
             const std::vector<double> ref = firref::musgrave(span, R, firref::musgraveRatio(span));
             double sum = 0;
             for (int k = 1; k <= R; ++k) {
@@ -174,7 +174,7 @@ TEST(MusgraveWeights, SpansAndCountsWithoutARatio)
     };
     for (const Case& c : cases) {
         VECTOR u;
-        GETMUSGRAVEWEIGHTS(spec(c.span), c.R, u);
+        GETMUSGRAVEWEIGHTS(record(c.span), c.R, u);
         const std::vector<double> ref = firref::musgrave(c.span, c.R, c.ratio);
         double sum = 0;
         for (int k = 1; k <= c.R; ++k) {
@@ -189,7 +189,7 @@ TEST(MusgraveWeights, SpansAndCountsWithoutARatio)
     // then sum to 0.99996).
     for (int R : {3, 4, 5}) {
         VECTOR u;
-        GETMUSGRAVEWEIGHTS(spec(5), R, u);
+        GETMUSGRAVEWEIGHTS(record(5), R, u);
         const std::vector<double> ref = firref::musgrave(5, R, 0.001);
         for (int k = 1; k <= R; ++k) EXPECT_NEAR(u[k], ref[k - 1], R == 4 && k == 4 ? 6e-5 : 6e-6) << R << " " << k;
     }
@@ -198,7 +198,7 @@ TEST(MusgraveWeights, SpansAndCountsWithoutARatio)
     for (int R : {0, -1, 14}) {
         VECTOR u;
         u.fill(-7);
-        GETMUSGRAVEWEIGHTS(spec(13), R, u);
+        GETMUSGRAVEWEIGHTS(record(13), R, u);
         for (int k = VECTOR::LOW; k <= VECTOR::HIGH; ++k) ASSERT_EQ(u[k], -7) << R;
     }
 }
@@ -236,7 +236,7 @@ TEST(TruncatedIdealWeights, Bandpass)
     for (bool adjusted : {false, true}) {
         VECTOR w;
         w.fill(-7);
-        GETTRUNCIDEALWEIGHTS(spec(25, BANDPASS, 40, 40, adjusted), w);
+        GETTRUNCIDEALWEIGHTS(record(25, BANDPASS, 40, 40, adjusted), w);
         for (int j = 0; j <= 12; ++j) EXPECT_EQ(w[j], 0) << j;
         EXPECT_EQ(w[13], -7);
     }
@@ -245,8 +245,8 @@ TEST(TruncatedIdealWeights, Bandpass)
     // by the same amount so that the 2M + 1 of them sum to zero.
     const double w1 = 11.25 * firref::PI / 180, w2 = 60 * firref::PI / 180;
     VECTOR plain, adjusted;
-    GETTRUNCIDEALWEIGHTS(spec(25, BANDPASS, 11.25, 60, false), plain);
-    GETTRUNCIDEALWEIGHTS(spec(25, BANDPASS, 11.25, 60, true), adjusted);
+    GETTRUNCIDEALWEIGHTS(record(25, BANDPASS, 11.25, 60, false), plain);
+    GETTRUNCIDEALWEIGHTS(record(25, BANDPASS, 11.25, 60, true), adjusted);
     double idealSum = 0;
     for (int j = 0; j <= 12; ++j) {
         EXPECT_NEAR(plain[j], firref::idealBandpass(j, w1, w2), 1e-15) << j;
@@ -258,7 +258,7 @@ TEST(TruncatedIdealWeights, Bandpass)
     // Only the bandpass type is computed here.
     VECTOR other;
     other.fill(-7);
-    GETTRUNCIDEALWEIGHTS(spec(25, LOWPASS, 11.25, 60, true), other);
+    GETTRUNCIDEALWEIGHTS(record(25, LOWPASS, 11.25, 60, true), other);
     EXPECT_EQ(other[0], -7);
 }
 
@@ -268,14 +268,14 @@ TEST(FurlongWeights, WholeSample)
     box.NOPUNCT = 40;
     LONGVECTOR b;
     b.fill(-7);
-    GETFURLONGWEIGHTS(spec(0, BANDPASS, 0, 180), box, b);
+    GETFURLONGWEIGHTS(record(0, BANDPASS, 0, 180), box, b);
     EXPECT_NEAR(b[0], 1, 1e-15);
     for (int j = 1; j < 40; ++j) EXPECT_NEAR(b[j], 0, 1e-15) << j;
     EXPECT_EQ(b[40], -7) << "written beyond T - 1";
 
     // Untruncated and unadjusted: the ideal weights at every lag of the sample.
     box.NOPUNCT = MAXARRAY + 1;
-    GETFURLONGWEIGHTS(spec(0, BANDPASS, 11.25, 60), box, b);
+    GETFURLONGWEIGHTS(record(0, BANDPASS, 11.25, 60), box, b);
     const double w1 = 11.25 * firref::PI / 180, w2 = 60 * firref::PI / 180;
     for (int j : {0, 1, 7, 100, 2500}) EXPECT_NEAR(b[j], firref::idealBandpass(j, w1, w2), 1e-15) << j;
 }
