@@ -1,0 +1,291 @@
+#include "numerics/roots.h"
+
+#include <cmath>
+
+#include "numerics/complexmath.h"
+
+namespace {
+// Highest degree a COMPLEXVECTOR holds.
+constexpr std::int32_t MAXDEGREE = COMPLEXVECTOR::HIGH;
+
+COMPLEX times(COMPLEX A, COMPLEX B)
+{
+    COMPLEX R;
+    COMPLEXMULT(A, B, R);
+    return R;
+}
+COMPLEX minus(COMPLEX A, COMPLEX B)
+{
+    COMPLEX R;
+    COMPLEXSUB(A, B, R);
+    return R;
+}
+COMPLEX plus(COMPLEX A, COMPLEX B)
+{
+    COMPLEX R;
+    COMPLEXADD(A, B, R);
+    return R;
+}
+COMPLEX over(COMPLEX A, COMPLEX B)
+{
+    COMPLEX R;
+    COMPLEXDIV(A, B, R);
+    return R;
+}
+
+// The factor of the banded solver, kept between calls so that no call puts
+// its 2501 x 13 values on the stack. Row t of FACTOR holds D[t] in column 0 and
+// the element (t, t - k) of L in column k. SCALED[t][j] is L(t, t - j) D[t - j],
+// the product that the factorisation of later rows uses again and again, and
+// INVERSE[t] is 1 / D[t].
+struct BandFactor {
+    double FACTOR[MAXARRAY + 1][MAXORDER + 1];
+    double SCALED[MAXARRAY + 1][MAXORDER + 1];
+    double INVERSE[MAXARRAY + 1];
+};
+}  // namespace
+
+void MUELLER(std::int32_t P, const COMPLEXVECTOR& POLY, COMPLEX& ROOT, COMPLEXVECTOR& QUOTIENT)
+{
+    if (P < 1) return;
+    if (P > MAXDEGREE) P = MAXDEGREE;
+    // Work on a copy, so that QUOTIENT may be the array POLY itself.
+    const COMPLEXVECTOR A = POLY;
+
+    COMPLEX Z0 = ROOT;
+    COMPLEX Z1{0.75 * ROOT.RE, 1.2 * ROOT.IM + 1};
+    COMPLEX Z2{-0.75 * ROOT.RE - 1, ROOT.IM};
+    COMPLEX F0, F1, F2;
+    COMPLEXPOLY(A, P, Z0, F0, QUOTIENT);
+    COMPLEXPOLY(A, P, Z1, F1, QUOTIENT);
+    COMPLEXPOLY(A, P, Z2, F2, QUOTIENT);
+
+    std::int32_t ITERATIONS = 0;
+    bool EXITMARK = false;
+    bool CONVERGENCE = false;
+    // The parabola C + B (z - Z0) + A (z - Z0)^2 through the last three points.
+    COMPLEX PA, PB, PC;
+    COMPLEX Z3, F3, H;
+    while (!CONVERGENCE && !EXITMARK && ITERATIONS < MUELLERITERATIONS) {
+        const COMPLEX DELTA1 = minus(F1, F0);
+        const COMPLEX DELTA2 = minus(F2, F0);
+        const COMPLEX H1 = minus(Z1, Z0);
+        const COMPLEX H2 = minus(Z2, Z0);
+        const COMPLEX H3 = minus(Z1, Z2);
+        H = times(times(H1, H2), H3);
+        if (CMOD(H) < MUELLERALMOSTZERO) {
+            // Two of the three points coincide: no parabola passes through
+            // them. The loop stops after this step, and later steps keep the
+            // previous parabola. The first step has none; it can meet this case
+            // only from a crafted start (ROOT = (0, -5) makes Z1 = Z0, ROOT.RE =
+            // -4/7 makes Z2 = Z0), and never from the start 0. There it takes
+            // the straight line through Z0 and the other starting point farther
+            // from Z0 (the two never both coincide with Z0): A = 0, B = its
+            // slope, C = F0, so that the step below is the secant step
+            // Z0 - F0 / B rather than a jump to an arbitrary point.
+            EXITMARK = true;
+            if (ITERATIONS == 0) {
+                const bool useZ1 = CMOD(H1) >= CMOD(H2);
+                PA = COMPLEX{0, 0};
+                PB = useZ1 ? over(DELTA1, H1) : over(DELTA2, H2);
+                PC = F0;
+            }
+        } else {
+            COMPLEX STORE1 = times(H2, DELTA1);
+            COMPLEX STORE2 = times(H1, DELTA2);
+            PA = over(minus(STORE1, STORE2), H);
+            STORE1 = times(STORE1, H2);
+            STORE2 = times(STORE2, H1);
+            PB = over(minus(STORE2, STORE1), H);
+            PC = F0;
+        }
+        if (CMOD(PA) <= MUELLERALMOSTZERO && CMOD(PB) <= MUELLERALMOSTZERO) EXITMARK = true;
+
+        COMPLEX DISCRIM = times(PB, PB);
+        H = times(PA, PC);
+        DISCRIM.RE -= 4 * H.RE;
+        DISCRIM.IM -= 4 * H.IM;
+        COMPLEXSQRT(DISCRIM, DISCRIM);
+        // The denominator of larger modulus.
+        const COMPLEX DENOM = PB.RE * DISCRIM.RE + PB.IM * DISCRIM.IM > 0 ? plus(PB, DISCRIM) : minus(PB, DISCRIM);
+        if (CMOD(DENOM) < MUELLERALMOSTZERO) {
+            Z3 = COMPLEX{0, 0};  // H keeps the product A C
+        } else {
+            H = over(plus(PC, PC), DENOM);
+            Z3 = minus(Z0, H);
+        }
+        COMPLEXPOLY(A, P, Z3, F3, QUOTIENT);
+        if (CMOD(H) < MUELLERTOLERANCE || CMOD(F3) < MUELLERTOLERANCE) CONVERGENCE = true;
+
+        Z2 = Z1;
+        F2 = F1;
+        Z1 = Z0;
+        F1 = F0;
+        Z0 = Z3;
+        F0 = F3;
+        ++ITERATIONS;
+    }
+    ROOT = Z3;
+}
+
+void COMPLEXROOTS(std::int32_t P, const COMPLEXVECTOR& ALPHA, COMPLEXVECTOR& LAMBDA)
+{
+    if (P < 1) return;
+    if (P > MAXDEGREE) P = MAXDEGREE;
+    COMPLEXVECTOR BETA = ALPHA;
+    const double LEADING = ALPHA[P].RE;
+    for (std::int32_t I = 0; I <= P - 2; ++I) {
+        COMPLEX ROOT{0, 0};
+        MUELLER(P - I, BETA, ROOT, BETA);
+        LAMBDA[I + 1] = ROOT;
+    }
+    // The remaining linear factor BETA[0] + ALPHA[P] z.
+    LAMBDA[P] = COMPLEX{-BETA[0].RE / LEADING, -BETA[0].IM / LEADING};
+}
+
+void QUADRATICROOTS(double A, double B, double C, COMPLEX& X1, COMPLEX& X2)
+{
+    X1.IM = 0;
+    X2.IM = 0;
+    const double DELTA = B * B - 4 * A * C;
+    if (A == 0) return;
+    if (DELTA > 0) {
+        X1.RE = (-B + std::sqrt(DELTA)) / (2 * A);
+        X2.RE = (-B - std::sqrt(DELTA)) / (2 * A);
+    } else if (DELTA == 0) {
+        X1.RE = -B / (2 * A);
+        X2.RE = -B / (2 * A);
+    } else {
+        X1 = COMPLEX{-B / (2 * A), std::sqrt(-DELTA) / (2 * A)};
+        X2 = COMPLEX{-B / (2 * A), -std::sqrt(-DELTA) / (2 * A)};
+    }
+}
+
+void LUSOLVE(std::int32_t START, std::int32_t N, MATRIX& A, VECTOR& X, const VECTOR& B)
+{
+    const std::int32_t FINISH = START + N - 1;
+    if (START < 0 || N < 1 || FINISH > LUMAXINDEX) return;
+    FixedArray<std::int32_t, 0, LUMAXINDEX> P;
+    FixedArray<double, 0, LUMAXINDEX> D;
+    for (std::int32_t I = START; I <= FINISH; ++I) {
+        P[I] = I;
+        double largest = 0;
+        for (std::int32_t J = START; J <= FINISH; ++J) largest = RMAX(largest, std::fabs(A[I][J]));
+        D[I] = largest;
+    }
+    for (std::int32_t I = START; I <= FINISH - 1; ++I) {
+        double PIVOT = A[P[I]][I];
+        for (std::int32_t K = I + 1; K <= FINISH; ++K) {
+            const double V = std::fabs(PIVOT) / D[P[I]];
+            const double W = std::fabs(A[P[K]][I]) / D[P[K]];
+            if (V < W) {
+                PIVOT = A[P[K]][I];
+                const std::int32_t swap = P[I];
+                P[I] = P[K];
+                P[K] = swap;
+            }
+        }
+        for (std::int32_t K = I + 1; K <= FINISH; ++K) {
+            const double LAMBDA = A[P[K]][I] / PIVOT;
+            for (std::int32_t J = I + 1; J <= FINISH; ++J) A[P[K]][J] -= LAMBDA * A[P[I]][J];
+            A[P[K]][I] = LAMBDA;
+        }
+    }
+    for (std::int32_t I = START; I <= FINISH; ++I) {
+        X[I] = B[P[I]];
+        for (std::int32_t J = I - 1; J >= START; --J) X[I] -= X[J] * A[P[I]][J];
+    }
+    for (std::int32_t I = FINISH; I >= START; --I) {
+        for (std::int32_t J = I + 1; J <= FINISH; ++J) X[I] -= X[J] * A[P[I]][J];
+        X[I] /= A[P[I]][I];
+    }
+}
+
+void TOEPLITZ(const VECTOR& GAMMA, LONGVECTOR& Y, std::int32_t N, std::int32_t Q)
+{
+    if (Q < 0 || Q > MAXORDER || N < 0 || N > MAXARRAY) return;
+    static BandFactor work;
+    auto& L = work.FACTOR;
+    auto& LD = work.SCALED;
+    double* const RD = work.INVERSE;
+    double G[MAXORDER + 1];
+    for (std::int32_t k = 0; k <= Q; ++k) G[k] = GAMMA[k];
+    double* const y = &Y[0];
+
+    // Factorisation L D L' row by row, fused with the forward substitution
+    // L z = y. Within a row the elements are formed from the outermost diagonal
+    // inwards, each from those already formed in the same row and from earlier
+    // rows; a term that would reach left of column 0 does not exist. The sums
+    // run from the outermost term inwards so that the element just formed
+    // enters last, which keeps the chain of dependent operations short.
+    for (std::int32_t t = 0; t <= N; ++t) {
+        double* const row = L[t];
+        const std::int32_t kmax = Q < t ? Q : t;
+        for (std::int32_t k = kmax; k >= 1; --k) {
+            const double* const earlier = LD[t - k];
+            double acc = G[k];
+            const std::int32_t jmax = (Q < t ? Q : t) - k;
+            for (std::int32_t j = jmax; j >= 1; --j) acc -= row[j + k] * earlier[j];
+            row[k] = acc * RD[t - k];
+            LD[t][k] = row[k] * L[t - k][0];
+        }
+        double diagonal = G[0];
+        for (std::int32_t j = kmax; j >= 1; --j) diagonal -= row[j] * LD[t][j];
+        row[0] = diagonal;
+        RD[t] = 1 / diagonal;
+
+        double z = y[t];
+        for (std::int32_t j = kmax; j >= 1; --j) z -= row[j] * y[t - j];
+        y[t] = z;
+    }
+    // D x' = z and L' x = x' together, from the last element back.
+    for (std::int32_t t = N; t >= 0; --t) {
+        const std::int32_t jmax = Q < N - t ? Q : N - t;
+        double x = y[t] / L[t][0];
+        for (std::int32_t j = jmax; j >= 1; --j) x -= L[t + j][j] * y[t + j];
+        y[t] = x;
+    }
+}
+
+bool CHECKDELTA(std::int32_t Q, const VECTOR& DELTA, const VECTOR& MU)
+{
+    double MUNORM = 0, DELTANORM = 0;
+    for (std::int32_t i = 0; i <= Q; ++i) {
+        MUNORM += MU[i] * MU[i];
+        DELTANORM += DELTA[i] * DELTA[i];
+    }
+    return DELTANORM / MUNORM <= MINITTOLERANCE;
+}
+
+void MINIT(VECTOR& MU, double& VAREPSILON, const VECTOR& GAMMA, std::int32_t Q)
+{
+    if (Q < 0 || Q > LUMAXINDEX) return;
+    for (std::int32_t i = 0; i <= Q; ++i) MU[i] = 0;
+    MU[0] = std::sqrt(GAMMA[0]);
+    bool CONVERGENCE = false;
+    std::int32_t ITERATIONS = 0;
+    while (!CONVERGENCE && ITERATIONS < MINITITERATIONS) {
+        MATRIX D;
+        VECTOR F, DELTA;
+        for (std::int32_t i = 0; i <= Q; ++i) {
+            for (std::int32_t j = 0; j <= Q; ++j)
+                D[i][j] = (j >= i ? MU[j - i] : 0) + (i + j <= Q ? MU[i + j] : 0);
+        }
+        for (std::int32_t j = 0; j <= Q; ++j) {
+            double sum = 0;
+            for (std::int32_t i = 0; i <= Q - j; ++i) sum += MU[i] * MU[i + j];
+            F[j] = GAMMA[j] - sum;
+        }
+        LUSOLVE(0, Q + 1, D, DELTA, F);
+        for (std::int32_t i = 0; i <= Q; ++i) MU[i] += DELTA[i];
+        ++ITERATIONS;
+        CONVERGENCE = CHECKDELTA(Q, DELTA, MU);
+    }
+    VAREPSILON = 1;
+    for (std::int32_t i = 1; i <= Q; ++i) {
+        MU[i] /= MU[0];
+        VAREPSILON += MU[i] * MU[i];
+    }
+    MU[0] = 1;
+    VAREPSILON = GAMMA[0] / VAREPSILON;
+}
