@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "numerics/complexmath.h"
+#include "numerics/filtergains.h"
 
 namespace {
 
@@ -278,6 +279,20 @@ void INFLATEFOURIERCOEFFICIENTS(std::int32_t DIFFORDER, std::int32_t LOWERCUTINT
         ALPHA[j] = ALPHA[j] * GAINFACTOR;
         BETA[j] = BETA[j] * GAINFACTOR;
     }
+}
+
+void BUTTERFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC,
+                              FOURIERVEC& ALPHA, FOURIERVEC& BETA)
+{
+    WEIGHTCOEFFICIENTS(UPPERINT, FOURIERINC, ALPHA, BETA,
+                       [&](double omega) { return BUTTERWORTHGAIN(FILTERSPEC, omega); });
+}
+
+void HPFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC,
+                          FOURIERVEC& ALPHA, FOURIERVEC& BETA)
+{
+    WEIGHTCOEFFICIENTS(UPPERINT, FOURIERINC, ALPHA, BETA,
+                       [&](double omega) { return HODRICKPRESCOTTGAIN(FILTERSPEC, omega); });
 }
 
 void INFLATEBUTTERORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUISTINT, double FOURIERINC,

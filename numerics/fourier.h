@@ -50,6 +50,17 @@ void BANDPASSCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, dou
 void INFLATEFOURIERCOEFFICIENTS(std::int32_t DIFFORDER, std::int32_t LOWERCUTINT, std::int32_t UPPERCUTINT,
                                 double FOURIERINC, FOURIERVEC& ALPHA, FOURIERVEC& BETA);
 
+// ALPHA[0] := BETA[0] := 0, and ALPHA[j], BETA[j] for j = 1 .. UPPERINT are
+// multiplied by BUTTERWORTHGAIN(FILTERSPEC, j FOURIERINC) (FILTERORDER and
+// CUTOFF in degrees).
+void BUTTERFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC,
+                              FOURIERVEC& ALPHA, FOURIERVEC& BETA);
+
+// The same with HODRICKPRESCOTTGAIN(FILTERSPEC, j FOURIERINC)
+// (SMOOTHINGPARAMETER).
+void HPFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC,
+                          FOURIERVEC& ALPHA, FOURIERVEC& BETA);
+
 // The three routines below set ALPHA[0] := BETA[0] := 0 and multiply ALPHA[j]
 // and BETA[j], j = 1 .. the given upper index, by G(j FOURIERINC): the filter's
 // highpass gain divided by u = 2 - 2 cos(omega), written without a division by

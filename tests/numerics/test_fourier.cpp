@@ -297,9 +297,10 @@ TEST(FourierInflation, InflatedCoefficientsOfCircularDifferenceAreThoseOfTheLeve
     EXPECT_EQ(a[5], 2);
 }
 
-TEST(FourierInflation, WeightedOrdinatesFollowTheHighpassGainOverU)
+TEST(FourierInflation, WeightedOrdinatesFollowTheGains)
 {
-    // Each factor is 1 minus the lowpass gain, divided by u = 2 - 2 cos omega.
+    // Without re-inflation the factor is the lowpass gain; with it, 1 minus the
+    // lowpass gain, divided by u = 2 - 2 cos omega.
     FILTERRECORD butter;
     butter.FILTERORDER = 4;
     butter.CUTOFF = 30;
@@ -314,14 +315,12 @@ TEST(FourierInflation, WeightedOrdinatesFollowTheHighpassGainOverU)
     // The highpass gains and u = 4 sin(omega/2)^2, written without
     // cancellation near the zero frequency.
     auto u = [](long double w) { return 4 * std::sin(w / 2) * std::sin(w / 2); };
-    auto butterHigh = [](const FILTERRECORD& f, long double w) {
+    auto butterX = [](const FILTERRECORD& f, long double w) {
         const long double c = f.CUTOFF * PIL / 180;
-        const long double x = std::pow(std::tan(w / 2) / std::tan(c / 2), 2.0L * f.FILTERORDER);
-        return x / (1 + x);
+        return std::pow(std::tan(w / 2) / std::tan(c / 2), 2.0L * f.FILTERORDER);
     };
-    auto hpHigh = [](const FILTERRECORD& f, long double w) {
-        const long double x = 16 * f.SMOOTHINGPARAMETER * std::pow(std::sin(w / 2), 4.0L);
-        return x / (1 + x);
+    auto hpX = [](const FILTERRECORD& f, long double w) {
+        return 16 * f.SMOOTHINGPARAMETER * std::pow(std::sin(w / 2), 4.0L);
     };
     auto binomialHigh = [](const FILTERRECORD& f, long double w) {
         // 1 - cos(w/2)^n, with cos(w/2) = 1 - 2 sin(w/4)^2 near the zero frequency.
@@ -331,13 +330,15 @@ TEST(FourierInflation, WeightedOrdinatesFollowTheHighpassGainOverU)
         return -std::expm1(n * std::log1p(-2 * s * s));
     };
 
-    enum class Routine { BUTTER, HP, BINOMIAL };
+    enum class Routine { BUTTERGAIN, HPGAIN, BUTTER, HP, BINOMIAL };
     struct Case {
         Routine routine;
         const FILTERRECORD* spec;
         int T;
     };
-    const Case cases[] = {{Routine::BUTTER, &butter, 2501},  {Routine::BUTTER, &butter7, 96},
+    const Case cases[] = {{Routine::BUTTERGAIN, &butter, 2501}, {Routine::BUTTERGAIN, &butter7, 97},
+                          {Routine::HPGAIN, &hp, 2500},         {Routine::HPGAIN, &hp, 31},
+                          {Routine::BUTTER, &butter, 2501},  {Routine::BUTTER, &butter7, 96},
                           {Routine::HP, &hp, 2500},          {Routine::HP, &hp, 31},
                           {Routine::BINOMIAL, &binomial, 2501}, {Routine::BINOMIAL, &binomial, 50}};
     for (const Case& c : cases) {
@@ -349,6 +350,8 @@ TEST(FourierInflation, WeightedOrdinatesFollowTheHighpassGainOverU)
             beta[j] = -2;
         }
         switch (c.routine) {
+            case Routine::BUTTERGAIN: BUTTERFREQUENCYORDINATES(*c.spec, upper, inc, alpha, beta); break;
+            case Routine::HPGAIN: HPFREQUENCYORDINATES(*c.spec, upper, inc, alpha, beta); break;
             case Routine::BUTTER: INFLATEBUTTERORDINATES(*c.spec, upper, inc, alpha, beta); break;
             case Routine::HP: INFLATEHPORDINATES(*c.spec, upper, inc, alpha, beta); break;
             case Routine::BINOMIAL: INFLATEBINOMIALORDINATES(*c.spec, upper, inc, alpha, beta); break;
@@ -357,13 +360,14 @@ TEST(FourierInflation, WeightedOrdinatesFollowTheHighpassGainOverU)
         EXPECT_EQ(beta[0], 0);
         for (int j = 1; j <= upper; ++j) {
             const long double w = j * static_cast<long double>(inc);
-            long double high = 0;
+            long double G = 0;
             switch (c.routine) {
-                case Routine::BUTTER: high = butterHigh(*c.spec, w); break;
-                case Routine::HP: high = hpHigh(*c.spec, w); break;
-                case Routine::BINOMIAL: high = binomialHigh(*c.spec, w); break;
+                case Routine::BUTTERGAIN: G = 1 / (1 + butterX(*c.spec, w)); break;
+                case Routine::HPGAIN: G = 1 / (1 + hpX(*c.spec, w)); break;
+                case Routine::BUTTER: G = butterX(*c.spec, w) / (1 + butterX(*c.spec, w)) / u(w); break;
+                case Routine::HP: G = hpX(*c.spec, w) / (1 + hpX(*c.spec, w)) / u(w); break;
+                case Routine::BINOMIAL: G = binomialHigh(*c.spec, w) / u(w); break;
             }
-            const long double G = high / u(w);
             // Relative, with room for the cancellation in 2 - 2 cos omega that
             // the routines' own formulas carry near the zero frequency.
             const double tol = 1e-9 * static_cast<double>(G);
@@ -403,7 +407,7 @@ TEST(FourierInflation, ZeroFrequencyAlwaysDropped)
     spec.FILTERORDER = 3;
     spec.CUTOFF = 40;
     spec.SMOOTHINGPARAMETER = 14400;
-    for (int routine = 0; routine < 3; ++routine) {
+    for (int routine = 0; routine < 5; ++routine) {
         FOURIERVEC alpha, beta;
         alpha[0] = 12.5;
         beta[0] = -4;
@@ -411,6 +415,8 @@ TEST(FourierInflation, ZeroFrequencyAlwaysDropped)
         if (routine == 0) INFLATEHPORDINATES(spec, 0, 0.01, alpha, beta);
         if (routine == 1) INFLATEBUTTERORDINATES(spec, 0, 0.01, alpha, beta);
         if (routine == 2) INFLATEBINOMIALORDINATES(spec, 0, 0.01, alpha, beta);
+        if (routine == 3) BUTTERFREQUENCYORDINATES(spec, 0, 0.01, alpha, beta);
+        if (routine == 4) HPFREQUENCYORDINATES(spec, 0, 0.01, alpha, beta);
         EXPECT_EQ(alpha[0], 0) << routine;
         EXPECT_EQ(beta[0], 0) << routine;
         EXPECT_EQ(alpha[1], 1) << routine;  // upper index 0: nothing else weighted
