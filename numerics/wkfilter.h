@@ -92,7 +92,7 @@ void FORMTREND(LONGVECTOR& Y, LONGVECTOR& X, double LAMONE, std::int32_t TCAP);
 // precision, relative to the data. Near pi/2 and for low orders that is
 // rounding; for high orders far from pi/2 it is not (order 8 at 20 degrees,
 // LAMBDA about 9E11: errors near 1E-5; order 12 at 30 degrees, LAMBDA about
-// 5E13: near 1E-3, on samples of a hundred points or more).
+// 5E13: a few times 1E-4, on samples of a hundred points or more).
 void BUTTERWORTHFILTER(std::int32_t N, std::int32_t TCAP, double OMEGACUT, LONGVECTOR& X, LONGVECTOR& Y);
 
 // Hodrick-Prescott filter: Y[0..T-1] (the data) := the cycle c = LAMBDA Q (I +
