@@ -88,18 +88,58 @@ void solveBand(const double* G, double* y, std::int32_t N, BandFactor& w)
     constexpr std::int32_t STRIDE = Q + 1;
     std::int32_t t = 0;
     for (; t <= N && t < Q; ++t) factorRow<Q>(G, y, w, t, t);
-    for (; t <= N; ++t) factorRow<Q>(G, y, w, t, Q);
-    // D x' = z and L' x = x' together, from the last element back:
-    // x[t] = z[t] / D[t] - sum_j L(t + j, t) x[t + j].
-    for (t = N; t >= 0; --t) {
-        const std::int32_t jmax = Q < N - t ? Q : N - t;
-        double x = y[t] * w.INVERSE[t];
-        if (jmax == Q) {
-            for (std::int32_t j = Q; j >= 1; --j) x -= w.FACTOR[(t + j) * STRIDE + j] * y[t + j];
-        } else {
-            for (std::int32_t j = jmax; j >= 1; --j) x -= w.FACTOR[(t + j) * STRIDE + j] * y[t + j];
+    if constexpr (Q == 0) {
+        for (; t <= N; ++t) factorRow<Q>(G, y, w, t, 0);
+    } else if (t <= N) {
+        // The full rows, as factorRow with KMAX = Q, but with the latest
+        // reciprocal pivot and the latest z carried from row to row in
+        // variables: they lie on the chains of dependent operations, which a
+        // round trip through memory would lengthen.
+        double inverse1 = w.INVERSE[t - 1];
+        double z1 = y[t - 1];
+        for (; t <= N; ++t) {
+            double* const row = w.FACTOR + t * STRIDE;
+            double* const scaled = w.SCALED + t * STRIDE;
+            double diagonal = G[0];
+            for (std::int32_t k = Q; k >= 1; --k) {
+                const double* const earlier = w.SCALED + (t - k) * STRIDE;
+                double ACC = G[k];
+                for (std::int32_t j = Q - k; j >= 1; --j) ACC -= row[j + k] * earlier[j];
+                const double inverse = k == 1 ? inverse1 : w.INVERSE[t - k];
+                scaled[k] = ACC;
+                row[k] = ACC * inverse;
+                diagonal -= (ACC * ACC) * inverse;
+            }
+            row[0] = diagonal;
+            inverse1 = 1 / diagonal;
+            w.INVERSE[t] = inverse1;
+
+            double z = y[t];
+            for (std::int32_t j = Q; j >= 2; --j) z -= row[j] * y[t - j];
+            z -= row[1] * z1;
+            y[t] = z;
+            z1 = z;
         }
+    }
+    // D x' = z and L' x = x' together, from the last element back:
+    // x[t] = z[t] / D[t] - sum_j L(t + j, t) x[t + j], the latest x carried
+    // in a variable as above.
+    for (t = N; t >= 0 && t > N - Q; --t) {
+        double x = y[t] * w.INVERSE[t];
+        for (std::int32_t j = N - t; j >= 1; --j) x -= w.FACTOR[(t + j) * STRIDE + j] * y[t + j];
         y[t] = x;
+    }
+    if constexpr (Q > 0) {
+        double x1 = t + 1 <= N ? y[t + 1] : 0;
+        for (; t >= 0; --t) {
+            double x = y[t] * w.INVERSE[t];
+            for (std::int32_t j = Q; j >= 2; --j) x -= w.FACTOR[(t + j) * STRIDE + j] * y[t + j];
+            x -= w.FACTOR[(t + 1) * STRIDE + 1] * x1;
+            y[t] = x;
+            x1 = x;
+        }
+    } else {
+        for (; t >= 0; --t) y[t] *= w.INVERSE[t];
     }
 }
 
