@@ -1,6 +1,7 @@
 #include "numerics/roots.h"
 
 #include <cmath>
+#include <utility>
 
 #include "numerics/complexmath.h"
 
@@ -34,15 +35,120 @@ COMPLEX over(COMPLEX A, COMPLEX B)
 }
 
 // The factor of the banded solver, kept between calls so that no call puts
-// its 2501 x 13 values on the stack. Row t of FACTOR holds D[t] in column 0 and
-// the element (t, t - k) of L in column k. SCALED[t][j] is L(t, t - j) D[t - j],
-// the product that the factorisation of later rows uses again and again, and
-// INVERSE[t] is 1 / D[t].
+// its 13 x 2501 values on the stack. For a band of half-width Q, row t of the
+// factor occupies FACTOR[t (Q + 1) + k], k = 0 .. Q: D[t] for k = 0 and the
+// element (t, t - k) of L for k > 0. SCALED holds in the same places the
+// products L(t, t - k) D[t - k], which the factorisation of later rows uses
+// again and again, and INVERSE[t] is 1 / D[t].
 struct BandFactor {
-    double FACTOR[MAXARRAY + 1][MAXORDER + 1];
-    double SCALED[MAXARRAY + 1][MAXORDER + 1];
+    double FACTOR[(MAXORDER + 1) * (MAXARRAY + 1)];
+    double SCALED[(MAXORDER + 1) * (MAXARRAY + 1)];
     double INVERSE[MAXARRAY + 1];
 };
+
+// Row t of the factor L D L' (KMAX = the lesser of Q and t elements left of
+// the diagonal), and the forward substitution L z = y at t. The elements are
+// formed from the outermost diagonal inwards, each from those already formed
+// in the same row and from earlier rows; a term that would reach left of
+// column 0 does not exist. Each element is ACC / D[t - k], where ACC is
+// GAMMA[k] less the products with the earlier rows; ACC itself is the product
+// L(t, t - k) D[t - k] kept for later rows, and the diagonal is GAMMA[0] less
+// the sum of ACC^2 / D[t - k]. The sums run from the outermost term inwards
+// so that the term that depends on the latest pivot enters last: the chain of
+// dependent operations from one pivot to the next is then one product, one
+// difference and one reciprocal long.
+template <int Q>
+inline void factorRow(const double* G, double* y, BandFactor& w, std::int32_t t, std::int32_t KMAX)
+{
+    constexpr std::int32_t STRIDE = Q + 1;
+    double* const row = w.FACTOR + t * STRIDE;
+    double* const scaled = w.SCALED + t * STRIDE;
+    double diagonal = G[0];
+    for (std::int32_t k = KMAX; k >= 1; --k) {
+        const double* const earlier = w.SCALED + (t - k) * STRIDE;
+        double ACC = G[k];
+        for (std::int32_t j = KMAX - k; j >= 1; --j) ACC -= row[j + k] * earlier[j];
+        scaled[k] = ACC;
+        row[k] = ACC * w.INVERSE[t - k];
+        diagonal -= (ACC * ACC) * w.INVERSE[t - k];
+    }
+    row[0] = diagonal;
+    w.INVERSE[t] = 1 / diagonal;
+
+    double z = y[t];
+    for (std::int32_t j = KMAX; j >= 1; --j) z -= row[j] * y[t - j];
+    y[t] = z;
+}
+
+// The solution of the band system of half-width Q (a constant here, so that
+// the rows past the first Q have loops of fixed length).
+template <int Q>
+void solveBand(const double* G, double* y, std::int32_t N, BandFactor& w)
+{
+    constexpr std::int32_t STRIDE = Q + 1;
+    std::int32_t t = 0;
+    for (; t <= N && t < Q; ++t) factorRow<Q>(G, y, w, t, t);
+    if constexpr (Q == 0) {
+        for (; t <= N; ++t) factorRow<Q>(G, y, w, t, 0);
+    } else if (t <= N) {
+        // The full rows, as factorRow with KMAX = Q, but with the latest
+        // reciprocal pivot and the latest z carried from row to row in
+        // variables: they lie on the chains of dependent operations, which a
+        // round trip through memory would lengthen.
+        double inverse1 = w.INVERSE[t - 1];
+        double z1 = y[t - 1];
+        for (; t <= N; ++t) {
+            double* const row = w.FACTOR + t * STRIDE;
+            double* const scaled = w.SCALED + t * STRIDE;
+            double diagonal = G[0];
+            for (std::int32_t k = Q; k >= 1; --k) {
+                const double* const earlier = w.SCALED + (t - k) * STRIDE;
+                double ACC = G[k];
+                for (std::int32_t j = Q - k; j >= 1; --j) ACC -= row[j + k] * earlier[j];
+                const double inverse = k == 1 ? inverse1 : w.INVERSE[t - k];
+                scaled[k] = ACC;
+                row[k] = ACC * inverse;
+                diagonal -= (ACC * ACC) * inverse;
+            }
+            row[0] = diagonal;
+            inverse1 = 1 / diagonal;
+            w.INVERSE[t] = inverse1;
+
+            double z = y[t];
+            for (std::int32_t j = Q; j >= 2; --j) z -= row[j] * y[t - j];
+            z -= row[1] * z1;
+            y[t] = z;
+            z1 = z;
+        }
+    }
+    // D x' = z and L' x = x' together, from the last element back:
+    // x[t] = z[t] / D[t] - sum_j L(t + j, t) x[t + j], the latest x carried
+    // in a variable as above.
+    for (t = N; t >= 0 && t > N - Q; --t) {
+        double x = y[t] * w.INVERSE[t];
+        for (std::int32_t j = N - t; j >= 1; --j) x -= w.FACTOR[(t + j) * STRIDE + j] * y[t + j];
+        y[t] = x;
+    }
+    if constexpr (Q > 0) {
+        double x1 = t + 1 <= N ? y[t + 1] : 0;
+        for (; t >= 0; --t) {
+            double x = y[t] * w.INVERSE[t];
+            for (std::int32_t j = Q; j >= 2; --j) x -= w.FACTOR[(t + j) * STRIDE + j] * y[t + j];
+            x -= w.FACTOR[(t + 1) * STRIDE + 1] * x1;
+            y[t] = x;
+            x1 = x;
+        }
+    } else {
+        for (; t >= 0; --t) y[t] *= w.INVERSE[t];
+    }
+}
+
+template <int... Qs>
+void solveBandOf(std::int32_t Q, const double* G, double* y, std::int32_t N, BandFactor& w,
+                 std::integer_sequence<int, Qs...>)
+{
+    ((Q == Qs ? solveBand<Qs>(G, y, N, w) : void()), ...);
+}
 }  // namespace
 
 void MUELLER(std::int32_t P, const COMPLEXVECTOR& POLY, COMPLEX& ROOT, COMPLEXVECTOR& QUOTIENT)
@@ -205,46 +311,9 @@ void TOEPLITZ(const VECTOR& GAMMA, LONGVECTOR& Y, std::int32_t N, std::int32_t Q
 {
     if (Q < 0 || Q > MAXORDER || N < 0 || N > MAXARRAY) return;
     static BandFactor work;
-    auto& L = work.FACTOR;
-    auto& LD = work.SCALED;
-    double* const RD = work.INVERSE;
     double G[MAXORDER + 1];
     for (std::int32_t k = 0; k <= Q; ++k) G[k] = GAMMA[k];
-    double* const y = &Y[0];
-
-    // Factorisation L D L' row by row, fused with the forward substitution
-    // L z = y. Within a row the elements are formed from the outermost diagonal
-    // inwards, each from those already formed in the same row and from earlier
-    // rows; a term that would reach left of column 0 does not exist. The sums
-    // run from the outermost term inwards so that the element just formed
-    // enters last, which keeps the chain of dependent operations short.
-    for (std::int32_t t = 0; t <= N; ++t) {
-        double* const row = L[t];
-        const std::int32_t kmax = Q < t ? Q : t;
-        for (std::int32_t k = kmax; k >= 1; --k) {
-            const double* const earlier = LD[t - k];
-            double acc = G[k];
-            const std::int32_t jmax = (Q < t ? Q : t) - k;
-            for (std::int32_t j = jmax; j >= 1; --j) acc -= row[j + k] * earlier[j];
-            row[k] = acc * RD[t - k];
-            LD[t][k] = row[k] * L[t - k][0];
-        }
-        double diagonal = G[0];
-        for (std::int32_t j = kmax; j >= 1; --j) diagonal -= row[j] * LD[t][j];
-        row[0] = diagonal;
-        RD[t] = 1 / diagonal;
-
-        double z = y[t];
-        for (std::int32_t j = kmax; j >= 1; --j) z -= row[j] * y[t - j];
-        y[t] = z;
-    }
-    // D x' = z and L' x = x' together, from the last element back.
-    for (std::int32_t t = N; t >= 0; --t) {
-        const std::int32_t jmax = Q < N - t ? Q : N - t;
-        double x = y[t] / L[t][0];
-        for (std::int32_t j = jmax; j >= 1; --j) x -= L[t + j][j] * y[t + j];
-        y[t] = x;
-    }
+    solveBandOf(Q, G, &Y[0], N, work, std::make_integer_sequence<int, MAXORDER + 1>{});
 }
 
 bool CHECKDELTA(std::int32_t Q, const VECTOR& DELTA, const VECTOR& MU)

@@ -59,10 +59,11 @@ void LUSOLVE(std::int32_t START, std::int32_t N, MATRIX& A, VECTOR& X, const VEC
 // element (t, s) is GAMMA[|t - s|] for |t - s| <= Q and 0 beyond: Y[0..N] holds
 // the right-hand side on entry and the solution on exit; other elements of Y
 // are not touched. The matrix must be positive definite. It is factorised as
-// L D L' (L unit lower triangular of bandwidth Q) in a work array of fixed
-// size kept by the routine (13 x 2501 values, not on the stack), so the routine
-// is not reentrant; time proportional to N Q^2. Does nothing unless 0 <= Q <=
-// MAXORDER and 0 <= N <= MAXARRAY.
+// L D L' (L unit lower triangular of bandwidth Q) in work arrays of fixed size
+// kept by the routine, not on the stack (the factor, 13 x 2501 values, the
+// products L D of the same size and the 2501 reciprocal pivots), so the
+// routine is not reentrant; time proportional to N Q^2. Does nothing unless
+// 0 <= Q <= MAXORDER and 0 <= N <= MAXARRAY.
 void TOEPLITZ(const VECTOR& GAMMA, LONGVECTOR& Y, std::int32_t N, std::int32_t Q);
 
 // True when the Newton step DELTA[0..Q] is negligible beside the iterate

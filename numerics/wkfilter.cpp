@@ -117,12 +117,18 @@ void GAMMAY(const VECTOR& GAMMA, LONGVECTOR& Y, std::int32_t TCAP, std::int32_t 
     for (std::int32_t i = 0; i <= N; ++i) STORE[i] = 0;
     const std::int32_t ring = N + 1;
     std::int32_t newest = 0;  // STORE[newest] holds the result for the latest t
+    double G[VECTOR::HIGH + 1];
+    for (std::int32_t j = 0; j <= N; ++j) G[j] = GAMMA[j];
     for (std::int32_t t = 0; t < TCAP; ++t) {
-        double sum = GAMMA[0] * y[t];
-        for (std::int32_t j = 1; j <= N; ++j) {
-            const double before = t - j >= 0 ? y[t - j] : 0;
-            const double after = t + j < TCAP ? y[t + j] : 0;
-            sum += GAMMA[j] * (before + after);
+        double sum = G[0] * y[t];
+        if (t >= N && t + N < TCAP) {
+            for (std::int32_t j = 1; j <= N; ++j) sum += G[j] * (y[t - j] + y[t + j]);
+        } else {
+            for (std::int32_t j = 1; j <= N; ++j) {
+                const double before = t - j >= 0 ? y[t - j] : 0;
+                const double after = t + j < TCAP ? y[t + j] : 0;
+                sum += G[j] * (before + after);
+            }
         }
         newest = newest + 1 == ring ? 0 : newest + 1;
         // The slot taken now held the result for t - N - 1, written out a step

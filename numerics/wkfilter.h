@@ -86,6 +86,13 @@ void FORMTREND(LONGVECTOR& Y, LONGVECTOR& X, double LAMONE, std::int32_t TCAP);
 // LAMBDA exceeds 1 the system is divided by it (M(N)/LAMBDA + S(N)), which
 // keeps the band entries within the binomial coefficients. Preconditions:
 // BUTTERWORTHFILTERUSABLE(N, OMEGACUT, TCAP); outside them it does nothing.
+// Accuracy: the band matrix weighs M(N) against S(N) in the ratio LAMBDA, and
+// what it loses to rounding grows with the larger of LAMBDA and 1 / LAMBDA:
+// the cycle carries errors of up to about that ratio times the machine
+// precision, relative to the data. Near pi/2 and for low orders that is
+// rounding; for high orders far from pi/2 it is not (order 8 at 20 degrees,
+// LAMBDA about 9E11: errors near 1E-5; order 12 at 30 degrees, LAMBDA about
+// 5E13: a few times 1E-4, on samples of a hundred points or more).
 void BUTTERWORTHFILTER(std::int32_t N, std::int32_t TCAP, double OMEGACUT, LONGVECTOR& X, LONGVECTOR& Y);
 
 // Hodrick-Prescott filter: Y[0..T-1] (the data) := the cycle c = LAMBDA Q (I +

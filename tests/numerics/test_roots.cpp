@@ -278,16 +278,21 @@ TEST(Roots, ToeplitzSmallCases)
     EXPECT_EQ(y[3], 77);
 }
 
-// Against a dense solve in extended precision, including bands wider than the
-// system (Q above N) and a single equation.
+// Against a dense solve in extended precision.
 TEST(Roots, ToeplitzMatchesDenseSolve)
 {
     std::mt19937 gen(5);
     std::uniform_real_distribution<double> u(-1, 1);
-    const struct {
+    // Every band width, each with systems shorter than, as long as and just
+    // longer than the band, and a longer one.
+    struct Case {
         int N, Q;
-    } cases[] = {{0, 3}, {2, 5}, {11, 12}, {40, 2}, {60, 12}, {61, 7}};
-    for (const auto& c : cases) {
+    };
+    std::vector<Case> cases;
+    for (int Q = 0; Q <= MAXORDER; ++Q)
+        for (int N : {Q - 1, Q, Q + 1, 3 * Q + 20})
+            if (N >= 0) cases.push_back({N, Q});
+    for (const Case& c : cases) {
         const VECTOR g = randomBand(c.Q, gen);
         const int n = c.N + 1;
         std::vector<std::vector<long double>> a(n, std::vector<long double>(n, 0));
