@@ -36,7 +36,7 @@ FullSeries& series()
 
 volatile double sink = 0;
 
-const BenchRegistrar periodogram("periodogram of 2501 points", "far below a frame, 16 ms", [] {
+const BenchRegistrar periodogram("periodogram of 2501 points", "at most 80 us", [] {
     static RBOX spectraBox;
     static IBOX screen, post;
     static POINTSVECTOR spectrum;

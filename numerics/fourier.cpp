@@ -6,50 +6,11 @@
 
 #include "numerics/complexmath.h"
 #include "numerics/filtergains.h"
+#include "numerics/unitroots.h"
 
 namespace {
 
 constexpr std::int32_t LONGESTSERIES = MAXARRAY + 1;
-
-// cos and sin of 2 pi K / D for 0 <= K < D, to rounding: the angle is split
-// into whole quarter turns (exact, by integer arithmetic) and a remainder of
-// at most an eighth of a turn, whose cosine and sine are taken in extended
-// precision. Quarter and half turns come out exact (0 and +-1).
-void EXACTCOSSIN(std::int64_t K, std::int64_t D, double& C, double& S)
-{
-    constexpr long double HALFPI = std::numbers::pi_v<long double> / 2;
-    const std::int64_t QUARTERS = (4 * K) / D;
-    const std::int64_t R = 4 * K - QUARTERS * D;  // remainder: (pi/2) R / D
-    long double c = 0;
-    long double s = 0;
-    if (2 * R <= D) {
-        const long double a = HALFPI * static_cast<long double>(R) / static_cast<long double>(D);
-        c = std::cos(a);
-        s = std::sin(a);
-    } else {
-        const long double a = HALFPI * static_cast<long double>(D - R) / static_cast<long double>(D);
-        c = std::sin(a);
-        s = std::cos(a);
-    }
-    switch (QUARTERS & 3) {
-        case 0:
-            C = static_cast<double>(c);
-            S = static_cast<double>(s);
-            break;
-        case 1:
-            C = static_cast<double>(-s);
-            S = static_cast<double>(c);
-            break;
-        case 2:
-            C = static_cast<double>(-c);
-            S = static_cast<double>(-s);
-            break;
-        default:
-            C = static_cast<double>(s);
-            S = static_cast<double>(-c);
-            break;
-    }
-}
 
 // cos and sin of 2 pi k / T for k = 0 .. T - 1: every angle t j (2 pi / T) of
 // a coefficient sum or a synthesis is the entry k = (t j) mod T. Made for the
@@ -65,7 +26,7 @@ const ANGLETABLE& FOURIERANGLES(std::int32_t T)
     static ANGLETABLE table;
     if (table.T != T) {
         // The second half mirrors the first: cos(2 pi - x) = cos x, sin(2 pi - x) = -sin x.
-        for (std::int32_t k = 0; 2 * k <= T; ++k) EXACTCOSSIN(k, T, table.COS[k], table.SIN[k]);
+        for (std::int32_t k = 0; 2 * k <= T; ++k) UNITROOT(k, T, table.COS[k], table.SIN[k]);
         for (std::int32_t k = T / 2 + 1; k < T; ++k) {
             table.COS[k] = table.COS[T - k];
             table.SIN[k] = -table.SIN[T - k];

@@ -10,7 +10,10 @@
 // factor, with the result in digit-reversed order put right afterwards by
 // following the cycles of the permutation.
 //
-// Nothing is allocated: every work array is a fixed-size local.
+// Nothing is allocated. The tables of the last transform (twiddle factors,
+// digit-reversed positions, the factors of the unpacking step) are kept
+// between calls in fixed storage, so that repeated transforms of one length
+// compute no cosine or sine; the routines are for the one computing thread.
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,10 @@
 // O(n^2) discrete Fourier transform written here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "numerics/databox.h"
@@ -322,4 +324,139 @@ TEST(Periodogram, ShortSeriesChangesNothing)
     EXPECT_EQ(p.spec[0].Y, 2);
     EXPECT_EQ(p.spectrum.NOPUNCT, 33);
     EXPECT_TRUE(p.screen.XAXIS);
+}
+
+namespace {
+
+// The complex DFT of re + i im by the definition, in long double.
+void directComplexDft(const std::vector<double>& re, const std::vector<double>& im, std::vector<long double>& outRe,
+                      std::vector<long double>& outIm)
+{
+    const int M = static_cast<int>(re.size());
+    std::vector<long double> cosine(M), sine(M);
+    for (int k = 0; k < M; ++k) {
+        cosine[k] = std::cos(2 * std::numbers::pi_v<long double> * k / M);
+        sine[k] = std::sin(2 * std::numbers::pi_v<long double> * k / M);
+    }
+    outRe.assign(M, 0);
+    outIm.assign(M, 0);
+    for (int k = 0; k < M; ++k) {
+        for (int t = 0, a = 0; t < M; ++t, a = (a + k) % M) {
+            outRe[k] += re[t] * cosine[a] + im[t] * sine[a];
+            outIm[k] += im[t] * cosine[a] - re[t] * sine[a];
+        }
+    }
+}
+
+}  // namespace
+
+TEST(MixedRadix, AnyFactorOrderGivesTheDft)
+{
+    // Orders other than the arranged one, composite factors up to 24 (even
+    // ones too), a factor 1; each order after another of the same length.
+    const std::vector<std::vector<int>> orders = {{3, 2, 2}, {2, 2, 3}, {2, 3, 2}, {4, 3}, {12, 2}, {24},
+                                                  {1, 24},   {6, 4},    {5, 5, 2, 5, 5}, {2, 5, 5, 5, 5}};
+    std::uint32_t state = 4;
+    for (const auto& order : orders) {
+        IVECTOR N, P, Q;
+        int M = 1;
+        const int G = static_cast<int>(order.size());
+        for (int i = 0; i < G; ++i) {
+            N[i + 1] = order[i];
+            M *= order[i];
+        }
+        LONGVECTOR re, im;
+        std::vector<double> r(M), i(M);
+        for (int t = 0; t < M; ++t) {
+            re[t] = r[t] = noise(state);
+            im[t] = i[t] = noise(state);
+        }
+        MIXEDRADIXCORE(re, im, N, P, Q, M, G);
+        REORDER(P, Q, M, G, im, re);
+        std::vector<long double> dr, di;
+        directComplexDft(r, i, dr, di);
+        for (int k = 0; k < M; ++k) {
+            ASSERT_NEAR(re[k], static_cast<double>(dr[k]), 1e-12) << M << " order " << order[0] << " k " << k;
+            ASSERT_NEAR(im[k], static_cast<double>(di[k]), 1e-12) << M << " order " << order[0] << " k " << k;
+        }
+    }
+}
+
+TEST(MixedRadix, ReorderOfAnEarlierTransformAfterAnother)
+{
+    // The reordering follows the stage products it is given, whatever
+    // transform ran last.
+    std::uint32_t state = 8;
+    const int M1 = 210, M2 = 1250;
+    LONGVECTOR re1, im1, re2, im2;
+    std::vector<double> r1(M1), i1(M1);
+    for (int t = 0; t < M1; ++t) {
+        re1[t] = r1[t] = noise(state);
+        im1[t] = i1[t] = noise(state);
+    }
+    for (int t = 0; t < M2; ++t) {
+        re2[t] = noise(state);
+        im2[t] = noise(state);
+    }
+    IVECTOR N1, P1, Q1, N2, P2, Q2;
+    std::int32_t G1 = 0, G2 = 0;
+    bool pal = false;
+    PRIMEFACTORS(M1, G1, N1, pal);
+    PRIMEFACTORS(M2, G2, N2, pal);
+    MIXEDRADIXCORE(re1, im1, N1, P1, Q1, M1, G1);
+    MIXEDRADIXCORE(re2, im2, N2, P2, Q2, M2, G2);
+    REORDER(P1, Q1, M1, G1, im1, re1);
+    std::vector<long double> dr, di;
+    directComplexDft(r1, i1, dr, di);
+    for (int k = 0; k < M1; ++k) {
+        ASSERT_NEAR(re1[k], static_cast<double>(dr[k]), 1e-12) << k;
+        ASSERT_NEAR(im1[k], static_cast<double>(di[k]), 1e-12) << k;
+    }
+}
+
+TEST(Periodogram, MatchesDirectDftForEveryFactorKind)
+{
+    // Series lengths whose transforms use every prime factor up to 23, from
+    // the shortest series to the full capacity; the lengths alternate, and the
+    // second pass runs them in reverse order.
+    struct Case {
+        int n, M;
+    };
+    const std::vector<Case> cases = {
+        {16, 8},       {54, 27},      {56, 28},     {88, 44},       {104, 52},     {136, 68},     {152, 76},
+        {184, 92},     {420, 210},    {1938, 969},  {2002, 1001},   {2116, 1058},  {2239, 1105},  {2501, 1250},
+        {2500, 1250},  {1001, 500}};
+    std::uint32_t state = 21;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& cs = cases[pass == 0 ? i : cases.size() - 1 - i];
+            Periodogram p;
+            p.data.NOPUNCT = cs.n;
+            for (int t = 0; t < cs.n; ++t) p.series[t] = 3 + std::cos(0.7 * t) + noise(state);
+            ASSERT_TRUE(p.make()) << cs.n;
+            ASSERT_EQ(p.spectrum.NOPUNCT, cs.M + 1) << cs.n;
+
+            const int NCAP = 2 * cs.M;
+            const long double mean = p.data.YMEAN;
+            std::vector<long double> cosine(NCAP), sine(NCAP);
+            for (int k = 0; k < NCAP; ++k) {
+                cosine[k] = std::cos(std::numbers::pi_v<long double> * k / cs.M);
+                sine[k] = std::sin(std::numbers::pi_v<long double> * k / cs.M);
+            }
+            long double maxi = 0;
+            for (int j = 0; j <= cs.M; ++j) {
+                long double a = 0, b = 0;
+                for (int t = 0, k = 0; t < NCAP; ++t, k = (k + j) % NCAP) {
+                    a += (p.series[t] - mean) * cosine[k];
+                    b += (p.series[t] - mean) * sine[k];
+                }
+                const long double ordinate = (a * a + b * b) * 2 / NCAP;
+                ASSERT_NEAR(p.spec[j].Y, static_cast<double>(ordinate), 1e-11 * (1 + static_cast<double>(ordinate)))
+                    << "n " << cs.n << " j " << j;
+                ASSERT_NEAR(p.spec[j].X, PI * j / cs.M, 1e-12);
+                if (j > 0 && j < cs.M) maxi = std::max(maxi, ordinate);
+            }
+            EXPECT_NEAR(p.spectrum.YMAX, static_cast<double>(maxi), 1e-11 * (1 + static_cast<double>(maxi))) << cs.n;
+        }
+    }
 }
