@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// C, S := cos and sin of 2 pi K / D (D at least 1, any K), correct to
+// C, S := cos and sin of 2 pi K / D (D at least 1, any K; a D below 1 gives
+// the angle 0), correct to
 // rounding: the whole quarter turns are taken out by integer arithmetic and
 // the remaining angle, at most an eighth of a turn, is evaluated in extended
 // precision. So quarter and half turns give exactly 0 and +-1, and the values
