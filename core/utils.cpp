@@ -172,3 +172,55 @@ bool TEXTTODOUBLE(const std::string& text, double& value)
     value = v;
     return true;
 }
+
+namespace {
+// The length of the UTF-8 sequence that starts at text[at], or 0 when none
+// valid starts there.
+std::size_t utf8Sequence(const std::string& text, std::size_t at)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned int code = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(at + k) & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (byte(at + k) & 0x3Fu);
+    }
+    // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+    constexpr unsigned int SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < SMALLEST[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
+    return length;
+}
+}  // namespace
+
+std::vector<std::size_t> CHARACTERSTARTS(const std::string& text)
+{
+    std::vector<std::size_t> starts;
+    starts.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8Sequence(text, at);
+        if (length == 0) {
+            // Not UTF-8: one character per byte.
+            starts.clear();
+            for (std::size_t k = 0; k < text.size(); ++k) starts.push_back(k);
+            return starts;
+        }
+        starts.push_back(at);
+        at += length;
+    }
+    return starts;
+}

@@ -105,7 +105,7 @@ class LineSource {
 public:
     explicit LineSource(std::FILE* f) : file(f) {}
 
-    enum Result { LINE, TOOLONG, FAILED };
+    enum class Result { LINE, TOOLONG, FAILED };
 
     Result next(std::string& line)
     {
@@ -119,11 +119,11 @@ public:
                 if (d != '\n' && d != EOF) std::ungetc(d, file);
                 break;
             }
-            if (line.size() >= MAXLINELENGTH) return TOOLONG;
+            if (line.size() >= MAXLINELENGTH) return Result::TOOLONG;
             line += static_cast<char>(c);
         }
-        if (std::ferror(file)) return FAILED;
-        return LINE;
+        if (std::ferror(file)) return Result::FAILED;
+        return Result::LINE;
     }
 
     bool atEnd()
@@ -175,13 +175,13 @@ std::string refusal(const std::string& what)
 
 }  // namespace
 
-READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBOX& REALBOX,
-                          LONGVECTOR& DATAVECTOR, std::int32_t MAXARRAY)
+READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAME, RBOX& REALBOX,
+                          LONGVECTOR& DATAVECTOR, std::int32_t CAPACITY)
 {
     READRESULT result;
     // Never fill past the end of a series, whatever the caller passes.
-    if (MAXARRAY > LONGVECTOR::HIGH) MAXARRAY = LONGVECTOR::HIGH;
-    if (MAXARRAY < 0) MAXARRAY = 0;
+    if (CAPACITY > LONGVECTOR::HIGH) CAPACITY = LONGVECTOR::HIGH;
+    if (CAPACITY < 0) CAPACITY = 0;
 
     // A read that delivers nothing keeps the session's series; with no series
     // loaded, the record is marked empty so that a series left over from
@@ -205,20 +205,20 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
     LAYOUT layout = LAYOUT::NONE;
     std::int32_t I = -1;
     std::int32_t LINENUMBER = 0;
-    std::vector<double> observation(static_cast<std::size_t>(MAXARRAY) + 1, 0.0);
-    std::vector<double> index(static_cast<std::size_t>(MAXARRAY) + 1, 0.0);
+    std::vector<double> observation(static_cast<std::size_t>(CAPACITY) + 1, 0.0);
+    std::vector<double> index(static_cast<std::size_t>(CAPACITY) + 1, 0.0);
     VECTOR NUMBERVEC;
     std::string line;
     std::string refused;  // the reason of a refusal, empty while all is well
 
-    while (!QUIT && I < MAXARRAY) {
+    while (!QUIT && I < CAPACITY) {
         const LineSource::Result got = source.next(line);
         LINENUMBER = LINENUMBER + 1;
-        if (got == LineSource::FAILED) {
+        if (got == LineSource::Result::FAILED) {
             refused = "The file " + DATAFILENAME + " could not be read: " + std::strerror(errno) + ".";
             break;
         }
-        if (got == LineSource::TOOLONG) {
+        if (got == LineSource::Result::TOOLONG) {
             refused = "Line " + INTEGERTOSTRING(LINENUMBER) + " of the file is longer than " +
                       std::to_string(MAXLINELENGTH) + " characters.";
             break;
@@ -227,11 +227,11 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
         REMOVECOMMAS(line);
 
         if (STATUSOFLINE == NONNUMERIC) {
-            if (!ALPHAALERT && LINENUMBER <= 5) {
+            if (!ALPHAALERT && LINENUMBER <= MAXHEADERLINES) {
                 host.message(MSGALERT);
                 ALPHAALERT = true;
             }
-            if (LINENUMBER > 5) {
+            if (LINENUMBER > MAXHEADERLINES) {
                 host.message(MSGABORT);
                 QUIT = true;
                 GOFORIT = false;
@@ -250,7 +250,7 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
                           INTEGERTOSTRING(MAXNUMBERSONALINE) + " numbers, the most that one line may hold.";
                 break;
             }
-            if (I + FOUNDNO > MAXARRAY) QUIT = true;
+            if (I + FOUNDNO > CAPACITY) QUIT = true;
 
             if (!GOFORIT) {
                 if (FOUNDNO == 1) {
@@ -347,7 +347,7 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
     REALBOX.DIFFORDER = 0;
     S.MEANADJUSTEDDATA = false;
     S.THEREISDATA = true;
-    S.ENOUGHDATA = NOPUNCT >= 16;
+    S.ENOUGHDATA = NOPUNCT >= ENOUGHPOINTS;
     S.LOGSTAKEN = false;
     S.BADELEMENTS = false;
     S.WEHAVEAPOLYTREND = false;

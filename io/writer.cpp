@@ -38,7 +38,7 @@ bool FORMATVALUE(double value, int digits, std::string& text)
     return true;
 }
 
-bool SAVEDATAVECTOR(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, const std::string& DATAFILENAME, std::string& error,
+bool SAVEDATAVECTOR(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, const std::string& DATAFILENAME, std::string& error,
                     int digits)
 {
     std::string content;

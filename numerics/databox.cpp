@@ -1,8 +1,9 @@
 #include "numerics/databox.h"
 
 #include <cmath>
+#include <numbers>
 
-void MAKEDATABOX(RBOX& DATABOX, LONGVECTOR& DATAVECTOR)
+void MAKEDATABOX(RBOX& DATABOX, const LONGVECTOR& DATAVECTOR)
 {
     const int n = DATABOX.NOPUNCT;
     if (n < 1) return;
@@ -27,7 +28,7 @@ void MAKEDATABOX(RBOX& DATABOX, LONGVECTOR& DATAVECTOR)
     DATABOX.YRANGE = ymax - ymin;
 }
 
-void TESTTHESLOPE(LONGVECTOR& Y, RBOX& DATABOX, bool& TRENDEDDATA)
+void TESTTHESLOPE(const LONGVECTOR& Y, RBOX& DATABOX, bool& TRENDEDDATA)
 {
     const int n = DATABOX.NOPUNCT;
     if (n < 2) {
@@ -43,7 +44,7 @@ void TESTTHESLOPE(LONGVECTOR& Y, RBOX& DATABOX, bool& TRENDEDDATA)
     const double dn = n;
     const double DENOM = (dn - 1) * dn * (dn + 1) / 12.0;
     const double SLOPE = NUMER / DENOM;
-    const double DEGREES = std::atan(SLOPE) * 180.0 / M_PI;
+    const double DEGREES = std::atan(SLOPE) * 180.0 / std::numbers::pi;
     DATABOX.SLOPEDEGREES = DEGREES;
-    TRENDEDDATA = DEGREES >= 2.0;
+    TRENDEDDATA = DEGREES >= TRENDANGLE;
 }

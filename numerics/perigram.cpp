@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "numerics/complexmath.h"
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double TWOPI = 6.283185307179586;
+constexpr double TWOPI = 2 * std::numbers::pi;
 
 // Largest factor a stage may have: the stage tables are 24 by 24.
 constexpr int MAXFACTOR = 24;
@@ -225,7 +225,7 @@ bool REALMIXEDRADIX(const LONGVECTOR& X, LONGVECTOR& XI, std::int32_t& NCAP)
 
     // Unpack the transform of the packed sequence into that of the real one.
     double THETA = 0;
-    const double INCREMENT = PI / M;
+    const double INCREMENT = std::numbers::pi / M;
     for (std::int32_t J = 1; J <= M / 2; ++J) {
         THETA += INCREMENT;
         const double C = std::cos(THETA);
@@ -250,11 +250,11 @@ void PERIODOGRAM(const LONGVECTOR& XI, POINTSVECTOR& SPEC, double& MAXI, std::in
     if (NCAP < 2 || NCAP > MAXARRAY + 1) return;
     const std::int32_t NOVER2 = NCAP / 2;
     const double SCALE = 2.0 * NCAP;
-    const double INCREMENT = PI / NOVER2;
+    const double INCREMENT = std::numbers::pi / NOVER2;
 
     SPEC[0].X = 0;
     SPEC[0].Y = SCALE * XI[0] * XI[0];
-    SPEC[NOVER2].X = PI;
+    SPEC[NOVER2].X = std::numbers::pi;
     SPEC[NOVER2].Y = SCALE * XI[NOVER2] * XI[NOVER2];
 
     double OMEGA = 0;
@@ -266,10 +266,10 @@ void PERIODOGRAM(const LONGVECTOR& XI, POINTSVECTOR& SPEC, double& MAXI, std::in
     }
 }
 
-bool MAKEPERIODOGRAMVECTOR(RBOX& DATABOX, RBOX& SPECTRABOX, IBOX& SCREENBOX, IBOX& POSTBOX, LONGVECTOR& DATAVECTOR,
-                           POINTSVECTOR& SPECTRAVECTOR)
+bool MAKEPERIODOGRAMVECTOR(const RBOX& DATABOX, RBOX& SPECTRABOX, IBOX& SCREENBOX, const IBOX& POSTBOX,
+                           const LONGVECTOR& DATAVECTOR, POINTSVECTOR& SPECTRAVECTOR)
 {
-    if (DATABOX.NOPUNCT < 16) return false;
+    if (DATABOX.NOPUNCT < ENOUGHPOINTS) return false;
     const std::int32_t n = DATABOX.NOPUNCT > MAXARRAY + 1 ? MAXARRAY + 1 : DATABOX.NOPUNCT;
 
     // The mean of the whole record is removed, even when fewer points enter
@@ -285,14 +285,14 @@ bool MAKEPERIODOGRAMVECTOR(RBOX& DATABOX, RBOX& SPECTRABOX, IBOX& SCREENBOX, IBO
     double MAXI = 0;
     PERIODOGRAM(XI, SPECTRAVECTOR, MAXI, NCAP);
 
-    SPECTRABOX.XMAX = PI;
+    SPECTRABOX.XMAX = std::numbers::pi;
     SPECTRABOX.XMIN = 0;
     SPECTRABOX.YMAX = MAXI;
     SPECTRABOX.YMIN = 0;
     SPECTRABOX.YUB = MAXI;
     SPECTRABOX.YLB = 0;
     SPECTRABOX.XLB = 0;
-    SPECTRABOX.XRB = PI;
+    SPECTRABOX.XRB = std::numbers::pi;
     SPECTRABOX.NOPUNCT = TCAP + 1;
     SCREENBOX.XAXIS = false;
     return true;

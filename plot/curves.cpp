@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "numerics/complexmath.h"
 #include "plot/frame.h"
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 
 bool isFinite(double x) { return std::isfinite(x); }
 
@@ -67,7 +67,7 @@ int columnOf(const IBOX& B, int I, int N)
 
 }  // namespace
 
-void SCREENPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, LONGVECTOR& DATAVECTOR)
+void SCREENPLOT(Canvas& canvas, const RBOX& REALBOX, const IBOX& SCREENBOX, const LONGVECTOR& DATAVECTOR)
 {
     const IBOX& B = SCREENBOX;
     const double BOUNDRANGE = REALBOX.YUB - REALBOX.YLB;
@@ -88,7 +88,7 @@ void SCREENPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, LONGVECTOR& DATA
     line.end();
 }
 
-void SCREENCENTREPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, LONGVECTOR& DATAVECTOR)
+void SCREENCENTREPLOT(Canvas& canvas, const RBOX& REALBOX, const IBOX& SCREENBOX, const LONGVECTOR& DATAVECTOR)
 {
     const IBOX& B = SCREENBOX;
     double YFACTOR = B.BOXHGT / REALBOX.YRANGE;
@@ -106,7 +106,7 @@ void SCREENCENTREPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, LONGVECTOR
     line.end();
 }
 
-void SCREENBIPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, POINTSVECTOR& DATAVECTOR)
+void SCREENBIPLOT(Canvas& canvas, const RBOX& REALBOX, const IBOX& SCREENBOX, const POINTSVECTOR& DATAVECTOR)
 {
     const IBOX& B = SCREENBOX;
     const double XBOUNDRANGE = REALBOX.XRB - REALBOX.XLB;
@@ -130,7 +130,7 @@ void SCREENBIPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, POINTSVECTOR& 
     line.end();
 }
 
-void IMPULSEPLOT(Canvas& canvas, RBOX& IMPULSEBOX, IBOX& SCREENBOX, LONGVECTOR& IMPULSEVEC)
+void IMPULSEPLOT(Canvas& canvas, const RBOX& IMPULSEBOX, const IBOX& SCREENBOX, const LONGVECTOR& IMPULSEVEC)
 {
     const IBOX& B = SCREENBOX;
     const int BOXWDT = B.X2 - B.X1;
@@ -149,11 +149,11 @@ void IMPULSEPLOT(Canvas& canvas, RBOX& IMPULSEBOX, IBOX& SCREENBOX, LONGVECTOR& 
     }
 }
 
-void BOXCARPLOT(Canvas& canvas, RBOX& FILTERBOX, IBOX& SCREENBOX, FILTERRECORD& FILTERSPEC)
+void BOXCARPLOT(Canvas& canvas, const RBOX& FILTERBOX, const IBOX& SCREENBOX, const FILTERRECORD& FILTERSPEC)
 {
     const IBOX& B = SCREENBOX;
-    const double OMEGA1 = PI * FILTERSPEC.LOWERCUT / 180;
-    const double OMEGA2 = PI * FILTERSPEC.UPPERCUT / 180;
+    const double OMEGA1 = std::numbers::pi * FILTERSPEC.LOWERCUT / 180;
+    const double OMEGA2 = std::numbers::pi * FILTERSPEC.UPPERCUT / 180;
     const double YRANGE = FILTERBOX.YUB - FILTERBOX.YLB;
     const int YORIGIN = B.Y0;
     const int BOXWDT = B.X2 - B.X1;
@@ -162,16 +162,16 @@ void BOXCARPLOT(Canvas& canvas, RBOX& FILTERBOX, IBOX& SCREENBOX, FILTERRECORD& 
         canvas.moveTo(B.X1, YORIGIN);
         canvas.lineTo(B.X2, YORIGIN);
     }
-    const int HR1 = B.X1 + ROUNDEVEN(BOXWDT * OMEGA1 / PI);
+    const int HR1 = B.X1 + ROUNDEVEN(BOXWDT * OMEGA1 / std::numbers::pi);
     const int VT = YORIGIN - (YRANGE > 0 && isFinite(YRANGE) ? ROUNDEVEN(BOXHGT / YRANGE * 1.0) : 0);
-    const int HR2 = B.X1 + ROUNDEVEN(BOXWDT * OMEGA2 / PI);
+    const int HR2 = B.X1 + ROUNDEVEN(BOXWDT * OMEGA2 / std::numbers::pi);
     canvas.moveTo(HR1, YORIGIN);
     canvas.lineTo(HR1, VT);
     canvas.lineTo(HR2, VT);
     canvas.lineTo(HR2, YORIGIN);
 }
 
-void MARKFILTERLIMITS(Canvas& canvas, FILTERRECORD& FILTERSPEC, RBOX& RESIDUEBOX, IBOX& SCREENBOX)
+void MARKFILTERLIMITS(Canvas& canvas, const FILTERRECORD& FILTERSPEC, const RBOX& RESIDUEBOX, const IBOX& SCREENBOX)
 {
     const IBOX& B = SCREENBOX;
     if (RESIDUEBOX.NOPUNCT < 2) return;  // no span of points to mark
@@ -184,7 +184,7 @@ void MARKFILTERLIMITS(Canvas& canvas, FILTERRECORD& FILTERSPEC, RBOX& RESIDUEBOX
     canvas.lineTo(B.X2 - INC, B.Y2);
 }
 
-void MAKEDATALINE(Canvas& canvas, std::int32_t TVERT, IBOX& SCREENBOX, RBOX& RESIDUEBOX)
+void MAKEDATALINE(Canvas& canvas, std::int32_t TVERT, const IBOX& SCREENBOX, const RBOX& RESIDUEBOX)
 {
     const IBOX& B = SCREENBOX;
     const int HR = RESIDUEBOX.NOPUNCT < 2 ? B.X1 + (B.X2 - B.X1) / 2
@@ -194,7 +194,7 @@ void MAKEDATALINE(Canvas& canvas, std::int32_t TVERT, IBOX& SCREENBOX, RBOX& RES
     canvas.lineTo(HR, B.Y2);
 }
 
-void PLOTTURNINGPOINTS(Canvas& canvas, RBOX& SEASONBOX, LONGVECTOR& SEASONVEC, IVECTOR& TURNPOINT, IBOX& SCREENBOX)
+void PLOTTURNINGPOINTS(Canvas& canvas, const RBOX& SEASONBOX, const LONGVECTOR& SEASONVEC, const IVECTOR& TURNPOINT, const IBOX& SCREENBOX)
 {
     const IBOX& B = SCREENBOX;
     canvas.setPenColour(CLBLUE);
@@ -219,7 +219,7 @@ void ROTATE(COMPLEX APOINT, COMPLEX CENTRE, double ANGLE, COMPLEX& NEWPOINT)
     COMPLEXADD(P, CENTRE, NEWPOINT);
 }
 
-void POLEPLOT(Canvas& canvas, IBOX& SCREENBOX, COMPLEX LAMBDA)
+void POLEPLOT(Canvas& canvas, const IBOX& SCREENBOX, COMPLEX LAMBDA)
 {
     POLAR PL;
     COMPLEXTOPOLAR(LAMBDA, PL);
@@ -242,8 +242,8 @@ void POLEPLOT(Canvas& canvas, IBOX& SCREENBOX, COMPLEX LAMBDA)
     canvas.lineTo(ROUNDEVEN(D.RE), ROUNDEVEN(D.IM));
 }
 
-void SCREENAARGAND(Canvas& canvas, IBOX& SCREENBOX, FILTERRECORD& FILTERSPEC, COMPLEXVECTOR& POLES,
-                   COMPLEXVECTOR& ZEROS)
+void SCREENAARGAND(Canvas& canvas, const IBOX& SCREENBOX, const FILTERRECORD& FILTERSPEC, const COMPLEXVECTOR& POLES,
+                   const COMPLEXVECTOR& ZEROS)
 {
     const IBOX& B = SCREENBOX;
     int P = 0, Q = 0;  // a family without a diagram shows the circle and axes only

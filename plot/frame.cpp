@@ -277,7 +277,7 @@ void VERTAXIS(Canvas& canvas, std::int16_t XSTART, std::int16_t YSTART, double T
     }
 }
 
-void ZEROPIAXIS(Canvas& canvas, IBOX& SCREENBOX)
+void ZEROPIAXIS(Canvas& canvas, const IBOX& SCREENBOX)
 {
     const IBOX& B = SCREENBOX;
     const int W = B.X2 - B.X1;

@@ -36,7 +36,7 @@ void VERTAXIS(Canvas& canvas, std::int16_t XSTART, std::int16_t YSTART, double T
               double FARBOUND, double VSTEP);
 
 // Labels the bottom edge 0, π/4, π/2, 3π/4 and π.
-void ZEROPIAXIS(Canvas& canvas, IBOX& SCREENBOX);
+void ZEROPIAXIS(Canvas& canvas, const IBOX& SCREENBOX);
 
 // The labels of ZEROPIAXIS (UTF-8, with the Greek letter pi).
 extern const char* const PILABELS[5];

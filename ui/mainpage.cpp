@@ -4,15 +4,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "steps/menusteps.h"
 #include "ui/getdata.h"
 #include "ui/pageparams.h"
 #include "ui/periodgram.h"
 #include "ui/plotdata.h"
 #include "ui/polyregress.h"
 #include "ui/saveandexit.h"
-
-const char* const MSGNOPAGEPARAMETERS = "There are no page parameters";
-const char* const MSGNODATAREAD = "No data have yet been read";
 
 const char* const MAINMENUROWS[19] = {
     "1. Page Parameters", "",
@@ -29,11 +27,7 @@ const char* const MAINMENUROWS[19] = {
 
 namespace {
 // What a row needs before its page opens from the list.
-struct ROWCONDITIONS {
-    bool pageParameters;
-    bool data;
-};
-ROWCONDITIONS conditionsOf(int row)
+PAGENEEDS needsOf(int row)
 {
     switch (row) {
     case 4: case 6: case 8: case 10: case 16: return {true, true};
@@ -43,7 +37,7 @@ ROWCONDITIONS conditionsOf(int row)
 }
 }  // namespace
 
-TFmainpage::TFmainpage(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, host, "Main Page", parent)
+TFmainpage::TFmainpage(SESSION& session, PageHost& pageHost, QWidget* parent) : TFpage(session, pageHost, "Main Page", parent)
 {
     TitleLabel = makeLabel(this, "TitleLabel", 64, 24, "THE MAIN DIRECTORY", true);
     ListMain = makeList(this, "ListMain", 64, 80, 432, 399);
@@ -59,21 +53,8 @@ TFmainpage::TFmainpage(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, 
 void TFmainpage::ListMainClick(int row)
 {
     if (row < 0 || row > 18 || row % 2 != 0) return;  // an empty row
-    const ROWCONDITIONS need = conditionsOf(row);
-    if (need.pageParameters && S.NOPAGEPARAMETERS) {
-        host.message(MSGNOPAGEPARAMETERS);
-        return;
-    }
-    if (need.data && !S.THEREISDATA) {
-        host.message(MSGNODATAREAD);
-        return;
-    }
-    if (row == 4) {
-        // The plot-the-series menu starts from the working series.
-        S.GRAPHTYPE = DATAGRAPH;
-        S.PLOTVECTOR = S.DATAVECTOR;
-        S.PLOTBOX = S.DATABOX;
-    }
+    if (!CHECKPAGENEEDS(S, host, needsOf(row))) return;
+    if (row == 4) STARTSERIESPLOTS(S);
     openRowPage(row, true);
 }
 

@@ -124,22 +124,19 @@ void setupPage(QDialog& page, const char* caption)
     page.setSizeGripEnabled(false);
 }
 
-TFpage::TFpage(SESSION& S, PageHost& host, const char* caption, QWidget* parent) : QDialog(parent), S(S), host(host)
+TFpage::TFpage(SESSION& session, PageHost& pageHost, const char* caption, QWidget* parent)
+    : QDialog(parent), S(session), host(pageHost)
 {
     setupPage(*this, caption);
-}
-
-void TFpage::setUpOnce()
-{
-    if (setUpDone_) return;
-    setUpDone_ = true;
-    FormShow();
 }
 
 void TFpage::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    setUpOnce();
+    // The page's set-up runs once, when the page is first shown.
+    if (setUpDone_) return;
+    setUpDone_ = true;
+    FormShow();
 }
 
 void TFpage::keyPressEvent(QKeyEvent* event)
@@ -322,3 +319,7 @@ void setEditTextColour(QLineEdit* box, const QColor& colour)
     pal.setColor(QPalette::Text, colour);
     box->setPalette(pal);
 }
+
+void LineEditBox::markRefused(bool refused) { setEditTextColour(box_, refused ? QColor(255, 0, 0) : QColor(Qt::black)); }
+
+void LineEditBox::empty() { box_->clear(); }

@@ -34,6 +34,7 @@
 #include <QString>
 
 #include "core/globals.h"
+#include "steps/stepcommon.h"
 #include "ui/pagehost.h"
 
 class QCheckBox;
@@ -72,10 +73,6 @@ class TFpage : public QDialog {
 public:
     TFpage(SESSION& S, PageHost& host, const char* caption, QWidget* parent = nullptr);
 
-    // Runs the page's set-up if it has not run yet. Called on the first show;
-    // tests may call it directly before driving the handlers.
-    void setUpOnce();
-
 protected:
     // The page's set-up (builds lists, fills boxes); runs once.
     virtual void FormShow() {}
@@ -102,6 +99,18 @@ protected:
 
 private:
     bool setUpDone_ = false;
+};
+
+// An edit box as the steps' checks see it (steps/stepcommon.h): a refused
+// text turns red, and the box can be emptied.
+class LineEditBox : public EntryBox {
+public:
+    explicit LineEditBox(QLineEdit* box) : box_(box) {}
+    void markRefused(bool refused) override;
+    void empty() override;
+
+private:
+    QLineEdit* box_;
 };
 
 // Makes a page (or any dialog) the fixed-size page window with the caption and

@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-#include "cli_run.h"
+#include "tests/app/cli_run.h"
+#include "tests/support/least_squares.h"
 
 using namespace clitest;
 
@@ -21,47 +22,8 @@ Series sampleSeries(int n)
     return x;
 }
 
-// The weighted least-squares polynomial of degree q by the normal equations
-// in the scaled time s = t / (n - 1), solved by Gaussian elimination with
-// partial pivoting in long double; returns the fitted values.
-Series leastSquares(const Series& y, const Series& w, int q)
-{
-    const int n = static_cast<int>(y.size());
-    std::vector<std::vector<long double>> a(q + 1, std::vector<long double>(q + 2, 0));
-    for (int t = 0; t < n; ++t) {
-        const long double s = static_cast<long double>(t) / (n - 1);
-        std::vector<long double> p(q + 1, 1);
-        for (int i = 1; i <= q; ++i) p[i] = p[i - 1] * s;
-        for (int i = 0; i <= q; ++i) {
-            for (int j = 0; j <= q; ++j) a[i][j] += w[t] * p[i] * p[j];
-            a[i][q + 1] += w[t] * p[i] * y[t];
-        }
-    }
-    for (int c = 0; c <= q; ++c) {
-        int pivot = c;
-        for (int r = c + 1; r <= q; ++r)
-            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) pivot = r;
-        std::swap(a[c], a[pivot]);
-        for (int r = c + 1; r <= q; ++r) {
-            const long double f = a[r][c] / a[c][c];
-            for (int k = c; k <= q + 1; ++k) a[r][k] -= f * a[c][k];
-        }
-    }
-    std::vector<long double> b(q + 1);
-    for (int i = q; i >= 0; --i) {
-        long double v = a[i][q + 1];
-        for (int j = i + 1; j <= q; ++j) v -= a[i][j] * b[j];
-        b[i] = v / a[i][i];
-    }
-    Series fit;
-    for (int t = 0; t < n; ++t) {
-        const long double s = static_cast<long double>(t) / (n - 1);
-        long double v = 0;
-        for (int i = q; i >= 0; --i) v = v * s + b[i];
-        fit.push_back(static_cast<double>(v));
-    }
-    return fit;
-}
+// The weighted least-squares fit of degree q by the tests' own reference.
+Series leastSquares(const Series& y, const Series& w, int q) { return leastSquaresPolynomial(y, w, q).fitted; }
 
 TEST(CliPolytrend, TrendIsTheLeastSquaresFit)
 {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <functional>
 
-#include "cli_run.h"
+#include "tests/app/cli_run.h"
 
 using namespace clitest;
 

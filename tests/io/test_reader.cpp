@@ -1,6 +1,7 @@
 // The data-file reader: layouts, the messages and their order, capacity,
 // line endings, and refusals that must leave the session untouched.
 #include <cmath>
+#include <numbers>
 #include <map>
 #include <memory>
 #include <vector>
@@ -56,7 +57,7 @@ std::string trace(const ScriptedHost& host)
 {
     std::string out;
     for (const HostEvent& e : host.events) {
-        const char kind = e.kind == HostEvent::Message ? 'M' : e.kind == HostEvent::Information ? 'I' : 'Q';
+        const char kind = e.kind == HostEvent::Kind::Message ? 'M' : e.kind == HostEvent::Kind::Information ? 'I' : 'Q';
         std::string id = "?";
         auto it = knownTexts().find(e.text);
         if (it != knownTexts().end()) id = it->second;
@@ -176,7 +177,7 @@ TEST_F(Reader, StatisticsFlagsAndWhatTheReadLeavesAlone)
     EXPECT_DOUBLE_EQ(b.YMIN, 3);
     EXPECT_DOUBLE_EQ(b.YMAX, 3.75);
     EXPECT_DOUBLE_EQ(b.XRB, 15);
-    EXPECT_NEAR(b.SLOPEDEGREES, std::atan(0.05) * 180 / M_PI, 1e-9);
+    EXPECT_NEAR(b.SLOPEDEGREES, std::atan(0.05) * 180 / std::numbers::pi, 1e-9);
     EXPECT_TRUE(S->TRENDEDDATA);
     EXPECT_TRUE(S->ENOUGHDATA);
     EXPECT_TRUE(S->THEREISDATA);

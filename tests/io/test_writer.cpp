@@ -1,6 +1,7 @@
 // The series writer: the saved-file format, reading it back, and the
 // replace-only-when-complete rule.
 #include <charconv>
+#include <numbers>
 #include <cmath>
 #include <csignal>
 #include <memory>
@@ -93,7 +94,7 @@ TEST_F(Saving, TwoColumns)
 {
     POINTSVECTOR p;
     p[0] = {0, 12.5};
-    p[1] = {M_PI, -0.25};
+    p[1] = {std::numbers::pi, -0.25};
     std::string error;
     ASSERT_TRUE(SAVEPOINTS(p, 2, scratch.path("pts.txt"), error)) << error;
     EXPECT_EQ(scratch.read("pts.txt"), "0.0000 12.5000\r\n3.1416 -0.2500\r\n");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstdint>
 #include <vector>
 
@@ -10,8 +11,6 @@
 #include "numerics/perigram.h"
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 // A reproducible series of values in (-1, 1).
 double noise(std::uint32_t& state)
@@ -25,8 +24,8 @@ void directDft(const std::vector<double>& x, int L, std::vector<double>& cs, std
 {
     std::vector<double> c(L), s(L);
     for (int i = 0; i < L; ++i) {
-        c[i] = std::cos(2 * PI * i / L);
-        s[i] = std::sin(2 * PI * i / L);
+        c[i] = std::cos(2 * std::numbers::pi * i / L);
+        s[i] = std::sin(2 * std::numbers::pi * i / L);
     }
     cs.assign(L / 2 + 1, 0);
     ss.assign(L / 2 + 1, 0);
@@ -203,7 +202,7 @@ TEST(MixedRadix, ComplexTransformMatchesDirectDft)
         for (int k = 0; k < M; ++k) {
             double a = 0, b = 0;
             for (int t = 0; t < M; ++t) {
-                const double ang = 2 * PI * static_cast<double>((static_cast<long>(k) * t) % M) / M;
+                const double ang = 2 * std::numbers::pi * static_cast<double>((static_cast<long>(k) * t) % M) / M;
                 a += r[t] * std::cos(ang) + i[t] * std::sin(ang);
                 b += i[t] * std::cos(ang) - r[t] * std::sin(ang);
             }
@@ -258,19 +257,19 @@ TEST(Periodogram, CosineGivesOneOrdinateOfM)
     Periodogram p;
     const int M = 100, k = 7;
     p.data.NOPUNCT = 2 * M;
-    for (int t = 0; t < 2 * M; ++t) p.series[t] = std::cos(PI * k * t / M);
+    for (int t = 0; t < 2 * M; ++t) p.series[t] = std::cos(std::numbers::pi * k * t / M);
     p.screen.XAXIS = true;
     ASSERT_TRUE(p.make());
     EXPECT_EQ(p.spectrum.NOPUNCT, M + 1);
     for (int j = 0; j <= M; ++j) {
-        EXPECT_NEAR(p.spec[j].X, PI * j / M, 1e-12);
+        EXPECT_NEAR(p.spec[j].X, std::numbers::pi * j / M, 1e-12);
         EXPECT_NEAR(p.spec[j].Y, j == k ? M : 0.0, 1e-10) << j;
     }
     EXPECT_NEAR(p.spectrum.YMAX, M, 1e-10);
     EXPECT_EQ(p.spectrum.YUB, p.spectrum.YMAX);
     EXPECT_EQ(p.spectrum.YMIN, 0);
-    EXPECT_EQ(p.spectrum.XMAX, PI);
-    EXPECT_EQ(p.spectrum.XRB, PI);
+    EXPECT_EQ(p.spectrum.XMAX, std::numbers::pi);
+    EXPECT_EQ(p.spectrum.XRB, std::numbers::pi);
     EXPECT_FALSE(p.screen.XAXIS);
 }
 
@@ -289,8 +288,8 @@ TEST(Periodogram, OrdinatesAreScaledSquaredModuli)
     for (int j = 0; j <= 45; ++j) {
         double a = 0, b = 0;
         for (int t = 0; t < 90; ++t) {
-            a += (p.series[t] - p.data.YMEAN) * std::cos(PI * j * t / 45);
-            b += (p.series[t] - p.data.YMEAN) * std::sin(PI * j * t / 45);
+            a += (p.series[t] - p.data.YMEAN) * std::cos(std::numbers::pi * j * t / 45);
+            b += (p.series[t] - p.data.YMEAN) * std::sin(std::numbers::pi * j * t / 45);
         }
         const double expected = (a * a + b * b) * 2 / 90;
         EXPECT_NEAR(p.spec[j].Y, expected, 1e-12) << j;

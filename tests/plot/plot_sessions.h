@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 #include <memory>
 
 #include "core/globals.h"
@@ -10,7 +11,6 @@
 
 inline std::unique_ptr<SESSION> sessionFor(int GRAPHTYPE, int points = 200)
 {
-    constexpr double PI = 3.141592653589793;
     auto s = std::make_unique<SESSION>();
     SESSION& S = *s;
     STARTSESSION(S);
@@ -31,12 +31,12 @@ inline std::unique_ptr<SESSION> sessionFor(int GRAPHTYPE, int points = 200)
     case PERIODOGRAPH: {
         const int n = 101;
         for (int k = 0; k < n; ++k) {
-            const double w = PI * k / (n - 1);
-            S.SPECTRAVECTOR[k] = {w, 40 / (1 + 100 * w * w) + 10 * std::exp(-50 * (w - PI / 2) * (w - PI / 2))};
+            const double w = std::numbers::pi * k / (n - 1);
+            S.SPECTRAVECTOR[k] = {w, 40 / (1 + 100 * w * w) + 10 * std::exp(-50 * (w - std::numbers::pi / 2) * (w - std::numbers::pi / 2))};
         }
         S.SPECTRABOX.NOPUNCT = n;
         S.SPECTRABOX.XMIN = 0;
-        S.SPECTRABOX.XMAX = PI;
+        S.SPECTRABOX.XMAX = std::numbers::pi;
         S.SPECTRABOX.YMIN = 0;
         S.SPECTRABOX.YMAX = 40;
         break;
@@ -44,7 +44,7 @@ inline std::unique_ptr<SESSION> sessionFor(int GRAPHTYPE, int points = 200)
     case SPECTRAGRAPH:
         // A gain over 0 to pi, one ordinate per pixel column, dipping below zero.
         series(S.PLOTVECTOR, S.PLOTBOX, 510, [](int t) {
-            const double w = PI * t / 509;
+            const double w = std::numbers::pi * t / 509;
             return w < 1e-12 ? 1.0 : std::sin(6 * w) / (6 * w);
         });
         S.FILTERSPEC.FILTERFAMILY = BAXTERKING;

@@ -1,4 +1,5 @@
 // Caption texts, their number forms, and how a caption is laid out under the frame.
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include "plot/captions.h"
@@ -8,7 +9,7 @@ TEST(Captions, NumberForms)
 {
     const std::pair<double, const char*> reals[] = {
         {30, "30"}, {22.5, "22.5"}, {1600, "1600"}, {0.125, "0.125"}, {0.1 + 0.2, "0.3"}, {-7.25, "-7.25"},
-        {180.0 / 3.141592653589793 * (30 * 3.141592653589793 / 180), "30"}, {123456789012345, "123456789012345"},
+        {180.0 / std::numbers::pi * (30 * std::numbers::pi / 180), "30"}, {123456789012345, "123456789012345"},
         {1e20, "1E+20"}, {0.00001, "0.00001"}, {0, "0"},
     };
     for (const auto& [value, text] : reals) EXPECT_EQ(CAPTIONREAL(value), text) << value;
@@ -40,7 +41,7 @@ TEST(Captions, EveryBuilder)
     POLYPARAMETERS poly;
     poly.POLYDEGREE = 3;
     FILTERRECORD bw = f;  // the Butterworth cut-off is held in radians
-    bw.CUTOFF = 30 * 3.141592653589793 / 180;
+    bw.CUTOFF = 30 * std::numbers::pi / 180;
     SESSION S;
     S.DATABOX.DATAFREQUENCY = MONTHLY;
 
@@ -186,7 +187,7 @@ TEST(ScreenCaption, OneOrTwoLinesCentredUnderTheFrame)
         std::string legend = c.legend;
         RecordingCanvas canvas;
         SCREENCAPTION(canvas, b, legend);
-        const auto texts = canvas.ofKind(CanvasCall::Text);
+        const auto texts = canvas.ofKind(CanvasCall::Kind::Text);
         ASSERT_EQ(texts.size(), c.lines.size()) << c.legend;
         for (std::size_t k = 0; k < texts.size(); ++k) {
             EXPECT_EQ(texts[k].text, c.lines[k]);
@@ -207,8 +208,8 @@ TEST(ScreenCaption, CentringHalvesTheWidthTruncating)
     std::string legend = "The plot of 120 points of an unnamed series";
     OddCanvas canvas;
     SCREENCAPTION(canvas, b, legend);
-    ASSERT_EQ(canvas.ofKind(CanvasCall::Text).size(), 1u);
-    EXPECT_EQ(canvas.ofKind(CanvasCall::Text)[0].x1, 960 - 107);
+    ASSERT_EQ(canvas.ofKind(CanvasCall::Kind::Text).size(), 1u);
+    EXPECT_EQ(canvas.ofKind(CanvasCall::Kind::Text)[0].x1, 960 - 107);
 }
 
 TEST(ScreenCaption, HodrickPrescottTrendBreaksAfterSmoothing)

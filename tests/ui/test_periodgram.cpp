@@ -3,6 +3,7 @@
 // the list when a plot or message closes, and the get-the-data menu's
 // periodogram item.
 #include <cmath>
+#include <numbers>
 
 #include "tests/ui/list_rows.h"
 #include "tests/ui/ui_fixture.h"
@@ -11,12 +12,11 @@
 #include "ui/periodgram.h"
 
 namespace {
-constexpr double PI = 3.141592653589793;
 
 // A cosine of j cycles over n points, plus a constant.
 void cosineSeries(LONGVECTOR& x, RBOX& box, int n, int j)
 {
-    for (int t = 0; t < n; ++t) x[t] = 5 + std::cos(2 * PI * j * t / n);
+    for (int t = 0; t < n; ++t) x[t] = 5 + std::cos(2 * std::numbers::pi * j * t / n);
     box.NOPUNCT = n;
     box.YMEAN = 5;
 }

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "io/datecheck.h"
+#include "steps/datecheck.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/readdata.h"
 

@@ -131,7 +131,7 @@ TEST_F(SaveAndExit, UnavailableItemsEmptyRowsAndOtherKeysDoNothing)
     host.saveFiles.push_back(std::nullopt);
     QTest::keyClick(page.SaveList, 'd');
     EXPECT_EQ(host.events.size(), 1u);
-    EXPECT_EQ(host.events[0].kind, HostEvent::SaveFile);
+    EXPECT_EQ(host.events[0].kind, HostEvent::Kind::SaveFile);
 }
 
 TEST_F(SaveAndExit, AFailedSaveShowsTheSystemReasonAndKeepsTheSession)

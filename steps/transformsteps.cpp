@@ -1,4 +1,4 @@
-#include "numerics/transformsteps.h"
+#include "steps/transformsteps.h"
 
 #include "numerics/dataseg.h"
 
@@ -96,10 +96,10 @@ bool TRANSFORMTHEDATA(SESSION& S, Host& host, TRANSFORMITEM ITEM)
         return false;
     }
     switch (ITEM) {
-    case SUBTRACTMEAN: return subtractTheMean(S, host);
-    case TAKEDIFFERENCES: return takeDifferences(S, host);
-    case TAKELOGARITHMS: return takeLogarithms(S, host);
-    case TAKEANTILOGARITHMS: return takeAntilogarithms(S, host);
+    case TRANSFORMITEM::SUBTRACTMEAN: return subtractTheMean(S, host);
+    case TRANSFORMITEM::TAKEDIFFERENCES: return takeDifferences(S, host);
+    case TRANSFORMITEM::TAKELOGARITHMS: return takeLogarithms(S, host);
+    case TRANSFORMITEM::TAKEANTILOGARITHMS: return takeAntilogarithms(S, host);
     }
     return false;
 }

@@ -1,7 +1,7 @@
 // The start-date checks of the read-the-data dialog.
 #include <gtest/gtest.h>
 
-#include "io/datecheck.h"
+#include "steps/datecheck.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST(DateChecks, Table)
         if (c.passes) EXPECT_TRUE(host.events.empty());
         else {
             ASSERT_EQ(host.events.size(), 1u);
-            EXPECT_EQ(host.events[0].kind, HostEvent::Message);
+            EXPECT_EQ(host.events[0].kind, HostEvent::Kind::Message);
             EXPECT_EQ(host.events[0].text, text);
         }
     }
