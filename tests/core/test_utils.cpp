@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils.h"
+#include "tests/support/comma_locale.h"
 
 TEST(TextHelpers, BlanksAndReplacement)
 {
@@ -90,4 +91,36 @@ TEST(TextHelpers, NumberConversionIgnoresLocaleAndRejectsJunk)
     for (const char* bad : {"1.2.3", "-", "+", ".", "14.515.5", "1e5", "inf", "nan", "", "--1", "+-1", "1-"})
         EXPECT_FALSE(TEXTTODOUBLE(bad, v)) << bad;
     EXPECT_FALSE(TEXTTODOUBLE(std::string(400, '9'), v));
+}
+
+TEST(TextHelpers, NumbersReadAndWrittenWithTheFullStopInACommaLocale)
+{
+    CommaLocale comma;
+    SKIP_WITHOUT_COMMA_LOCALE(comma);
+    double v = 0;
+    EXPECT_TRUE(TEXTTODOUBLE("14.5", v));
+    EXPECT_EQ(v, 14.5);
+    EXPECT_FALSE(TEXTTODOUBLE("14,5", v));
+    EXPECT_EQ(TALYTOSTRING(0.25), "0.25");
+    EXPECT_EQ(TALYTOSTRING(2500000), "2.5e+6");
+}
+
+TEST(TextHelpers, CharacterStartsOfUtf8AndOf8BitText)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::size_t> starts;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"abc", {0, 1, 2}},
+        {"Z\xc3\xbcrich", {0, 1, 3, 4, 5, 6}},
+        {"\xe2\x82\xac" "1", {0, 3}},          // the euro sign, three bytes
+        {"\xf0\x9f\x98\x80!", {0, 4}},         // four bytes
+        {"caf\xe9", {0, 1, 2, 3}},             // Latin-1: one byte each
+        {"\xc3", {0}},                         // a sequence cut short
+        {"\xc0\xaf", {0, 1}},                 // an overlong form is not UTF-8
+        {"\xed\xa0\x80", {0, 1, 2}},         // nor a surrogate
+    };
+    for (const Case& c : cases) EXPECT_EQ(CHARACTERSTARTS(c.text), c.starts) << c.text;
 }

@@ -12,6 +12,7 @@
 
 #include "io/reader.h"
 #include "io/writer.h"
+#include "tests/support/comma_locale.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_host.h"
 
@@ -141,3 +142,16 @@ TEST_F(Saving, AFailureKeepsTheOldFile)
 }
 
 }  // namespace
+
+TEST(Writer, TheFullStopInACommaLocale)
+{
+    CommaLocale comma;
+    SKIP_WITHOUT_COMMA_LOCALE(comma);
+    std::string text;
+    ASSERT_TRUE(FORMATVALUE(3.14159, 0, text));
+    EXPECT_EQ(text, "3.1416");
+    ASSERT_TRUE(FORMATVALUE(-2.5, 0, text));
+    EXPECT_EQ(text, "-2.5000");
+    ASSERT_TRUE(FORMATVALUE(0.1, 17, text));
+    EXPECT_EQ(text, "0.10000000000000001");
+}

@@ -218,3 +218,36 @@ TEST(PolynomialTrend, UnsupportedDegreeIsRefusedAndChangesNothing)
     ASSERT_TRUE(f.run());
     for (int t = 0; t < 5; ++t) EXPECT_NEAR(f.residuev[t], 0, 1e-10);
 }
+
+TEST(PolynomialTrend, NistWamplerProblemsGiveTheirCertifiedCoefficients)
+{
+    // NIST StRD Wampler1 and Wampler2: degree-5 fits on x = 0, 1, ..., 20
+    // (the time index of 21 points) to data lying exactly on the certified
+    // polynomials, so the data are generated here from the coefficients.
+    struct Case {
+        const char* name;
+        std::vector<double> certified;
+        double tolerance;  // relative, on each coefficient
+    };
+    const std::vector<Case> cases = {
+        {"Wampler1", {1, 1, 1, 1, 1, 1}, 1e-8},
+        {"Wampler2", {1, 0.1, 0.01, 0.001, 0.0001, 0.00001}, 1e-8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fit f(21, 5);
+        std::vector<double> y, w(21, 1.0);
+        for (int t = 0; t <= 20; ++t) {
+            f.x[t] = horner(c.certified, t);
+            y.push_back(f.x[t]);
+        }
+        ASSERT_TRUE(f.run());
+        const std::vector<long double> reference = leastSquaresPolynomial(y, w, 5).powers;
+        for (int i = 0; i <= 5; ++i) {
+            EXPECT_NEAR(f.paras.BETA[i], c.certified[i], c.tolerance * c.certified[i]) << "beta " << i;
+            // The tests' own reference reproduces them too.
+            EXPECT_NEAR(static_cast<double>(reference[i]), c.certified[i], c.tolerance * c.certified[i]) << i;
+        }
+        for (int t = 0; t <= 20; ++t) EXPECT_NEAR(f.residuev[t], 0, 1e-9 * std::fabs(f.x[t])) << t;
+    }
+}

@@ -2,7 +2,9 @@
 #include <numbers>
 #include <gtest/gtest.h>
 
+#include "core/utils.h"
 #include "plot/captions.h"
+#include "tests/support/comma_locale.h"
 #include "tests/plot/plot_fixtures.h"
 
 TEST(Captions, NumberForms)
@@ -226,4 +228,69 @@ TEST(ScreenCaption, HodrickPrescottTrendBreaksAfterSmoothing)
     EXPECT_EQ(first.size(), 63u);  // the blank at position 63, after "smoothing"
     EXPECT_EQ(first, "A trend determined by Hodrick-Prescott filter with a smoothing ");
     EXPECT_EQ(second, "parameter of  1600, interpolated through 200 points of an unnamed series");
+}
+
+TEST(Captions, NumbersKeepTheFullStopInACommaLocale)
+{
+    CommaLocale comma;
+    SKIP_WITHOUT_COMMA_LOCALE(comma);
+    EXPECT_EQ(CAPTIONREAL(22.5), "22.5");
+    EXPECT_EQ(CAPTIONREAL(0.125), "0.125");
+    EXPECT_EQ(CAPTIONREAL(-7.25), "-7.25");
+    EXPECT_EQ(CAPTIONREAL(1e20), "1E+20");
+    EXPECT_EQ(CAPTIONREAL(0.00001), "0.00001");
+    EXPECT_EQ(CAPTIONREAL(1.5e-7), "1.5E-7");
+    EXPECT_EQ(CAPTIONROUNDED(1600.4), "1600");
+    EXPECT_EQ(TALYTOSTRING(2.5), "2.5");
+    EXPECT_EQ(TALYTOSTRING(12345), "1.234e+4");
+    RBOX box;
+    box.NOPUNCT = 200;
+    FILTERRECORD f;
+    f.CUTOFF = 22.5;
+    f.SMOOTHINGPARAMETER = 0.125;
+    const std::string name = "GDP";
+    EXPECT_EQ(FOURIERLOWPASS(box, f, name),
+              "A low-frequency cyclical component extracted from 200 points of GDP by an ideal lowpass filter with a "
+              "cut-off frequency of 22.5 degrees");
+    EXPECT_EQ(HPCYCLE(box, f, name).substr(HPCYCLE(box, f, name).size() - 5), "0.125");
+}
+
+TEST(ScreenCaption, WidthsAndBreaksCountCharactersNotBytes)
+{
+    // "Zürich" and "Genève" take two bytes for one letter each; a caption of
+    // 65 letters stays on one line though it has more bytes.
+    const std::string zurich = "Z\xc3\xbcrich";  // 6 letters, 7 bytes
+    RBOX box;
+    box.NOPUNCT = 120;
+    std::string name = zurich + " et Gen\xc3\xa8ve aux " + std::string(18, 'x');
+    const std::string legend = DATALEGEND(box, name);  // "The plot of 120 points of " + 39 letters
+    ASSERT_EQ(CHARACTERSTARTS(legend).size(), 65u);
+    ASSERT_EQ(legend.size(), 67u);
+    IBOX b = screenFrame();
+    RecordingCanvas canvas;
+    SCREENCAPTION(canvas, b, legend);
+    const auto texts = canvas.ofKind(CanvasCall::Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, legend);
+    EXPECT_EQ(texts[0].x1, 960 - 8 * 65 / 2);  // centred on 65 characters
+
+    // One letter more: two lines, broken at the blank nearest the middle
+    // character (33 of 66), not the middle byte.
+    name += "y";
+    const std::string longer = DATALEGEND(box, name);
+    ASSERT_EQ(CHARACTERSTARTS(longer).size(), 66u);
+    std::string first, second;
+    SPLITCAPTION(longer, first, second);
+    EXPECT_EQ(first, "The plot of 120 points of " + zurich + " ");
+    EXPECT_EQ(second, "et Gen\xc3\xa8ve aux " + std::string(18, 'x') + "y");
+
+    // Without a blank, the cut falls after the middle character and never
+    // inside a letter.
+    std::string umlauts;
+    for (int k = 0; k < 70; ++k) umlauts += "\xc3\xa4";
+    SPLITCAPTION(umlauts, first, second);
+    EXPECT_EQ(first.size(), 70u);
+    EXPECT_EQ(second.size(), 70u);
+    // Text that is not UTF-8 counts one character per byte.
+    EXPECT_EQ(CHARACTERSTARTS(std::string("caf\xe9 \xe9t\xe9")).size(), 8u);
 }
