@@ -55,6 +55,10 @@ protected:
     {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
+        // Shortcuts (Ctrl+V, Ctrl+Z, ...) are the box's own; what they put in
+        // the box is checked when its text changes.
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier)) return false;
         const QString text = key->text();
         if (text.size() != 1) return false;  // arrows, shifts, ... pass untouched
         const QChar c = text.at(0);

@@ -153,7 +153,10 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, int x, int y, const std:
 
 // Installs a key filter on an edit box: every printable key (and backspace)
 // typed into it is first passed to handler, which may set the key to 0 to
-// discard it (e.g. after a message), as a KeyPress handler does.
+// discard it (e.g. after a message), as a KeyPress handler does. Keys held
+// with Ctrl are the box's shortcuts (paste, undo) and pass: a page whose box
+// must hold certain characters only checks what they put in it when its text
+// changes.
 void filterKeys(QLineEdit* edit, std::function<void(char& key)> handler);
 
 // Calls handler whenever the keyboard focus leaves the widget for another
