@@ -105,7 +105,7 @@ class LineSource {
 public:
     explicit LineSource(std::FILE* f) : file(f) {}
 
-    enum class Result { LINE, TOOLONG, FAILED };
+    enum class Result { READ, TOOLONG, FAILED };
 
     Result next(std::string& line)
     {
@@ -123,7 +123,7 @@ public:
             line += static_cast<char>(c);
         }
         if (std::ferror(file)) return Result::FAILED;
-        return Result::LINE;
+        return Result::READ;
     }
 
     bool atEnd()
@@ -134,7 +134,7 @@ public:
         return false;
     }
 
-    bool failed() const { return std::ferror(file) != 0; }
+    bool hadError() const { return std::ferror(file) != 0; }
 
 private:
     std::FILE* file;
@@ -305,7 +305,7 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
 
         if (source.atEnd()) QUIT = true;
     }
-    if (refused.empty() && source.failed())
+    if (refused.empty() && source.hadError())
         refused = "The file " + DATAFILENAME + " could not be read: " + std::strerror(errno) + ".";
     std::fclose(file);
 
@@ -324,8 +324,8 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
         bool linear = true;
         bool monotonic = true;
         const double first = NOPUNCT >= 2 ? index[1] - index[0] : 0;
-        for (std::int32_t i = 1; i < NOPUNCT; ++i) {
-            const double INCREMENT = index[i] - index[i - 1];
+        for (std::int32_t J = 1; J < NOPUNCT; ++J) {
+            const double INCREMENT = index[J] - index[J - 1];
             if (INCREMENT != first) linear = false;
             if (INCREMENT < 0) monotonic = false;
         }
@@ -340,7 +340,7 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
     }
 
     // The read delivered a series: only now is the session touched.
-    for (std::int32_t i = 0; i < NOPUNCT; ++i) DATAVECTOR[i] = observation[static_cast<std::size_t>(i)];
+    for (std::int32_t J = 0; J < NOPUNCT; ++J) DATAVECTOR[J] = observation[static_cast<std::size_t>(J)];
     REALBOX.NOPUNCT = NOPUNCT;
     MAKEDATABOX(REALBOX, DATAVECTOR);
     REALBOX.EXTRA = 0;

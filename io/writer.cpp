@@ -59,17 +59,17 @@ bool SAVEDATAVECTOR(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, const std
 bool SAVEPOINTS(const POINTSVECTOR& POINTS, int count, const std::string& FILENAME, std::string& error, int digits)
 {
     std::string content;
-    std::string x;
-    std::string y;
+    std::string xText;
+    std::string yText;
     const int n = std::min<int>(count, POINTSVECTOR::HIGH + 1);
     for (int t = 0; t < n; ++t) {
-        if (!FORMATVALUE(POINTS[t].X, digits, x) || !FORMATVALUE(POINTS[t].Y, digits, y)) {
+        if (!FORMATVALUE(POINTS[t].X, digits, xText) || !FORMATVALUE(POINTS[t].Y, digits, yText)) {
             error = "point " + std::to_string(t) + " is not a finite number";
             return false;
         }
-        content += x;
+        content += xText;
         content += ' ';
-        content += y;
+        content += yText;
         content += "\r\n";
     }
     return WRITETEXTFILEATOMICALLY(FILENAME, content, error);

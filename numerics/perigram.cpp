@@ -132,14 +132,14 @@ void MIXEDRADIXCORE(LONGVECTOR& YREAL, LONGVECTOR& YIMAG, IVECTOR& N, IVECTOR& P
     P[0] = TCAP;
 
     for (std::int32_t L = 1; L <= G; ++L) {
-        const std::int32_t n = N[L];
+        const std::int32_t FACTOR = N[L];
         Q[L] = Q[L - 1] * N[L - 1];
-        P[L] = P[L - 1] / n;
+        P[L] = P[L - 1] / FACTOR;
 
         // The stage's DFT table, symmetric in its two indices.
-        for (std::int32_t J = 0; J < n; ++J) {
-            for (std::int32_t R = J; R < n; ++R) {
-                const double angle = ((R * J) % n) * TWOPI / n;
+        for (std::int32_t J = 0; J < FACTOR; ++J) {
+            for (std::int32_t R = J; R < FACTOR; ++R) {
+                const double angle = ((R * J) % FACTOR) * TWOPI / FACTOR;
                 COSINE[J][R] = std::cos(angle);
                 SINE[J][R] = std::sin(angle);
                 COSINE[R][J] = COSINE[J][R];
@@ -150,16 +150,16 @@ void MIXEDRADIXCORE(LONGVECTOR& YREAL, LONGVECTOR& YIMAG, IVECTOR& N, IVECTOR& P
         const std::int32_t PL = P[L];
         const std::int32_t QL = Q[L];
         for (std::int32_t I = 0; I < QL; ++I) {
-            const std::int32_t A = I * n * PL;
+            const std::int32_t A = I * FACTOR * PL;
             for (std::int32_t C = 0; C < PL; ++C) {
-                for (std::int32_t J = 0; J < n; ++J) {
+                for (std::int32_t J = 0; J < FACTOR; ++J) {
                     YR[J] = YREAL[A + C + J * PL];
                     YI[J] = YIMAG[A + C + J * PL];
                 }
-                for (std::int32_t J = 0; J < n; ++J) {
+                for (std::int32_t J = 0; J < FACTOR; ++J) {
                     double re = 0;
                     double im = 0;
-                    for (std::int32_t R = 0; R < n; ++R) {
+                    for (std::int32_t R = 0; R < FACTOR; ++R) {
                         re += YR[R] * COSINE[J][R] + YI[R] * SINE[J][R];
                         im += YI[R] * COSINE[J][R] - YR[R] * SINE[J][R];
                     }
@@ -167,16 +167,16 @@ void MIXEDRADIXCORE(LONGVECTOR& YREAL, LONGVECTOR& YIMAG, IVECTOR& N, IVECTOR& P
                     YIMAG[A + C + J * PL] = im;
                 }
                 if (L < G) {
-                    for (std::int32_t J = 0; J < n; ++J) {
+                    for (std::int32_t J = 0; J < FACTOR; ++J) {
                         const std::int64_t k = static_cast<std::int64_t>(J) * C * QL;
                         const double THETA = static_cast<double>(k % TCAP) * W;
-                        const double c = std::cos(THETA);
-                        const double s = std::sin(THETA);
+                        const double COSTHETA = std::cos(THETA);
+                        const double SINTHETA = std::sin(THETA);
                         const std::int32_t at = A + C + J * PL;
                         const double re = YREAL[at];
                         const double im = YIMAG[at];
-                        YREAL[at] = c * re + s * im;
-                        YIMAG[at] = c * im - s * re;
+                        YREAL[at] = COSTHETA * re + SINTHETA * im;
+                        YIMAG[at] = COSTHETA * im - SINTHETA * re;
                     }
                 }
             }

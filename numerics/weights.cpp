@@ -40,7 +40,7 @@ void symmetricProfile(LONGVECTOR& POLYWGTS, std::int32_t T, RULE weightOf)
 void UNIFORMWGTS(LONGVECTOR& POLYWGTS, const RBOX& DATABOX)
 {
     const std::int32_t T = sampleLength(DATABOX);
-    for (std::int32_t t = 0; t < T; ++t) POLYWGTS[t] = 1;
+    for (std::int32_t T0 = 0; T0 < T; ++T0) POLYWGTS[T0] = 1;
 }
 
 void COSBELLWGTS(LONGVECTOR& POLYWGTS, double MINWGT, double MAXWGT, double MIDRANGE, RBOX& PLOTBOX,

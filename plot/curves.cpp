@@ -10,7 +10,6 @@
 namespace {
 
 
-bool isFinite(double x) { return std::isfinite(x); }
 
 // The number of points a routine may walk: NOPUNCT held within the capacity
 // of a series.
@@ -71,12 +70,12 @@ void SCREENPLOT(Canvas& canvas, const RBOX& REALBOX, const IBOX& SCREENBOX, cons
 {
     const IBOX& B = SCREENBOX;
     const double BOUNDRANGE = REALBOX.YUB - REALBOX.YLB;
-    const bool SCALED = BOUNDRANGE > 0 && isFinite(BOUNDRANGE) && isFinite(REALBOX.YLB);
+    const bool SCALED = BOUNDRANGE > 0 && std::isfinite(BOUNDRANGE) && std::isfinite(REALBOX.YLB);
     const int N = pointCount(REALBOX);
     Polyline line(canvas);
     for (int I = 0; I < N; ++I) {
         const double V = DATAVECTOR[I];
-        if (!isFinite(V)) {
+        if (!std::isfinite(V)) {
             line.gap();
             continue;
         }
@@ -92,12 +91,12 @@ void SCREENCENTREPLOT(Canvas& canvas, const RBOX& REALBOX, const IBOX& SCREENBOX
 {
     const IBOX& B = SCREENBOX;
     double YFACTOR = B.BOXHGT / REALBOX.YRANGE;
-    if (!isFinite(YFACTOR)) YFACTOR = 0;  // no range: the curve lies on the origin row
+    if (!std::isfinite(YFACTOR)) YFACTOR = 0;  // no range: the curve lies on the origin row
     const int N = pointCount(REALBOX);
     Polyline line(canvas);
     for (int I = 0; I < N; ++I) {
         const double V = DATAVECTOR[I];
-        if (!isFinite(V)) {
+        if (!std::isfinite(V)) {
             line.gap();
             continue;
         }
@@ -113,13 +112,13 @@ void SCREENBIPLOT(Canvas& canvas, const RBOX& REALBOX, const IBOX& SCREENBOX, co
     const double YBOUNDRANGE = REALBOX.YUB - REALBOX.YLB;
     double XFACTOR = B.BOXWDT / XBOUNDRANGE;
     double YFACTOR = B.BOXHGT / YBOUNDRANGE;
-    if (!isFinite(XFACTOR)) XFACTOR = 0;
-    if (!isFinite(YFACTOR)) YFACTOR = 0;
+    if (!std::isfinite(XFACTOR)) XFACTOR = 0;
+    if (!std::isfinite(YFACTOR)) YFACTOR = 0;
     const int N = pointCount(REALBOX);
     Polyline line(canvas);
     for (int I = 0; I < N; ++I) {
         const POINTS& P = DATAVECTOR[I];
-        if (!isFinite(P.X) || !isFinite(P.Y)) {
+        if (!std::isfinite(P.X) || !std::isfinite(P.Y)) {
             line.gap();
             continue;
         }
@@ -141,9 +140,9 @@ void IMPULSEPLOT(Canvas& canvas, const RBOX& IMPULSEBOX, const IBOX& SCREENBOX, 
     const int N = pointCount(IMPULSEBOX);
     for (int I = 0; I < N; ++I) {
         const double V = IMPULSEVEC[I];
-        if (!isFinite(V)) continue;
+        if (!std::isfinite(V)) continue;
         const int HR = N < 2 ? B.X0 + (B.X2 - B.X0) / 2 : B.X0 + (BOXWDT * I) / (N - 1);
-        const int H = YRANGE > 0 && isFinite(YRANGE) ? ROUNDEVEN(BOXHGT * V / YRANGE) : 0;
+        const int H = YRANGE > 0 && std::isfinite(YRANGE) ? ROUNDEVEN(BOXHGT * V / YRANGE) : 0;
         canvas.moveTo(HR, B.Y0);
         canvas.lineTo(HR, B.Y0 - H);
     }
@@ -163,7 +162,7 @@ void BOXCARPLOT(Canvas& canvas, const RBOX& FILTERBOX, const IBOX& SCREENBOX, co
         canvas.lineTo(B.X2, YORIGIN);
     }
     const int HR1 = B.X1 + ROUNDEVEN(BOXWDT * OMEGA1 / std::numbers::pi);
-    const int VT = YORIGIN - (YRANGE > 0 && isFinite(YRANGE) ? ROUNDEVEN(BOXHGT / YRANGE * 1.0) : 0);
+    const int VT = YORIGIN - (YRANGE > 0 && std::isfinite(YRANGE) ? ROUNDEVEN(BOXHGT / YRANGE * 1.0) : 0);
     const int HR2 = B.X1 + ROUNDEVEN(BOXWDT * OMEGA2 / std::numbers::pi);
     canvas.moveTo(HR1, YORIGIN);
     canvas.lineTo(HR1, VT);
@@ -224,7 +223,7 @@ void POLEPLOT(Canvas& canvas, const IBOX& SCREENBOX, COMPLEX LAMBDA)
     POLAR PL;
     COMPLEXTOPOLAR(LAMBDA, PL);
     const double ARGUMENT = PL.ARGU, MODULUS = PL.MODU;
-    if (!isFinite(ARGUMENT) || !isFinite(MODULUS)) return;
+    if (!std::isfinite(ARGUMENT) || !std::isfinite(MODULUS)) return;
     const COMPLEX CENTRE{static_cast<double>(SCREENBOX.XC), static_cast<double>(SCREENBOX.YC)};
     const double RADIUS = ARGANDRADIUS;
     COMPLEX P{SCREENBOX.XC + RADIUS * MODULUS, static_cast<double>(SCREENBOX.YC)};
@@ -271,7 +270,7 @@ void SCREENAARGAND(Canvas& canvas, const IBOX& SCREENBOX, const FILTERRECORD& FI
     canvas.moveTo(B.XC, B.YC + AXIS);
     canvas.lineTo(B.XC, B.YC - AXIS);
     for (int I = 1; I <= Q; ++I) {
-        if (!isFinite(ZEROS[I].RE) || !isFinite(ZEROS[I].IM)) continue;
+        if (!std::isfinite(ZEROS[I].RE) || !std::isfinite(ZEROS[I].IM)) continue;
         const int XEND = B.XC + ROUNDEVEN(RADIUS * ZEROS[I].RE);
         const int YEND = B.YC - ROUNDEVEN(RADIUS * ZEROS[I].IM);
         canvas.moveTo(B.XC, B.YC);

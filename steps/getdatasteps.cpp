@@ -32,13 +32,13 @@ READSTEP READTHEDATA(SESSION& S, Host& host)
         // dialog shows the count of 0, and the kept series keeps its
         // frequency, start date and name whatever is chosen in it.
         const std::int32_t frequency = S.DATABOX.DATAFREQUENCY;
-        const DATERECORD startDate = S.STARTDATE;
+        const DATERECORD date = S.STARTDATE;
         const std::string name = S.DATANAME;
         PAGEREQUEST dialog{PAGE::READTHEDATA};
         dialog.shownCount = 0;
         step.described = host.requestPage(S, dialog);
         S.DATABOX.DATAFREQUENCY = frequency;
-        S.STARTDATE = startDate;
+        S.STARTDATE = date;
         S.DATANAME = name;
         step.outcome = READOUTCOME::NOTHINGSTORED;
         return step;

@@ -92,14 +92,14 @@ ENTRYCHECK ENTERDEGREE(Host& host, EntryBox& box, const std::string& TEXT, std::
 ENTRYCHECK CHECKWEIGHTENTRY(const WEIGHTENTRY& ENTRY, const std::string& TEXT, double& VALUE)
 {
     if (!DECIMALSTRING(TEXT)) return ENTRYCHECK::NOTNUMBER;
-    double value = 0;
-    if (!TEXTTODOUBLE(TEXT, value)) {
+    double number = 0;
+    if (!TEXTTODOUBLE(TEXT, number)) {
         // A decimal string without a digit is a number still being typed; one
         // with digits that does not convert is beyond the range of doubles.
         return hasDigit(TEXT) ? ENTRYCHECK::OUTOFRANGE : ENTRYCHECK::UNFINISHED;
     }
-    if (value < ENTRY.LOWEST || value > ENTRY.HIGHEST) return ENTRYCHECK::OUTOFRANGE;
-    VALUE = value;
+    if (number < ENTRY.LOWEST || number > ENTRY.HIGHEST) return ENTRYCHECK::OUTOFRANGE;
+    VALUE = number;
     return ENTRYCHECK::ACCEPTED;
 }
 
@@ -183,16 +183,16 @@ bool FITPOLYTREND(SESSION& S, const LONGVECTOR& WGTS, std::int32_t DEGREE)
     // it has succeeded (MAKEPOLYTREND itself writes the two series only then).
     POLYPARAMETERS fitted = S.POLYPARAS;
     fitted.POLYDEGREE = DEGREE;
-    RBOX trendBox = S.DATABOX;
-    RBOX residueBox = S.DATABOX;
+    RBOX trendRecord = S.DATABOX;
+    RBOX residueRecord = S.DATABOX;
     bool trend = S.WEHAVEAPOLYTREND;
     bool residuals = S.WEHAVETRENDRESIDUALS;
-    if (!MAKEPOLYTREND(fitted, S.DATABOX, trendBox, residueBox, S.DATAVECTOR, S.TRENDVECTOR, S.RESIDUEVEC, WGTS, trend,
+    if (!MAKEPOLYTREND(fitted, S.DATABOX, trendRecord, residueRecord, S.DATAVECTOR, S.TRENDVECTOR, S.RESIDUEVEC, WGTS, trend,
                        residuals))
         return false;
     S.POLYPARAS = fitted;
-    S.TRENDBOX = trendBox;
-    S.RESIDUEBOX = residueBox;
+    S.TRENDBOX = trendRecord;
+    S.RESIDUEBOX = residueRecord;
     S.WEHAVEAPOLYTREND = true;
     S.WEHAVEPOLYRESIDUALS = true;
     S.WEHAVETRENDRESIDUALS = true;
@@ -250,8 +250,8 @@ bool FITBYWEIGHTEDLEASTSQUARES(SESSION& S, Host& host, std::int32_t DEGREE)
         host.message(MSGENTERMAXWGT);
         return false;
     }
-    RBOX plotBox = S.PLOTBOX;
-    if (!FILLPOLYWEIGHTS(W, S.DATABOX, plotBox)) {
+    RBOX weightsRecord = S.PLOTBOX;
+    if (!FILLPOLYWEIGHTS(W, S.DATABOX, weightsRecord)) {
         host.message(MSGWEIGHTSUMZERO);
         return false;
     }
@@ -260,7 +260,7 @@ bool FITBYWEIGHTEDLEASTSQUARES(SESSION& S, Host& host, std::int32_t DEGREE)
         return false;
     }
     if (W.WEIGHTSCHEME != CONSTANTWGTS) {
-        S.PLOTBOX = plotBox;
+        S.PLOTBOX = weightsRecord;
         S.LEGEND = POLYNOMIALWEIGHTS();
         S.GRAPHTYPE = DATAGRAPH;
         S.PLOTVECTOR = W.POLYWGTS;

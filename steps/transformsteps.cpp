@@ -25,7 +25,7 @@ const char* const LOGPREFIX = "the logarithms of ";
 
 namespace {
 
-bool subtractTheMean(SESSION& S, Host& host)
+bool meanAdjustment(SESSION& S, Host& host)
 {
     if (S.MEANADJUSTEDDATA) {
         host.message(MSGALREADYMEANADJUSTED);
@@ -36,7 +36,7 @@ bool subtractTheMean(SESSION& S, Host& host)
     return true;
 }
 
-bool takeDifferences(SESSION& S, Host& host)
+bool differences(SESSION& S, Host& host)
 {
     const std::int32_t order = S.DATABOX.DIFFORDER;
     if (order == 2) {
@@ -61,7 +61,7 @@ bool takeDifferences(SESSION& S, Host& host)
     return true;
 }
 
-bool takeLogarithms(SESSION& S, Host& host)
+bool logarithms(SESSION& S, Host& host)
 {
     if (S.LOGSTAKEN) {
         host.message(MSGALREADYLOGS);
@@ -77,7 +77,7 @@ bool takeLogarithms(SESSION& S, Host& host)
     return true;
 }
 
-bool takeAntilogarithms(SESSION& S, Host& host)
+bool antilogarithms(SESSION& S, Host& host)
 {
     if (!ANTILOGOFVECTOR(S.DATABOX, S.DATAVECTOR, S.LOGSTAKEN)) {
         host.message(MSGANTILOGOVERFLOW);
@@ -96,10 +96,10 @@ bool TRANSFORMTHEDATA(SESSION& S, Host& host, TRANSFORMITEM ITEM)
         return false;
     }
     switch (ITEM) {
-    case TRANSFORMITEM::SUBTRACTMEAN: return subtractTheMean(S, host);
-    case TRANSFORMITEM::TAKEDIFFERENCES: return takeDifferences(S, host);
-    case TRANSFORMITEM::TAKELOGARITHMS: return takeLogarithms(S, host);
-    case TRANSFORMITEM::TAKEANTILOGARITHMS: return takeAntilogarithms(S, host);
+    case TRANSFORMITEM::SUBTRACTMEAN: return meanAdjustment(S, host);
+    case TRANSFORMITEM::TAKEDIFFERENCES: return differences(S, host);
+    case TRANSFORMITEM::TAKELOGARITHMS: return logarithms(S, host);
+    case TRANSFORMITEM::TAKEANTILOGARITHMS: return antilogarithms(S, host);
     }
     return false;
 }

@@ -33,20 +33,20 @@ void TFperiodgram::FormShow() { FormActivate(); }
 
 void TFperiodgram::FormActivate()
 {
-    std::int32_t* const index[PERIODOGRAMITEMCOUNT] = {&DATAITEM,     &TRENDITEM,     &BICYCLEITEM,
+    std::int32_t* const rowOf[PERIODOGRAMITEMCOUNT] = {&DATAITEM,     &TRENDITEM,     &BICYCLEITEM,
                                                    &SEASONALITEM, &RESIDUALSITEM, &FOURIERRESITEM};
     bool offered[PERIODOGRAMITEMCOUNT];
     for (int k = 0; k < PERIODOGRAMITEMCOUNT; ++k) offered[k] = PERIODOGRAMOFFERED(S, static_cast<PERIODOGRAMITEM>(k));
-    FILLOFFEREDITEMS(ListPeriogram, PERIODOGRAMITEMCOUNT, PERIODOGRAMITEMS, offered, index);
+    FILLOFFEREDITEMS(ListPeriogram, PERIODOGRAMITEMCOUNT, PERIODOGRAMITEMS, offered, rowOf);
 }
 
 void TFperiodgram::ListPeriogramClick(int INDEX)
 {
     if (INDEX == ITEMNOTOFFERED) return;
-    const std::int32_t* const index[PERIODOGRAMITEMCOUNT] = {&DATAITEM,     &TRENDITEM,     &BICYCLEITEM,
+    const std::int32_t* const rowOf[PERIODOGRAMITEMCOUNT] = {&DATAITEM,     &TRENDITEM,     &BICYCLEITEM,
                                                          &SEASONALITEM, &RESIDUALSITEM, &FOURIERRESITEM};
     for (int k = 0; k < PERIODOGRAMITEMCOUNT; ++k) {
-        if (INDEX != *index[k]) continue;
+        if (INDEX != *rowOf[k]) continue;
         PERIODOGRAMOF(S, host, static_cast<PERIODOGRAMITEM>(k));
         // The plot window or the message has closed: the page is active again.
         FormActivate();

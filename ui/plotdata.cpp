@@ -29,20 +29,20 @@ void TFplotdata::FormShow() { FormActivate(); }
 
 void TFplotdata::FormActivate()
 {
-    std::int32_t* const index[SERIESITEMCOUNT] = {&DATAITEM,    &TRENDITEM,    &RESIDUALSITEM,
+    std::int32_t* const rowOf[SERIESITEMCOUNT] = {&DATAITEM,    &TRENDITEM,    &RESIDUALSITEM,
                                               &BICYCLEITEM, &SEASONALITEM, &ADJUSTEDITEM};
     bool offered[SERIESITEMCOUNT];
     for (int k = 0; k < SERIESITEMCOUNT; ++k) offered[k] = SERIESOFFERED(S, static_cast<SERIESITEM>(k));
-    FILLOFFEREDITEMS(LstSeriesPlot, SERIESITEMCOUNT, PLOTDATAITEMS, offered, index);
+    FILLOFFEREDITEMS(LstSeriesPlot, SERIESITEMCOUNT, PLOTDATAITEMS, offered, rowOf);
 }
 
 void TFplotdata::LstSeriesPlotClick(int INDEX)
 {
     if (INDEX == ITEMNOTOFFERED) return;
-    const std::int32_t* const index[SERIESITEMCOUNT] = {&DATAITEM,    &TRENDITEM,    &RESIDUALSITEM,
+    const std::int32_t* const rowOf[SERIESITEMCOUNT] = {&DATAITEM,    &TRENDITEM,    &RESIDUALSITEM,
                                                     &BICYCLEITEM, &SEASONALITEM, &ADJUSTEDITEM};
     for (int k = 0; k < SERIESITEMCOUNT; ++k) {
-        if (INDEX != *index[k]) continue;
+        if (INDEX != *rowOf[k]) continue;
         PLOTTHESERIES(S, host, static_cast<SERIESITEM>(k));
         // The plot window has closed: the page is active again.
         FormActivate();

@@ -78,14 +78,14 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
     case PICTUREFORMAT::SVG: {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(QRect(0, 0, width, height));
-        svg.setResolution(PICTUREDPI);
-        svg.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(QSize(width, height));
+        generator.setViewBox(QRect(0, 0, width, height));
+        generator.setResolution(PICTUREDPI);
+        generator.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
         QPainter painter;
-        if (!painter.begin(&svg)) {
+        if (!painter.begin(&generator)) {
             error = "cannot draw the SVG picture";
             return false;
         }
@@ -96,14 +96,14 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
     case PICTUREFORMAT::PDF: {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(PICTUREDPI);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(PICTUREDPI);
         const QPageSize page(QSizeF(width * 72.0 / PICTUREDPI, height * 72.0 / PICTUREDPI), QPageSize::Point,
                              QString(), QPageSize::ExactMatch);
-        pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        pdf.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
+        writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
         QPainter painter;
-        if (!painter.begin(&pdf)) {
+        if (!painter.begin(&writer)) {
             error = "cannot draw the PDF picture";
             return false;
         }

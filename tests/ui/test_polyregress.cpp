@@ -388,7 +388,7 @@ TEST_F(PolyWeights, TheWeightBoxes)
 {
     page.RadioBtnCosineWgts->setChecked(true);
     S.POLYWEIGHTS.MAXWGT = 3;
-    enum Box { MIN, MAX, MID };
+    enum class Box { MIN, MAX, MID };
     struct Case {
         Box box;
         const char* text;
@@ -397,32 +397,32 @@ TEST_F(PolyWeights, TheWeightBoxes)
         double value;  // of the box's variable afterwards
     };
     const Case cases[] = {
-        {MIN, "2", "", "2", 2},
-        {MIN, "0.5", "The minumum weight must be no less than unity", "", 2},
-        {MIN, "81", "The minumum weight must be no less than unity", "", 2},
-        {MIN, "abc", "fot the minumu weight, you must enter a numeric value no less than unity", "", 2},
-        {MIN, "-", "", "-", 2},
-        {MAX, "0.5", "The maximum weight must be no less than unity", "", 3},
-        {MAX, "x", "For the maximum weight, you must enter a numeric value not less than unity", "", 3},
-        {MAX, "100", "", "100", 100},
-        {MAX, ".", "", ".", 100},
-        {MID, "85", "The percentage of the segment must be  the range (0, 80)", "", 0},
-        {MID, "", "You must enter a  percentage less than 80]", "", 0},
-        {MID, "20", "", "20", 20},
-        {MID, "-5", "The percentage of the segment must be  the range (0, 80)", "", 20},
-        {MID, "1e3", "You must enter a  percentage less than 80]", "", 20},
+        {Box::MIN, "2", "", "2", 2},
+        {Box::MIN, "0.5", "The minumum weight must be no less than unity", "", 2},
+        {Box::MIN, "81", "The minumum weight must be no less than unity", "", 2},
+        {Box::MIN, "abc", "fot the minumu weight, you must enter a numeric value no less than unity", "", 2},
+        {Box::MIN, "-", "", "-", 2},
+        {Box::MAX, "0.5", "The maximum weight must be no less than unity", "", 3},
+        {Box::MAX, "x", "For the maximum weight, you must enter a numeric value not less than unity", "", 3},
+        {Box::MAX, "100", "", "100", 100},
+        {Box::MAX, ".", "", ".", 100},
+        {Box::MID, "85", "The percentage of the segment must be  the range (0, 80)", "", 0},
+        {Box::MID, "", "You must enter a  percentage less than 80]", "", 0},
+        {Box::MID, "20", "", "20", 20},
+        {Box::MID, "-5", "The percentage of the segment must be  the range (0, 80)", "", 20},
+        {Box::MID, "1e3", "You must enter a  percentage less than 80]", "", 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         host.clear();
-        QLineEdit* box = c.box == MIN ? page.EdtMinWgt : c.box == MAX ? page.EdtMaxWgt : page.EdtMidSegment;
+        QLineEdit* box = c.box == Box::MIN ? page.EdtMinWgt : c.box == Box::MAX ? page.EdtMaxWgt : page.EdtMidSegment;
         box->setText(c.text);
-        if (c.box == MIN) page.EdtMinWgtChange();
-        else if (c.box == MAX) page.EdtMaxWgtChange();
+        if (c.box == Box::MIN) page.EdtMinWgtChange();
+        else if (c.box == Box::MAX) page.EdtMaxWgtChange();
         else page.EdtMidSegmentChange();
         EXPECT_EQ(host.messages(), *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(box->text().toStdString(), c.boxAfter);
-        const double value = c.box == MIN ? S.POLYWEIGHTS.MINWGT : c.box == MAX ? S.POLYWEIGHTS.MAXWGT : S.POLYWEIGHTS.MIDRANGE;
+        const double value = c.box == Box::MIN ? S.POLYWEIGHTS.MINWGT : c.box == Box::MAX ? S.POLYWEIGHTS.MAXWGT : S.POLYWEIGHTS.MIDRANGE;
         EXPECT_EQ(value, c.value);
     }
 }
