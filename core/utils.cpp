@@ -65,8 +65,10 @@ bool DECIMALSTRING(const std::string& THESTRING)
     int stops = first == '.' ? 1 : 0;
     for (std::size_t k = 1; k < THESTRING.size(); ++k) {
         const char c = THESTRING[k];
-        if (c == '.') ++stops;
-        else if (!isDigit(c)) return false;
+        if (c == '.')
+            ++stops;
+        else if (!isDigit(c))
+            return false;
     }
     return stops <= 1;
 }
@@ -95,10 +97,14 @@ void TALLYPOINTS(double RANGE, double& TALY)
         TRNC = std::nearbyint(FACT * RANGE);
         FACT = 1 / FACT;
     }
-    if (TRNC >= 10 && TRNC <= 14) TALY = 2.5 * FACT;
-    else if (TRNC >= 15 && TRNC <= 29) TALY = 5 * FACT;
-    else if (TRNC >= 30 && TRNC <= 59) TALY = 10 * FACT;
-    else if (TRNC >= 60 && TRNC <= 100) TALY = 20 * FACT;
+    if (TRNC >= 10 && TRNC <= 14)
+        TALY = 2.5 * FACT;
+    else if (TRNC >= 15 && TRNC <= 29)
+        TALY = 5 * FACT;
+    else if (TRNC >= 30 && TRNC <= 59)
+        TALY = 10 * FACT;
+    else if (TRNC >= 60 && TRNC <= 100)
+        TALY = 20 * FACT;
 }
 
 std::string TALYTOSTRING(double THENUMBER)
@@ -135,8 +141,10 @@ std::string TALYTOSTRING(double THENUMBER)
         out = digits;
     } else {
         while (!digits.empty() && digits.back() == '0') digits.pop_back();
-        if (R > 1) digits.insert(1, ".");
-        else digits += ".0";
+        if (R > 1)
+            digits.insert(1, ".");
+        else
+            digits += ".0";
         if (P != 0) {
             digits += 'e';
             if (P > 0) digits += '+';
@@ -160,10 +168,14 @@ bool TEXTTODOUBLE(const std::string& text, double& value)
     bool digit = false;
     int stops = 0;
     for (const char* p = begin; p != end; ++p) {
-        if (*p >= '0' && *p <= '9') digit = true;
-        else if (*p == '.') ++stops;
-        else if (*p == '-' && p == begin && begin == text.data()) continue;
-        else return false;
+        if (*p >= '0' && *p <= '9')
+            digit = true;
+        else if (*p == '.')
+            ++stops;
+        else if (*p == '-' && p == begin && begin == text.data())
+            continue;
+        else
+            return false;
     }
     if (!digit || stops > 1) return false;
     double v = 0;

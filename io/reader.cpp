@@ -66,8 +66,7 @@ std::int16_t LINESTATUS(const std::string& THELINE)
     return NUMERICLINE;
 }
 
-NUMBERLINE READANUMERICLINE(const std::string& THELINE, std::int32_t& FOUNDNO, VECTOR& NUMBERVEC,
-                            std::string& BADPIECE)
+NUMBERLINE READANUMERICLINE(const std::string& THELINE, std::int32_t& FOUNDNO, VECTOR& NUMBERVEC, std::string& BADPIECE)
 {
     std::string line = THELINE;
     REPLACEEVERYCASEOF(",", " ", line);
@@ -144,8 +143,10 @@ std::string visiblePiece(const std::string& piece)
 {
     std::string shown;
     for (const char c : piece) {
-        if (c == '\t') shown += "<tab>";
-        else shown += c;
+        if (c == '\t')
+            shown += "<tab>";
+        else
+            shown += c;
     }
     if (shown.size() > 40) shown = shown.substr(0, 24) + "... (" + std::to_string(piece.size()) + " characters)";
     return shown;
@@ -160,9 +161,12 @@ bool writtenAsNumber(const std::string& piece)
     bool digit = false;
     int stops = 0;
     for (; k < piece.size(); ++k) {
-        if (piece[k] >= '0' && piece[k] <= '9') digit = true;
-        else if (piece[k] == '.') ++stops;
-        else return false;
+        if (piece[k] >= '0' && piece[k] <= '9')
+            digit = true;
+        else if (piece[k] == '.')
+            ++stops;
+        else
+            return false;
     }
     return digit && stops <= 1;
 }
@@ -241,8 +245,9 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
             std::string piece;
             const NUMBERLINE numbers = READANUMERICLINE(line, FOUNDNO, NUMBERVEC, piece);
             if (numbers == NUMBERLINE::BADPIECE) {
-                refused = "Line " + INTEGERTOSTRING(LINENUMBER) + " of the file holds \"" + visiblePiece(piece) +
-                          (writtenAsNumber(piece) ? "\", a number too large to be held." : "\", which is not a number.");
+                refused =
+                    "Line " + INTEGERTOSTRING(LINENUMBER) + " of the file holds \"" + visiblePiece(piece) +
+                    (writtenAsNumber(piece) ? "\", a number too large to be held." : "\", which is not a number.");
                 break;
             }
             if (numbers == NUMBERLINE::TOOMANY) {
@@ -329,9 +334,12 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
             if (INCREMENT != first) linear = false;
             if (INCREMENT < 0) monotonic = false;
         }
-        if (linear) host.message(MSGLINEARINDEX);
-        else if (monotonic) host.message(MSGMONOTONICINDEX);
-        else host.message(MSGNONMONOTONICINDEX);
+        if (linear)
+            host.message(MSGLINEARINDEX);
+        else if (monotonic)
+            host.message(MSGMONOTONICINDEX);
+        else
+            host.message(MSGNONMONOTONICINDEX);
     }
 
     if (NOPUNCT < 1) {

@@ -63,12 +63,12 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
                           LONGVECTOR& DATAVECTOR, std::int32_t CAPACITY);
 
 // The texts the reader shows (CR is a carriage return, shown as a line break).
-extern const std::string MSGALERT;              // non-numeric line in the header
-extern const std::string MSGABORT;              // non-numeric line after the header
-extern const std::string MSGUNIVARIATE;         // the first numeric line holds one number
-extern const std::string MSGINDEXED;            // ... two numbers
-std::string MSGJOINING(std::int32_t count);     // ... any other count: join the lines?
-extern const std::string MSGDISCONTINUED;       // the user declined to join
+extern const std::string MSGALERT;           // non-numeric line in the header
+extern const std::string MSGABORT;           // non-numeric line after the header
+extern const std::string MSGUNIVARIATE;      // the first numeric line holds one number
+extern const std::string MSGINDEXED;         // ... two numbers
+std::string MSGJOINING(std::int32_t count);  // ... any other count: join the lines?
+extern const std::string MSGDISCONTINUED;    // the user declined to join
 extern const std::string MSGLINEARINDEX;
 extern const std::string MSGMONOTONICINDEX;
 extern const std::string MSGNONMONOTONICINDEX;

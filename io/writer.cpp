@@ -14,7 +14,7 @@
 bool FORMATVALUE(double value, int digits, std::string& text)
 {
     if (!std::isfinite(value)) return false;
-    if (value == 0) value = 0;  // no minus sign on a negative zero
+    if (value == 0) value = 0;     // no minus sign on a negative zero
     if (digits > 17) digits = 17;  // 17 significant digits hold every double exactly
     char buf[400];
     std::to_chars_result res{};
@@ -38,8 +38,8 @@ bool FORMATVALUE(double value, int digits, std::string& text)
     return true;
 }
 
-bool SAVEDATAVECTOR(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, const std::string& DATAFILENAME, std::string& error,
-                    int digits)
+bool SAVEDATAVECTOR(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, const std::string& DATAFILENAME,
+                    std::string& error, int digits)
 {
     std::string content;
     std::string value;

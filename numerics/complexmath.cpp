@@ -39,8 +39,10 @@ std::int32_t SIGN(double ALPHA) { return ALPHA < 0 ? -1 : 1; }
 double THEARGUMENT(COMPLEX THEPOINT)
 {
     double THETA;
-    if (THEPOINT.RE == 0) THETA = SIGN(THEPOINT.IM) * std::numbers::pi / 2;
-    else THETA = std::atan(THEPOINT.IM / THEPOINT.RE);
+    if (THEPOINT.RE == 0)
+        THETA = SIGN(THEPOINT.IM) * std::numbers::pi / 2;
+    else
+        THETA = std::atan(THEPOINT.IM / THEPOINT.RE);
     if (THEPOINT.RE < 0) THETA += SIGN(THEPOINT.IM) * std::numbers::pi;
     return THETA;
 }

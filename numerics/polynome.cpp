@@ -131,7 +131,8 @@ bool MAKEPOLYTREND(POLYPARAMETERS& POLYPARAS, const RBOX& DATABOX, RBOX& TRENDBO
     // Fit into a copy of the record so that a refusal changes nothing.
     POLYPARAMETERS fitted = POLYPARAS;
     LONGVECTOR trend;
-    if (!POLYREGRESS(X, DATAVECTOR, fitted.ALPHA, fitted.GAMMA, fitted.DELTA, trend, POLYWGTS, Q, LENGTH - 1)) return false;
+    if (!POLYREGRESS(X, DATAVECTOR, fitted.ALPHA, fitted.GAMMA, fitted.DELTA, trend, POLYWGTS, Q, LENGTH - 1))
+        return false;
     if (Q <= MAXPOWERDEGREE) ORTHOTOPOWER(fitted.ALPHA, fitted.GAMMA, fitted.DELTA, fitted.BETA, Q);
     fitted.TSTART = 0;
     POLYPARAS = fitted;

@@ -77,7 +77,8 @@ std::string CAPTIONREAL(double VALUE)
         return mantissa + "E" + (EXPONENT < 0 ? "-" : "+") + INTEGERTOSTRING(std::abs(EXPONENT));
     }
     const int DECIMALS = SIGNIFICANT - 1 - EXPONENT;
-    const auto fixed = std::to_chars(buf, buf + sizeof buf, VALUE, std::chars_format::fixed, DECIMALS < 0 ? 0 : DECIMALS);
+    const auto fixed =
+        std::to_chars(buf, buf + sizeof buf, VALUE, std::chars_format::fixed, DECIMALS < 0 ? 0 : DECIMALS);
     std::string out(buf, fixed.ptr);
     if (out.find('.') != std::string::npos) {
         while (out.back() == '0') out.pop_back();
@@ -128,8 +129,8 @@ std::string DATALEGEND(const RBOX& DATABOX, const std::string& DATANAME)
 
 std::string DESEASONALISEDOVERLAY(const RBOX& DATABOX, const std::string& DATANAME)
 {
-    return "The plot of " + pointsOf(DATABOX) + blankedFrequency(DATABOX.DATAFREQUENCY) + "observations on " + DATANAME +
-           " with a superimposed seasonally-adjusted sequence.";
+    return "The plot of " + pointsOf(DATABOX) + blankedFrequency(DATABOX.DATAFREQUENCY) + "observations on " +
+           DATANAME + " with a superimposed seasonally-adjusted sequence.";
 }
 
 std::string POLYNOMIALWEIGHTS()
@@ -139,8 +140,8 @@ std::string POLYNOMIALWEIGHTS()
 
 std::string POLYNOMIALTREND(const POLYPARAMETERS& POLYPARAS, const RBOX& DATABOX, const std::string& DATANAME)
 {
-    return "A polynomial of degree " + CAPTIONINTEGER(POLYPARAS.POLYDEGREE) + " interpolated through " + pointsOf(DATABOX) +
-           " points of " + DATANAME;
+    return "A polynomial of degree " + CAPTIONINTEGER(POLYPARAS.POLYDEGREE) + " interpolated through " +
+           pointsOf(DATABOX) + " points of " + DATANAME;
 }
 
 std::string POLYNOMIALRESIDUALS(const POLYPARAMETERS& POLYPARAS, const RBOX& DATABOX, const std::string& DATANAME)
@@ -171,7 +172,8 @@ std::string TRIGONOMETRICALTREND(const FILTERRECORD& FILTERSPEC, const RBOX& DAT
 
 std::string TRENDRESIDUALS(const RBOX& DATABOX, const std::string& DATANAME)
 {
-    return "The residual sequence from detrending " + pointsOf(DATABOX) + " points of " + DATANAME + " via the Fourier method";
+    return "The residual sequence from detrending " + pointsOf(DATABOX) + " points of " + DATANAME +
+           " via the Fourier method";
 }
 
 std::string TURNPOINTS()
@@ -206,7 +208,8 @@ std::string GAINOFBINOMIAL(const FILTERRECORD& FILTERSPEC)
 
 std::string BAXTERKINGCYCLE(const RBOX& DATABOX, const std::string& DATANAME)
 {
-    return "Cyclical fluctuations extracted from " + pointsOf(DATABOX) + " points of " + DATANAME + " by the Baxter-King filter";
+    return "Cyclical fluctuations extracted from " + pointsOf(DATABOX) + " points of " + DATANAME +
+           " by the Baxter-King filter";
 }
 
 std::string BAXTERKINGGAIN(const FILTERRECORD& FILTERSPEC)
@@ -230,8 +233,8 @@ std::string HENDERSONIMPULSE(const FILTERRECORD& FILTERSPEC)
 std::string CHRISTFITZIMPULSE(const FILTERRECORD& FILTERSPEC)
 {
     return std::string("The response of the bandpass filter of Christiano and Fitzgerald to an") +
-           " isolated impulse occuring at the " + CAPTIONINTEGER(FILTERSPEC.FILTERSPAN) + "th point within a sequence of " +
-           CAPTIONINTEGER(FILTERSPEC.IMPULSERESPONSEWIDTH) + " points";
+           " isolated impulse occuring at the " + CAPTIONINTEGER(FILTERSPEC.FILTERSPAN) +
+           "th point within a sequence of " + CAPTIONINTEGER(FILTERSPEC.IMPULSERESPONSEWIDTH) + " points";
 }
 
 std::string CHRISTFITZCYCLE(const RBOX& DATABOX, const std::string& DATANAME)
@@ -287,8 +290,8 @@ std::string HPIMPULSERESPONSE(const FILTERRECORD& FILTERSPEC)
 
 std::string SEASONALFILTERGAIN(const FILTERRECORD& FILTERSPEC)
 {
-    return std::string("The frequency response function of a time-domain filter ") + "for the seasonal adjustment of a " +
-           blankedFrequency(FILTERSPEC.SEASONALITY) + "data sequence.";
+    return std::string("The frequency response function of a time-domain filter ") +
+           "for the seasonal adjustment of a " + blankedFrequency(FILTERSPEC.SEASONALITY) + "data sequence.";
 }
 
 std::string SEASONALFILTERPULSE(const FILTERRECORD& FILTERSPEC)
@@ -308,7 +311,8 @@ std::string BANDPASSCYCLE(const RBOX& DATABOX, const FILTERRECORD& FILTERSPEC, c
 std::string FOURIERLOWPASS(const RBOX& DATABOX, const FILTERRECORD& FILTERSPEC, const std::string& DATANAME)
 {
     return "A low-frequency cyclical component extracted from " + pointsOf(DATABOX) + " points of " + DATANAME +
-           " by an ideal lowpass filter " + "with a cut-off frequency of " + CAPTIONREAL(FILTERSPEC.CUTOFF) + " degrees";
+           " by an ideal lowpass filter " + "with a cut-off frequency of " + CAPTIONREAL(FILTERSPEC.CUTOFF) +
+           " degrees";
 }
 
 std::string BUTTERCYCLE(const RBOX& DATABOX, const FILTERRECORD& FILTERSPEC, const std::string& DATANAME)
@@ -334,8 +338,10 @@ std::string TRENDANDCYCLE(const RBOX&, const std::string&)
 std::string SEASONALCOMPONENT(const RBOX& DATABOX, const FILTERRECORD& FILTERSPEC, const std::string& DATANAME)
 {
     std::string result = "The seasonal component extracted from " + pointsOf(DATABOX) + " points of " + DATANAME;
-    if (FILTERSPEC.FILTERFAMILY == DESEASONING) result += " by a Wiener-Kolmogorov seasonal-adjustment filter.";
-    else if (FILTERSPEC.FILTERFAMILY == IDEALDESEASONING) result += " by a frequency-domain seasonal-adjustment filter.";
+    if (FILTERSPEC.FILTERFAMILY == DESEASONING)
+        result += " by a Wiener-Kolmogorov seasonal-adjustment filter.";
+    else if (FILTERSPEC.FILTERFAMILY == IDEALDESEASONING)
+        result += " by a frequency-domain seasonal-adjustment filter.";
     return result;
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-
-
 // The number of points a routine may walk: NOPUNCT held within the capacity
 // of a series.
 int pointCount(const RBOX& R) { return std::clamp<int>(R.NOPUNCT, 0, MAXARRAY + 1); }
@@ -23,8 +21,10 @@ public:
     explicit Polyline(Canvas& canvas) : canvas_(canvas) {}
     void point(int x, int y)
     {
-        if (penUp_) canvas_.moveTo(x, y);
-        else canvas_.lineTo(x, y);
+        if (penUp_)
+            canvas_.moveTo(x, y);
+        else
+            canvas_.lineTo(x, y);
         if (penUp_) {
             lonely_ = true;
             lx_ = x;
@@ -186,14 +186,15 @@ void MARKFILTERLIMITS(Canvas& canvas, const FILTERRECORD& FILTERSPEC, const RBOX
 void MAKEDATALINE(Canvas& canvas, std::int32_t TVERT, const IBOX& SCREENBOX, const RBOX& RESIDUEBOX)
 {
     const IBOX& B = SCREENBOX;
-    const int HR = RESIDUEBOX.NOPUNCT < 2 ? B.X1 + (B.X2 - B.X1) / 2
-                                          : B.X1 + ROUNDEVEN(static_cast<double>(TVERT) * (B.X2 - B.X1) /
-                                                             (RESIDUEBOX.NOPUNCT - 1));
+    const int HR = RESIDUEBOX.NOPUNCT < 2
+                       ? B.X1 + (B.X2 - B.X1) / 2
+                       : B.X1 + ROUNDEVEN(static_cast<double>(TVERT) * (B.X2 - B.X1) / (RESIDUEBOX.NOPUNCT - 1));
     canvas.moveTo(HR, B.Y1);
     canvas.lineTo(HR, B.Y2);
 }
 
-void PLOTTURNINGPOINTS(Canvas& canvas, const RBOX& SEASONBOX, const LONGVECTOR& SEASONVEC, const IVECTOR& TURNPOINT, const IBOX& SCREENBOX)
+void PLOTTURNINGPOINTS(Canvas& canvas, const RBOX& SEASONBOX, const LONGVECTOR& SEASONVEC, const IVECTOR& TURNPOINT,
+                       const IBOX& SCREENBOX)
 {
     const IBOX& B = SCREENBOX;
     canvas.setPenColour(CLBLUE);
@@ -255,9 +256,7 @@ void SCREENAARGAND(Canvas& canvas, const IBOX& SCREENBOX, const FILTERRECORD& FI
         P = FILTERSPEC.FILTERORDER;
         Q = 0;
         break;
-    case DESEASONING:
-        P = Q = FILTERSPEC.FILTERORDER;
-        break;
+    case DESEASONING: P = Q = FILTERSPEC.FILTERORDER; break;
     default: break;
     }
     P = std::clamp(P, 0, 20);

@@ -19,7 +19,8 @@ void IMPULSEPLOT(Canvas& canvas, const RBOX& IMPULSEBOX, const IBOX& SCREENBOX, 
 void BOXCARPLOT(Canvas& canvas, const RBOX& FILTERBOX, const IBOX& SCREENBOX, const FILTERRECORD& FILTERSPEC);
 void MARKFILTERLIMITS(Canvas& canvas, const FILTERRECORD& FILTERSPEC, const RBOX& RESIDUEBOX, const IBOX& SCREENBOX);
 void MAKEDATALINE(Canvas& canvas, std::int32_t TVERT, const IBOX& SCREENBOX, const RBOX& RESIDUEBOX);
-void PLOTTURNINGPOINTS(Canvas& canvas, const RBOX& SEASONBOX, const LONGVECTOR& SEASONVEC, const IVECTOR& TURNPOINT, const IBOX& SCREENBOX);
+void PLOTTURNINGPOINTS(Canvas& canvas, const RBOX& SEASONBOX, const LONGVECTOR& SEASONVEC, const IVECTOR& TURNPOINT,
+                       const IBOX& SCREENBOX);
 
 // NEWPOINT := APOINT turned about CENTRE by ANGLE radians (clockwise on the
 // screen, where y grows downwards). NEWPOINT may be APOINT itself.

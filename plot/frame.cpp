@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // A 16-bit position, as VERTAXIS keeps them; a value beyond the range sticks
 // at its end instead of wrapping round.
 std::int16_t toShort(std::int32_t v)
@@ -63,7 +62,8 @@ void MARKSANDNUMBERS(Canvas& canvas, int XSTART, int YSTART, double TALY, double
     double HRL = XSTART, VRL = YSTART;
     int HR1 = XSTART, VT1 = YSTART;
     int HR2 = HR1 + HINC, VT2 = VT1 + VINC;
-    for (int count = 0; count < MAXAXISMARKS && std::isfinite(TOLY) && std::fabs(TOLY) <= std::fabs(FARBOUND); ++count) {
+    for (int count = 0; count < MAXAXISMARKS && std::isfinite(TOLY) && std::fabs(TOLY) <= std::fabs(FARBOUND);
+         ++count) {
         const std::string LABEL = TALYTOSTRING(TOLY);
         const int W = canvas.textWidth(LABEL);
         const int PENLEFT = YAXIS ? W + 15 : ROUNDEVEN(0.5 * W);
@@ -257,13 +257,14 @@ void SCREENFRAMELITE(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX)
     B.Y0 = B.Y2;
 }
 
-void VERTAXIS(Canvas& canvas, std::int16_t XSTART, std::int16_t YSTART, double TALY, double FIRSTMARK,
-              double FARBOUND, double VSTEP)
+void VERTAXIS(Canvas& canvas, std::int16_t XSTART, std::int16_t YSTART, double TALY, double FIRSTMARK, double FARBOUND,
+              double VSTEP)
 {
     double TOLY = FIRSTMARK;
     double VRL = YSTART;
     std::int16_t VT = YSTART;
-    for (int count = 0; count < MAXAXISMARKS && std::isfinite(TOLY) && std::fabs(TOLY) <= std::fabs(FARBOUND); ++count) {
+    for (int count = 0; count < MAXAXISMARKS && std::isfinite(TOLY) && std::fabs(TOLY) <= std::fabs(FARBOUND);
+         ++count) {
         const std::string LABEL = TALYTOSTRING(TOLY);
         const int W = canvas.textWidth(LABEL);
         canvas.textOut(XSTART - (W + 15), VT + 4, LABEL);

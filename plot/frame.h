@@ -32,8 +32,8 @@ void SCREENFRAME(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX);
 void SCREENFRAMELITE(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX);
 
 // The vertical marks of SCREENFRAMELITE, each number hanging below its tick.
-void VERTAXIS(Canvas& canvas, std::int16_t XSTART, std::int16_t YSTART, double TALY, double FIRSTMARK,
-              double FARBOUND, double VSTEP);
+void VERTAXIS(Canvas& canvas, std::int16_t XSTART, std::int16_t YSTART, double TALY, double FIRSTMARK, double FARBOUND,
+              double VSTEP);
 
 // Labels the bottom edge 0, π/4, π/2, 3π/4 and π.
 void ZEROPIAXIS(Canvas& canvas, const IBOX& SCREENBOX);

@@ -4,7 +4,8 @@
 
 const char* const MSGNOPARAMSFORREAD = "There are no page parameters. These are required before the data can be read";
 const char* const MSGFIRSTREAD = "First you must read the data";
-const char* const MSGNOPOLYTREND = "Before extrapolating the data, the trend must be removed via a polynomial regression";
+const char* const MSGNOPOLYTREND =
+    "Before extrapolating the data, the trend must be removed via a polynomial regression";
 const char* const MSGALREADYEXTRAPOLATED = "The data have already been extrapolated";
 const char* const DATAFILEFILTER = "Text files only|*.txt";
 

@@ -35,9 +35,7 @@ void plotSeries(SESSION& S, Host& host, const std::string& caption, const RBOX& 
 void PLOTTHESERIES(SESSION& S, Host& host, SERIESITEM ITEM)
 {
     switch (ITEM) {
-    case SERIESITEM::DATA:
-        plotSeries(S, host, DATALEGEND(S.DATABOX, S.DATANAME), S.DATABOX, S.DATAVECTOR);
-        break;
+    case SERIESITEM::DATA: plotSeries(S, host, DATALEGEND(S.DATABOX, S.DATANAME), S.DATABOX, S.DATAVECTOR); break;
     case SERIESITEM::TREND: plotSeries(S, host, TRENDITEMCAPTION, S.DATABOX, S.TRENDVECTOR); break;
     case SERIESITEM::RESIDUALS: plotSeries(S, host, RESIDUALSITEMCAPTION, S.RESIDUEBOX, S.RESIDUEVEC); break;
     case SERIESITEM::BUSINESSCYCLE: plotSeries(S, host, BICYCLEITEMCAPTION, S.CYCLEBOX, S.CYCLEVEC); break;

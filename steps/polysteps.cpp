@@ -187,8 +187,8 @@ bool FITPOLYTREND(SESSION& S, const LONGVECTOR& WGTS, std::int32_t DEGREE)
     RBOX residueRecord = S.DATABOX;
     bool trend = S.WEHAVEAPOLYTREND;
     bool residuals = S.WEHAVETRENDRESIDUALS;
-    if (!MAKEPOLYTREND(fitted, S.DATABOX, trendRecord, residueRecord, S.DATAVECTOR, S.TRENDVECTOR, S.RESIDUEVEC, WGTS, trend,
-                       residuals))
+    if (!MAKEPOLYTREND(fitted, S.DATABOX, trendRecord, residueRecord, S.DATAVECTOR, S.TRENDVECTOR, S.RESIDUEVEC, WGTS,
+                       trend, residuals))
         return false;
     S.POLYPARAS = fitted;
     S.TRENDBOX = trendRecord;
@@ -201,8 +201,8 @@ bool FITPOLYTREND(SESSION& S, const LONGVECTOR& WGTS, std::int32_t DEGREE)
 
 std::string POLYFITREFUSAL(std::int32_t POLYDEGREE, std::int32_t NOPUNCT)
 {
-    return "A polynomial of degree " + INTEGERTOSTRING(POLYDEGREE) + " cannot be fitted to " + INTEGERTOSTRING(NOPUNCT) +
-           " data points: at least " + INTEGERTOSTRING(POLYDEGREE + 1) +
+    return "A polynomial of degree " + INTEGERTOSTRING(POLYDEGREE) + " cannot be fitted to " +
+           INTEGERTOSTRING(NOPUNCT) + " data points: at least " + INTEGERTOSTRING(POLYDEGREE + 1) +
            " points of positive weight are needed. Nothing has been fitted";
 }
 

@@ -12,8 +12,9 @@ const char* const MSGALREADYSECONDDIFFS = "You have already taken second differe
 const char* const MSGTOOSHORTTODIFFER =
     "The data have too few points for differences to be taken; the data are unchanged";
 const char* const MSGALREADYLOGS = "You have already taken logarithms of the data";
-const char* const MSGBADLOGELEMENTS = "The data contains elements with values which are zero or negative. "
-                                      "The operation of taking logarithms of the data has been aborted";
+const char* const MSGBADLOGELEMENTS =
+    "The data contains elements with values which are zero or negative. "
+    "The operation of taking logarithms of the data has been aborted";
 const char* const MSGLOGSTAKEN = "The original data have been replaced by their logrithms";
 const char* const MSGANTILOGSTAKEN = "The anti-logarithms of the data have been taken";
 const char* const MSGANTILOGOVERFLOW =

@@ -1,8 +1,8 @@
 // Test entry point of the programs that paint or run the programs: a
 // QGuiApplication on the offscreen platform, so that fonts and canvases work
 // without a display.
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 int main(int argc, char** argv)
 {

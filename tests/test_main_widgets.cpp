@@ -1,7 +1,7 @@
 // Test entry point of the page tests: a QApplication on the offscreen
 // platform, so that the pages can be exercised without a display.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -7,10 +7,8 @@
 #include "steps/transformsteps.h"
 
 const char* const TRANSFORMROWS[7] = {
-    "1. Subtract the Mean from the Data", "",
-    "2. Take Differences", "",
-    "3. Take Natural Logarithms", "",
-    "4. Take Anti-logarithms",
+    "1. Subtract the Mean from the Data", "", "2. Take Differences",     "",
+    "3. Take Natural Logarithms",         "", "4. Take Anti-logarithms",
 };
 
 TFdatatransforms::TFdatatransforms(SESSION& session, PageHost& pageHost, QWidget* parent)

@@ -10,16 +10,23 @@
 #include "ui/datatransforms.h"
 
 const char* const GETDATAROWS[13] = {
-    "1. Read the Data", "",
-    "2. Plot the Data", "",
-    "3. Transform the Data", "",
-    "4. Discard Some Data", "",
-    "5. Extrapolate and/or Taper the Data", "",
-    "6. Discard the Extrapolations", "",
+    "1. Read the Data",
+    "",
+    "2. Plot the Data",
+    "",
+    "3. Transform the Data",
+    "",
+    "4. Discard Some Data",
+    "",
+    "5. Extrapolate and/or Taper the Data",
+    "",
+    "6. Discard the Extrapolations",
+    "",
     "7. Plot the Periodogram",
 };
 
-TFgetdata::TFgetdata(SESSION& session, PageHost& pageHost, QWidget* parent) : TFpage(session, pageHost, "Get the Data", parent)
+TFgetdata::TFgetdata(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Get the Data", parent)
 {
     Label1 = makeLabel(this, "Label1", 64, 40, "GET THE DATA", true);
     ListData = makeList(this, "ListData", 64, 112, 416, 304);
@@ -54,14 +61,11 @@ void TFgetdata::ListDataClick(int row)
         // exists; its CONTINUE or RETURN leads back to this page.
         READYTOEXTRAPOLATE(S, host);
         break;
-    case 10:
-        DISCARDTHEEXTRAPOLATIONS(S, host);
-        break;
+    case 10: DISCARDTHEEXTRAPOLATIONS(S, host); break;
     case 12:
         if (CHECKDATAREAD(S, host)) PERIODOGRAMOFTHEDATA(S, host);
         break;
-    default:
-        break;  // an empty row
+    default: break;  // an empty row
     }
 }
 

@@ -22,7 +22,6 @@ public:
     QListWidget* ListData;
     QLabel* AdviceLabel;
     QPushButton* BtnRETURN;
-
 };
 
 extern const char* const GETDATAROWS[13];

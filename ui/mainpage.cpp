@@ -13,15 +13,24 @@
 #include "ui/saveandexit.h"
 
 const char* const MAINMENUROWS[19] = {
-    "1. Page Parameters", "",
-    "2. Get the Data, Transform the Data", "",
-    "3. Plot the Series", "",
-    "4. Periodogram Analysis", "",
-    "5. Polynomial Regression", "",
-    "6. Variable Smoothing", "",
-    "7. FIR Finite Impulse Response Filters", "",
-    "8. Wiener-Kolmogorov Filters", "",
-    "9. Frequency-Domain Filters", "",
+    "1. Page Parameters",
+    "",
+    "2. Get the Data, Transform the Data",
+    "",
+    "3. Plot the Series",
+    "",
+    "4. Periodogram Analysis",
+    "",
+    "5. Polynomial Regression",
+    "",
+    "6. Variable Smoothing",
+    "",
+    "7. FIR Finite Impulse Response Filters",
+    "",
+    "8. Wiener-Kolmogorov Filters",
+    "",
+    "9. Frequency-Domain Filters",
+    "",
     "S. Save and Exit",
 };
 
@@ -30,14 +39,20 @@ namespace {
 PAGENEEDS needsOf(int row)
 {
     switch (row) {
-    case 4: case 6: case 8: case 10: case 16: return {true, true};
-    case 12: case 14: return {true, false};  // these dialogs check for data themselves
+    case 4:
+    case 6:
+    case 8:
+    case 10:
+    case 16: return {true, true};
+    case 12:
+    case 14: return {true, false};  // these dialogs check for data themselves
     default: return {false, false};
     }
 }
 }  // namespace
 
-TFmainpage::TFmainpage(SESSION& session, PageHost& pageHost, QWidget* parent) : TFpage(session, pageHost, "Main Page", parent)
+TFmainpage::TFmainpage(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Main Page", parent)
 {
     TitleLabel = makeLabel(this, "TitleLabel", 64, 24, "THE MAIN DIRECTORY", true);
     ListMain = makeList(this, "ListMain", 64, 80, 432, 399);
@@ -60,8 +75,10 @@ void TFmainpage::ListMainClick(int row)
 
 void TFmainpage::FormKeyPress(char key)
 {
-    if (key >= '1' && key <= '9') openRowPage((key - '1') * 2, false);
-    else if (key == 's' || key == 'S') openRowPage(18, false);
+    if (key >= '1' && key <= '9')
+        openRowPage((key - '1') * 2, false);
+    else if (key == 's' || key == 'S')
+        openRowPage(18, false);
 }
 
 void TFmainpage::BtnRETURNClick() { close(); }
@@ -69,21 +86,11 @@ void TFmainpage::BtnRETURNClick() { close(); }
 void TFmainpage::openRowPage(int row, bool fromList)
 {
     switch (row) {
-    case 0:
-        openPage<TFpageparams>();
-        break;
-    case 2:
-        openPage<TFgetdata>();
-        break;
-    case 4:
-        openPage<TFplotdata>();
-        break;
-    case 6:
-        openPage<TFperiodgram>();
-        break;
-    case 8:
-        openPage<TFpolyregress>();
-        break;
+    case 0: openPage<TFpageparams>(); break;
+    case 2: openPage<TFgetdata>(); break;
+    case 4: openPage<TFplotdata>(); break;
+    case 6: openPage<TFperiodgram>(); break;
+    case 8: openPage<TFpolyregress>(); break;
     case 10:
         // The variable smoothing page opens here.
         break;
@@ -99,10 +106,7 @@ void TFmainpage::openRowPage(int row, bool fromList)
         // dialog follows, whether the row was clicked or typed.
         (void)fromList;
         break;
-    case 18:
-        openPage<TFsaveandexit>();
-        break;
-    default:
-        break;
+    case 18: openPage<TFsaveandexit>(); break;
+    default: break;
     }
 }

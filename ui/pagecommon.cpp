@@ -22,7 +22,9 @@ namespace {
 // sees them; the character is then consumed.
 class KeyPreviewFilter : public QObject {
 public:
-    KeyPreviewFilter(QObject* owner, std::function<void(char)> handler) : QObject(owner), handler_(std::move(handler)) {}
+    KeyPreviewFilter(QObject* owner, std::function<void(char)> handler) : QObject(owner), handler_(std::move(handler))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -116,7 +118,10 @@ QFont pageFont(int pixelSize, bool bold)
     return f;
 }
 
-QString toQt(const std::string& text) { return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())); }
+QString toQt(const std::string& text)
+{
+    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::string fromQt(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
@@ -324,6 +329,9 @@ void setEditTextColour(QLineEdit* box, const QColor& colour)
     box->setPalette(pal);
 }
 
-void LineEditBox::markRefused(bool refused) { setEditTextColour(box_, refused ? QColor(255, 0, 0) : QColor(Qt::black)); }
+void LineEditBox::markRefused(bool refused)
+{
+    setEditTextColour(box_, refused ? QColor(255, 0, 0) : QColor(Qt::black));
+}
 
 void LineEditBox::empty() { box_->clear(); }

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include <QDialog>
 #include <QColor>
+#include <QDialog>
 #include <QFont>
 #include <QString>
 

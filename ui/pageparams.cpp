@@ -10,7 +10,8 @@
 
 #include "steps/pageparamsteps.h"
 
-TFpageparams::TFpageparams(SESSION& session, PageHost& pageHost, QWidget* parent) : TFpage(session, pageHost, "Page Parameters", parent)
+TFpageparams::TFpageparams(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Page Parameters", parent)
 {
     lblPageParams = makeLabel(this, "lblPageParams", 112, 24, "PAGE PARAMETERES", true);
     StaticText1 = makeStaticText(this, "StaticText1", 112, 72, 512, 136,

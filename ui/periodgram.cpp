@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QPushButton>
 
-
 const char* const PERIODOGRAMITEMS[PERIODOGRAMITEMCOUNT] = {
     "(d) Plot the Peridogram of the Data",
     "(t) Plot the Peridogram of the Trend Component",
@@ -15,7 +14,8 @@ const char* const PERIODOGRAMITEMS[PERIODOGRAMITEMCOUNT] = {
     "(f) Plot the Peridogram of the Fourier Residuals",
 };
 
-TFperiodgram::TFperiodgram(SESSION& session, PageHost& pageHost, QWidget* parent) : TFpage(session, pageHost, "Periodogram Analysis", parent)
+TFperiodgram::TFperiodgram(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Periodogram Analysis", parent)
 {
     LblAdvice = makeLabel(this, "LblAdvice", 96, 32, "PERIODOGRAM ANALYSIS", true);
     ListPeriogram = makeList(this, "ListPeriogram", 96, 112, 640, 312);
@@ -34,7 +34,7 @@ void TFperiodgram::FormShow() { FormActivate(); }
 void TFperiodgram::FormActivate()
 {
     std::int32_t* const rowOf[PERIODOGRAMITEMCOUNT] = {&DATAITEM,     &TRENDITEM,     &BICYCLEITEM,
-                                                   &SEASONALITEM, &RESIDUALSITEM, &FOURIERRESITEM};
+                                                       &SEASONALITEM, &RESIDUALSITEM, &FOURIERRESITEM};
     bool offered[PERIODOGRAMITEMCOUNT];
     for (int k = 0; k < PERIODOGRAMITEMCOUNT; ++k) offered[k] = PERIODOGRAMOFFERED(S, static_cast<PERIODOGRAMITEM>(k));
     FILLOFFEREDITEMS(ListPeriogram, PERIODOGRAMITEMCOUNT, PERIODOGRAMITEMS, offered, rowOf);
@@ -44,7 +44,7 @@ void TFperiodgram::ListPeriogramClick(int INDEX)
 {
     if (INDEX == ITEMNOTOFFERED) return;
     const std::int32_t* const rowOf[PERIODOGRAMITEMCOUNT] = {&DATAITEM,     &TRENDITEM,     &BICYCLEITEM,
-                                                         &SEASONALITEM, &RESIDUALSITEM, &FOURIERRESITEM};
+                                                             &SEASONALITEM, &RESIDUALSITEM, &FOURIERRESITEM};
     for (int k = 0; k < PERIODOGRAMITEMCOUNT; ++k) {
         if (INDEX != *rowOf[k]) continue;
         PERIODOGRAMOF(S, host, static_cast<PERIODOGRAMITEM>(k));

@@ -7,15 +7,12 @@
 #include "steps/plotsteps.h"
 
 const char* const PLOTDATAITEMS[SERIESITEMCOUNT] = {
-    "(d) Plot the Data",
-    "(t) Plot the Trend Component",
-    "(r) Plot the Polynomial Trend Residuals",
-    "(b) Plot the Business Cycle",
-    "(s) Plot Seasonal Component",
-    "(a) Plot the seasonally-adjusted data",
+    "(d) Plot the Data",           "(t) Plot the Trend Component", "(r) Plot the Polynomial Trend Residuals",
+    "(b) Plot the Business Cycle", "(s) Plot Seasonal Component",  "(a) Plot the seasonally-adjusted data",
 };
 
-TFplotdata::TFplotdata(SESSION& session, PageHost& pageHost, QWidget* parent) : TFpage(session, pageHost, "Plot the Series", parent)
+TFplotdata::TFplotdata(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Plot the Series", parent)
 {
     LblCaption = makeLabel(this, "LblCaption", 92, 49, "PLOT THE SERIES", true);
     LstSeriesPlot = makeList(this, "LstSeriesPlot", 94, 122, 479, 336);
@@ -30,7 +27,7 @@ void TFplotdata::FormShow() { FormActivate(); }
 void TFplotdata::FormActivate()
 {
     std::int32_t* const rowOf[SERIESITEMCOUNT] = {&DATAITEM,    &TRENDITEM,    &RESIDUALSITEM,
-                                              &BICYCLEITEM, &SEASONALITEM, &ADJUSTEDITEM};
+                                                  &BICYCLEITEM, &SEASONALITEM, &ADJUSTEDITEM};
     bool offered[SERIESITEMCOUNT];
     for (int k = 0; k < SERIESITEMCOUNT; ++k) offered[k] = SERIESOFFERED(S, static_cast<SERIESITEM>(k));
     FILLOFFEREDITEMS(LstSeriesPlot, SERIESITEMCOUNT, PLOTDATAITEMS, offered, rowOf);
@@ -40,7 +37,7 @@ void TFplotdata::LstSeriesPlotClick(int INDEX)
 {
     if (INDEX == ITEMNOTOFFERED) return;
     const std::int32_t* const rowOf[SERIESITEMCOUNT] = {&DATAITEM,    &TRENDITEM,    &RESIDUALSITEM,
-                                                    &BICYCLEITEM, &SEASONALITEM, &ADJUSTEDITEM};
+                                                        &BICYCLEITEM, &SEASONALITEM, &ADJUSTEDITEM};
     for (int k = 0; k < SERIESITEMCOUNT; ++k) {
         if (INDEX != *rowOf[k]) continue;
         PLOTTHESERIES(S, host, static_cast<SERIESITEM>(k));

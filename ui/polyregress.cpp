@@ -74,9 +74,12 @@ void TFpolyregress::BtnCONTINUEClick()
 {
     if (DEGREESPECIFIED && (FITBYWLS || FITBYOLS)) {
         // The page can be opened by the main menu's key without a series.
-        if (!S.THEREISDATA) host.message(MSGNODATAREAD);
-        else if (FITBYWLS) fitByWeightedLeastSquares();
-        else fitByOrdinaryLeastSquares();
+        if (!S.THEREISDATA)
+            host.message(MSGNODATAREAD);
+        else if (FITBYWLS)
+            fitByWeightedLeastSquares();
+        else
+            fitByOrdinaryLeastSquares();
     }
 
     Memo1->clear();

@@ -65,8 +65,10 @@ void TFpolyweights::chooseProfile(std::int32_t scheme, const char* midText)
     CHOOSEWEIGHTPROFILE(S, scheme);
     EdtMinWgt->setText("1.0");
     // The shaped profiles ask for the maximum weight afresh.
-    if (scheme == CONSTANTWGTS) EdtMaxWgt->setText("1.0");
-    else EdtMaxWgt->clear();
+    if (scheme == CONSTANTWGTS)
+        EdtMaxWgt->setText("1.0");
+    else
+        EdtMaxWgt->clear();
     EdtMidSegment->setText(midText);
 }
 

@@ -9,7 +9,8 @@
 #include "core/utils.h"
 #include "steps/datecheck.h"
 
-TFreaddata::TFreaddata(SESSION& session, PageHost& pageHost, QWidget* parent) : TFpage(session, pageHost, "Read the Data", parent)
+TFreaddata::TFreaddata(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Read the Data", parent)
 {
     Label3 = makeLabel(this, "Label3", 106, 16, "READ THE DATA", true);
     LblNOPUNCT = makeLabel(this, "LblNOPUNCT", 106, 79, "The total number of data points is");

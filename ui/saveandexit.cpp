@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-
 const char* const SAVEITEMS[SAVEITEMCOUNT] = {
     "(d) Save the data to a file",
     "(t) Save the trend to a file",
@@ -19,7 +18,8 @@ namespace {
 const char SAVELETTERS[SAVEITEMCOUNT] = {'d', 't', 'r', 'f', 's', 'a'};
 }  // namespace
 
-TFsaveandexit::TFsaveandexit(SESSION& session, PageHost& pageHost, QWidget* parent) : TFpage(session, pageHost, "Save and Exit", parent)
+TFsaveandexit::TFsaveandexit(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Save and Exit", parent)
 {
     LblAdvice = makeLabel(this, "LblAdvice", 64, 23, "SAVE AND EXIT", true);
     SaveList = makeList(this, "SaveList", 88, 72, 544, 320);

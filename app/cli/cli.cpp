@@ -83,8 +83,10 @@ std::string CliContext::value(const std::string& name, const std::string& fallba
 int CliContext::usage(const std::string& problem)
 {
     err << "trendex-cli: " << problem << '\n';
-    if (command != nullptr) err << "Try 'trendex-cli " << command->name << " --help'.\n";
-    else err << "Try 'trendex-cli --help'.\n";
+    if (command != nullptr)
+        err << "Try 'trendex-cli " << command->name << " --help'.\n";
+    else
+        err << "Try 'trendex-cli --help'.\n";
     return CLI_USAGE;
 }
 
@@ -289,17 +291,22 @@ bool parseArguments(CliContext& ctx, const std::vector<std::string>& args, std::
             ctx.options.emplace_back(name, std::string());
             break;
         case 2:
-            if (inlineValue) ctx.options.emplace_back(name, *inlineValue);
-            else if (k + 1 < args.size()) ctx.options.emplace_back(name, args[++k]);
+            if (inlineValue)
+                ctx.options.emplace_back(name, *inlineValue);
+            else if (k + 1 < args.size())
+                ctx.options.emplace_back(name, args[++k]);
             else {
                 ctx.usage("--" + name + " needs a value");
                 return false;
             }
             break;
         case 3:
-            if (inlineValue) ctx.options.emplace_back(name, *inlineValue);
-            else if (k + 1 < args.size() && wholeNumber(args[k + 1])) ctx.options.emplace_back(name, args[++k]);
-            else ctx.options.emplace_back(name, std::string());
+            if (inlineValue)
+                ctx.options.emplace_back(name, *inlineValue);
+            else if (k + 1 < args.size() && wholeNumber(args[k + 1]))
+                ctx.options.emplace_back(name, args[++k]);
+            else
+                ctx.options.emplace_back(name, std::string());
             break;
         }
     }
@@ -312,7 +319,8 @@ bool checkCommonOptions(CliContext& ctx)
 {
     if (ctx.has("join")) {
         const std::string v = ctx.value("join");
-        if (v == "yes" || v == "no") ctx.host.answerBy(v == "yes", "--join " + v);
+        if (v == "yes" || v == "no")
+            ctx.host.answerBy(v == "yes", "--join " + v);
         else {
             ctx.usage("--join takes yes or no, not '" + v + "'");
             return false;
@@ -321,10 +329,14 @@ bool checkCommonOptions(CliContext& ctx)
     if (ctx.has("frequency")) {
         const std::string v = ctx.value("frequency");
         int& frequency = ctx.host.readAnswers.frequency;
-        if (v == "annual") frequency = ANNUAL;
-        else if (v == "quarterly") frequency = QUARTERLY;
-        else if (v == "monthly") frequency = MONTHLY;
-        else if (v == "other") frequency = OTHER;
+        if (v == "annual")
+            frequency = ANNUAL;
+        else if (v == "quarterly")
+            frequency = QUARTERLY;
+        else if (v == "monthly")
+            frequency = MONTHLY;
+        else if (v == "other")
+            frequency = OTHER;
         else {
             ctx.usage("--frequency takes annual, quarterly, monthly or other, not '" + v + "'");
             return false;

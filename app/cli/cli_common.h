@@ -94,8 +94,8 @@ struct CliContext {
     CliContext(std::ostream& output, std::ostream& errors) : out(output), err(errors), host(errors) {}
 
     const CliCommand* command = nullptr;
-    std::vector<std::string> files;                              // the arguments that are not options
-    std::vector<std::pair<std::string, std::string>> options;    // name (no dashes), value; in the order given
+    std::vector<std::string> files;                            // the arguments that are not options
+    std::vector<std::pair<std::string, std::string>> options;  // name (no dashes), value; in the order given
     std::ostream& out;
     std::ostream& err;
     ConsoleHost host;

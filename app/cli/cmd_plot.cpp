@@ -94,8 +94,8 @@ int cmdPlot(CliContext& ctx)
     if (pictureFormatFor(out) == PICTUREFORMAT::NONE)
         return ctx.usage("--out must name a .png, .svg or .pdf file, not '" + out + "'");
     double sw = 1920, sh = 1080;
-    if (ctx.has("screen") && (!parseSize(ctx.value("screen"), true, sw, sh) || sw < 1 || sh < 1 || sw > MAXSCREEN ||
-                              sh > MAXSCREEN))
+    if (ctx.has("screen") &&
+        (!parseSize(ctx.value("screen"), true, sw, sh) || sw < 1 || sh < 1 || sw > MAXSCREEN || sh > MAXSCREEN))
         return ctx.usage("--screen takes WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(MAXSCREEN) +
                          ", not '" + ctx.value("screen") + "'");
     double fw = 18, fh = 12;

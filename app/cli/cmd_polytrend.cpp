@@ -103,8 +103,9 @@ int checkPlotOfFit(CliContext& ctx, std::int32_t& scheme)
     if (const int usage = checkFitOptions(ctx, scheme); usage != CLI_DONE) return usage;
     const bool weightsGraph = ctx.value("graph") == "weights";
     if (weightsGraph && (scheme == 0 || scheme == CONSTANTWGTS))
-        return ctx.usage("--graph weights needs --profile cosine, quadratic or crenellated (the weights page "
-                         "plots no uniform weights)");
+        return ctx.usage(
+            "--graph weights needs --profile cosine, quadratic or crenellated (the weights page "
+            "plots no uniform weights)");
     return CLI_DONE;
 }
 
@@ -116,7 +117,8 @@ int cmdPolytrend(CliContext& ctx)
     std::int32_t scheme = 0;
     if (const int usage = checkFitOptions(ctx, scheme); usage != CLI_DONE) return usage;
     const bool trend = ctx.has("trend"), residuals = ctx.has("residuals"), coefficients = ctx.has("coefficients");
-    if (!trend && !residuals && !coefficients) return ctx.usage("name --trend PATH, --residuals PATH or --coefficients");
+    if (!trend && !residuals && !coefficients)
+        return ctx.usage("name --trend PATH, --residuals PATH or --coefficients");
     if (trend && residuals && ctx.value("trend") == ctx.value("residuals"))
         return ctx.usage("--trend and --residuals name the same file");
 

@@ -41,9 +41,12 @@ int cmdTransform(CliContext& ctx)
     if (!ctx.oneFile()) return CLI_USAGE;
     std::vector<Step> steps;
     for (const auto& [name, value] : ctx.options) {
-        if (name == "mean") steps.push_back({TRANSFORMITEM::SUBTRACTMEAN, "--mean"});
-        else if (name == "log") steps.push_back({TRANSFORMITEM::TAKELOGARITHMS, "--log"});
-        else if (name == "antilog") steps.push_back({TRANSFORMITEM::TAKEANTILOGARITHMS, "--antilog"});
+        if (name == "mean")
+            steps.push_back({TRANSFORMITEM::SUBTRACTMEAN, "--mean"});
+        else if (name == "log")
+            steps.push_back({TRANSFORMITEM::TAKELOGARITHMS, "--log"});
+        else if (name == "antilog")
+            steps.push_back({TRANSFORMITEM::TAKEANTILOGARITHMS, "--antilog"});
         else if (name == "diff") {
             if (value != "" && value != "1" && value != "2")
                 return ctx.usage("--diff takes 1 or 2, not '" + value + "'");

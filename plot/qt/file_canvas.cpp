@@ -98,8 +98,8 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(PICTUREDPI);
-        const QPageSize page(QSizeF(width * 72.0 / PICTUREDPI, height * 72.0 / PICTUREDPI), QPageSize::Point,
-                             QString(), QPageSize::ExactMatch);
+        const QPageSize page(QSizeF(width * 72.0 / PICTUREDPI, height * 72.0 / PICTUREDPI), QPageSize::Point, QString(),
+                             QPageSize::ExactMatch);
         writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
         QPainter painter;

@@ -62,10 +62,7 @@ int PainterCanvas::textWidth(const std::string& text)
     return QFontMetrics(painter_.font()).horizontalAdvance(decode(text));
 }
 
-int PainterCanvas::textHeight(const std::string&)
-{
-    return QFontMetrics(painter_.font()).height();
-}
+int PainterCanvas::textHeight(const std::string&) { return QFontMetrics(painter_.font()).height(); }
 
 void PainterCanvas::setPenColour(CANVASCOLOUR colour)
 {

@@ -17,7 +17,8 @@ TEST(CliLocale, NumbersKeepTheFullStopUnderADecimalCommaLocale)
 {
     const std::string locale = commaLocaleName();
     if (locale.empty())
-        GTEST_SKIP() << "no comma-decimal locale (de_DE.UTF-8) is installed; scripts/deps.sh generates it with locale-gen";
+        GTEST_SKIP()
+            << "no comma-decimal locale (de_DE.UTF-8) is installed; scripts/deps.sh generates it with locale-gen";
     const QStringList env{"LC_ALL=" + QString::fromStdString(locale), "LANG=" + QString::fromStdString(locale)};
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -95,7 +95,10 @@ TEST(Session, EveryFlagIsResetOrKeptAsTheStartSays)
 
 TEST(Session, InitialiseIboxCentresTheFrame)
 {
-    struct Case { double w, h; int wdt, hgt; };
+    struct Case {
+        double w, h;
+        int wdt, hgt;
+    };
     for (const Case c : {Case{18, 12, 510, 348}, Case{6, 4, 170, 116}}) {
         IBOX box;
         box.XC = 960;
@@ -112,7 +115,10 @@ TEST(Session, InitialiseIboxCentresTheFrame)
 
 TEST(Session, PageParametersClampAndLayOut)
 {
-    struct Case { double w, h, cw, ch; int hw, hh, postx2, posty2; };
+    struct Case {
+        double w, h, cw, ch;
+        int hw, hh, postx2, posty2;
+    };
     const Case cases[] = {
         {25, 2, 18, 4, 255, 58, 510, 2 * 57},
         {9, 3.75, 9, 4, 128, 58, 256, 2 * 57},  // 3.75 is raised to 4 by the clamp

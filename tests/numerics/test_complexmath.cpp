@@ -37,8 +37,8 @@ TEST(ComplexMath, GuardedPowers)
         double expected;
     };
     const Case cases[] = {
-        {-3, 2, 9},          {-2, 3, 8},        {0, 5, 0},        {0, 0, 0}, {1E-36, 0, 0},
-        {0.5, 200, 0},       {10, 40, EXPEIGHTY}, {1E-35, 0, 1},  {2, -3, 0.125}, {1, 1000000, 1},
+        {-3, 2, 9},    {-2, 3, 8},          {0, 5, 0},     {0, 0, 0},      {1E-36, 0, 0},
+        {0.5, 200, 0}, {10, 40, EXPEIGHTY}, {1E-35, 0, 1}, {2, -3, 0.125}, {1, 1000000, 1},
     };
     for (const Case& c : cases) {
         const double got = POWER(c.x, c.n);
@@ -48,7 +48,7 @@ TEST(ComplexMath, GuardedPowers)
     EXPECT_NEAR(REALPOWER(4, 0.5), 2, 1e-14);
     EXPECT_NEAR(REALPOWER(-4, 0.5), 2, 1e-14);
     EXPECT_EQ(REALPOWER(1E-36, -2.0), 0);
-    EXPECT_EQ(REALPOWER(0.001, 100.0), 0);     // exponent -690.8
+    EXPECT_EQ(REALPOWER(0.001, 100.0), 0);  // exponent -690.8
     EXPECT_EQ(REALPOWER(1000, 100.0), EXPEIGHTY);
 }
 
@@ -67,7 +67,9 @@ TEST(ComplexMath, ArgumentAndModulus)
         double re, im, arg;
     };
     const Case cases[] = {
-        {0, 0, std::numbers::pi / 2}, {0, -1, -std::numbers::pi / 2}, {-1, 0, std::numbers::pi}, {-1, -1, -3 * std::numbers::pi / 4}, {1, 1, std::numbers::pi / 4}, {-1, 1, 3 * std::numbers::pi / 4},
+        {0, 0, std::numbers::pi / 2}, {0, -1, -std::numbers::pi / 2},
+        {-1, 0, std::numbers::pi},    {-1, -1, -3 * std::numbers::pi / 4},
+        {1, 1, std::numbers::pi / 4}, {-1, 1, 3 * std::numbers::pi / 4},
         {0, 2, std::numbers::pi / 2}, {3, 0, 0},
     };
     for (const Case& c : cases) EXPECT_NEAR(THEARGUMENT({c.re, c.im}), c.arg, 1e-15) << c.re << "," << c.im;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "numerics/databox.h"
@@ -139,7 +139,7 @@ TEST(MixedRadix, FactorOrders)
         bool palindrome;
     };
     const std::vector<Case> cases = {
-        {8, {2, 2, 2}, true},          {12, {2, 3, 2}, true},     {100, {2, 5, 5, 2}, true},
+        {8, {2, 2, 2}, true},          {12, {2, 3, 2}, true},      {100, {2, 5, 5, 2}, true},
         {120, {2, 5, 2, 3, 2}, false}, {210, {7, 2, 3, 5}, false}, {1000, {2, 5, 5, 2, 5, 2}, false},
         {1250, {5, 5, 2, 5, 5}, true}, {13, {13}, false},          {1, {1}, false},
     };

@@ -74,7 +74,7 @@ TEST(PolynomialTrend, DataOnAPolynomialAreReproduced)
     const std::vector<Case> cases = {
         {20, 2, {3, -1, 0.25}},
         {50, 3, {-2, 0.5, 0.1, -0.002}},
-        {30, 5, {1, 1, 0, 0, 0}},  // a line fitted with a higher degree
+        {30, 5, {1, 1, 0, 0, 0}},               // a line fitted with a higher degree
         {6, 5, {1, -2, 0.5, 0.3, -0.1, 0.01}},  // as many points as coefficients
         {2501, 15, {4, 0.01, -1e-5, 2e-9}},
     };

@@ -80,9 +80,9 @@ inline bool hasLine(const RecordingCanvas& c, Seg s)
 inline void PrintTo(const CanvasCall& c, std::ostream* os)
 {
     static const char* kinds[] = {"Move", "Line", "Rect", "Ellipse", "Text"};
-    *os << kinds[static_cast<int>(c.kind)] << "(" << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << ") '" << c.text << "' rgb("
-        << c.colour.R << "," << c.colour.G << "," << c.colour.B << ") w" << c.penWidth << " " << c.font << " "
-        << c.fontSize;
+    *os << kinds[static_cast<int>(c.kind)] << "(" << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << ") '"
+        << c.text << "' rgb(" << c.colour.R << "," << c.colour.G << "," << c.colour.B << ") w" << c.penWidth << " "
+        << c.font << " " << c.fontSize;
 }
 inline std::ostream& operator<<(std::ostream& os, const Seg& s)
 {

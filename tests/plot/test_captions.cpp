@@ -1,18 +1,26 @@
 // Caption texts, their number forms, and how a caption is laid out under the frame.
-#include <numbers>
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include "core/utils.h"
 #include "plot/captions.h"
-#include "tests/support/comma_locale.h"
 #include "tests/plot/plot_fixtures.h"
+#include "tests/support/comma_locale.h"
 
 TEST(Captions, NumberForms)
 {
     const std::pair<double, const char*> reals[] = {
-        {30, "30"}, {22.5, "22.5"}, {1600, "1600"}, {0.125, "0.125"}, {0.1 + 0.2, "0.3"}, {-7.25, "-7.25"},
-        {180.0 / std::numbers::pi * (30 * std::numbers::pi / 180), "30"}, {123456789012345, "123456789012345"},
-        {1e20, "1E+20"}, {0.00001, "0.00001"}, {0, "0"},
+        {30, "30"},
+        {22.5, "22.5"},
+        {1600, "1600"},
+        {0.125, "0.125"},
+        {0.1 + 0.2, "0.3"},
+        {-7.25, "-7.25"},
+        {180.0 / std::numbers::pi * (30 * std::numbers::pi / 180), "30"},
+        {123456789012345, "123456789012345"},
+        {1e20, "1E+20"},
+        {0.00001, "0.00001"},
+        {0, "0"},
     };
     for (const auto& [value, text] : reals) EXPECT_EQ(CAPTIONREAL(value), text) << value;
     EXPECT_EQ(CAPTIONROUNDED(0.125), "0");
@@ -74,7 +82,8 @@ TEST(Captions, EveryBuilder)
          "points of GDP"},
         {HENDERSONGAIN(f), "The frequency response of the Henderson lowpass filter of 13 coefficients"},
         {GAINOFBINOMIAL(f), "The frequency response of the Binomial lowpass filter of 13 coefficients"},
-        {BAXTERKINGCYCLE(box, name), "Cyclical fluctuations extracted from 200 points of GDP by the Baxter-King filter"},
+        {BAXTERKINGCYCLE(box, name),
+         "Cyclical fluctuations extracted from 200 points of GDP by the Baxter-King filter"},
         {BAXTERKINGGAIN(f),
          "The frequency response of the truncated bandpass filter of Baxter and King, comprising 13 coefficients"},
         {BINOMIALIMPULSE(f), "The impulse response of the lowpass Binomial filter of 13 coefficients"},
@@ -97,7 +106,8 @@ TEST(Captions, EveryBuilder)
         {BUTTERPOLES(bw),
          "The pole-zero diagram of the Butterworth lowpass filter of order 6, with a nominal cut-off point at 30 "
          "degrees"},
-        {HODPOLEZERO(f), "The pole-zero diagram of the Hodrick-Prescott lowpass filter with a smoothing parameter of 1600"},
+        {HODPOLEZERO(f),
+         "The pole-zero diagram of the Hodrick-Prescott lowpass filter with a smoothing parameter of 1600"},
         {HPIMPULSERESPONSE(f),
          "An impulse response of the Hodrick-Prescott lowpass filter with a smoothing parameter of lambda = 1600"},
         {SEASONALFILTERGAIN(f),

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <limits>
+#include <numbers>
 
 #include "core/utils.h"
 #include "numerics/complexmath.h"
@@ -317,7 +317,7 @@ TEST(Argand, SeasonalZerosAndHodrickPrescottPoles)
     RecordingCanvas hp;
     SCREENAARGAND(hp, b, f, poles, zeros);
     EXPECT_EQ(hp.ofKind(CanvasCall::Kind::Ellipse).size(), 1u);  // no zeros
-    EXPECT_TRUE(hasLine(hp, {960, 540, 1032, 540}));       // the pole at 0.5 on the real axis
+    EXPECT_TRUE(hasLine(hp, {960, 540, 1032, 540}));             // the pole at 0.5 on the real axis
 
     // A family without a diagram: circle and axes only.
     f.FILTERFAMILY = HENDERSON;

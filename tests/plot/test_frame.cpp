@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <limits>
+#include <numbers>
 
 #include "plot/frame.h"
 #include "tests/plot/plot_fixtures.h"
@@ -29,14 +29,30 @@ TEST(ScreenFrame, VerticalScales)
 {
     const VerticalCase cases[] = {
         // A narrow band far from zero: bounds widened by a fifth of the range.
-        {"100 to 120", 100, 120, 124, 96, 714, {v("100", 664), v("105", 602), v("110", 540), v("115", 478), v("120", 415)}},
+        {"100 to 120",
+         100,
+         120,
+         124,
+         96,
+         714,
+         {v("100", 664), v("105", 602), v("110", 540), v("115", 478), v("120", 415)}},
         // Wide enough to run from zero.
         {"10 to 100", 10, 100, 120, 0, 714, {v("0", 714), v("25", 642), v("50", 569), v("75", 496), v("100", 424)}},
         // Negative narrow band: marks go down from below the top edge.
-        {"-120 to -100", -120, -100, -96, -124, 714,
+        {"-120 to -100",
+         -120,
+         -100,
+         -96,
+         -124,
+         714,
          {v("-100", 416), v("-105", 478), v("-110", 540), v("-115", 602), v("-120", 665)}},
         // Straddling zero: zero row at Y2 + round(-43 x 348 / 163) = 622.
-        {"-30 to 100", -30, 100, 120, -43, 622,
+        {"-30 to 100",
+         -30,
+         100,
+         120,
+         -43,
+         622,
          {v("0", 622), v("25", 569), v("50", 515), v("75", 462), v("100", 409), v("0", 622), v("-25", 675)}},
         // Largest value exactly 0: the scale runs down from zero at the top edge.
         {"-50 to 0", -50, 0, 0, -60, 714, {v("0", 366), v("-20", 482), v("-40", 598), v("-60", 714)}},
@@ -58,7 +74,8 @@ TEST(ScreenFrame, VerticalScales)
         EXPECT_EQ(b.Y0, c.y0);
         EXPECT_EQ(marksOf(canvas), c.marks);
         // Each label ends 15 pixels left of its tick, centred on it.
-        for (const CanvasCall& t : canvas.ofKind(CanvasCall::Kind::Text)) EXPECT_EQ(t.x1 + 8 * (int)t.text.size() + 15, 705);
+        for (const CanvasCall& t : canvas.ofKind(CanvasCall::Kind::Text))
+            EXPECT_EQ(t.x1 + 8 * (int)t.text.size() + 15, 705);
         const bool straddles = c.ymin < 0 && c.ymax > 0;
         // With XSCALE off the zero line is drawn only when XAXIS is set.
         EXPECT_EQ(hasLine(canvas, {705, c.y0, 1215, c.y0}), false);
@@ -111,12 +128,24 @@ TEST(ScreenFrame, HorizontalScales)
     auto h = [](const std::string& label, int x) { return Mark{label, x, 714}; };
     const Case cases[] = {
         {"0 to 199", 0, 199, 705, false, {h("0", 705), h("50", 833), h("100", 961), h("150", 1089)}},
-        {"-20 to 20", -20, 20, 960, true,
+        {"-20 to 20",
+         -20,
+         20,
+         960,
+         true,
          {h("0", 960), h("5", 1024), h("10", 1088), h("15", 1151), h("20", 1215), h("0", 960), h("-5", 896),
           h("-10", 832), h("-15", 769), h("-20", 705)}},
-        {"1950 to 2000", 1950, 2000, 705, false,
+        {"1950 to 2000",
+         1950,
+         2000,
+         705,
+         false,
          {h("1950", 705), h("1960", 807), h("1970", 909), h("1980", 1011), h("1990", 1113), h("2000", 1215)}},
-        {"-2000 to -1950", -2000, -1950, 705, false,
+        {"-2000 to -1950",
+         -2000,
+         -1950,
+         705,
+         false,
          {h("-1950", 1215), h("-1960", 1113), h("-1970", 1011), h("-1980", 909), h("-1990", 807), h("-2000", 705)}},
     };
     for (const Case& c : cases) {
@@ -197,7 +226,8 @@ TEST(MarksAndNumbers, WalkIsBoundedWhateverTheNumbers)
     struct Case {
         double taly, first, far, step;
     };
-    const Case cases[] = {{1, 0, inf, 0}, {0, 0, 10, 5}, {1e-300, 0, 1e300, 1}, {nan, 0, 10, 1}, {1, nan, 10, 1}, {1, 0, nan, 1}};
+    const Case cases[] = {{1, 0, inf, 0},  {0, 0, 10, 5},   {1e-300, 0, 1e300, 1},
+                          {nan, 0, 10, 1}, {1, nan, 10, 1}, {1, 0, nan, 1}};
     for (const Case& c : cases) {
         for (const char* axis : {"yScale", "xScale"}) {
             RecordingCanvas canvas;

@@ -10,8 +10,17 @@
 #include "tests/plot/plot_sessions.h"
 
 namespace {
-const int ALLTYPES[] = {PERIODOGRAPH, DATAGRAPH, RESIDUALSPDGRAM, SPECTRAGRAPH, DATAOVERPLOTGRAPH,
-                        POLEZEROGRAPH, IMPULSEGRAPH, BICYCLEGRAPH, EXTENSIONSGRAPH, 0, 42};
+const int ALLTYPES[] = {PERIODOGRAPH,
+                        DATAGRAPH,
+                        RESIDUALSPDGRAM,
+                        SPECTRAGRAPH,
+                        DATAOVERPLOTGRAPH,
+                        POLEZEROGRAPH,
+                        IMPULSEGRAPH,
+                        BICYCLEGRAPH,
+                        EXTENSIONSGRAPH,
+                        0,
+                        42};
 
 RecordingCanvas paint(SESSION& S, int w = 1920, int h = 1080)
 {
@@ -111,7 +120,8 @@ TEST(PlotWindowPicture, WhatEachGraphTypeDraws)
         const int y0 = s->SCREENBOX.Y0;
         EXPECT_LT(y0, 714);
         EXPECT_TRUE(hasLine(c, {705, y0, 1215, y0}));
-        EXPECT_TRUE(hasLine(c, {705 + 57, y0, 705 + 57, y0 - static_cast<int>(std::nearbyint(348 / (s->PLOTBOX.YUB - s->PLOTBOX.YLB)))}));
+        EXPECT_TRUE(hasLine(c, {705 + 57, y0, 705 + 57,
+                                y0 - static_cast<int>(std::nearbyint(348 / (s->PLOTBOX.YUB - s->PLOTBOX.YLB)))}));
         const auto t = c.texts();
         EXPECT_EQ(std::count(t.begin(), t.end(), "0"), 3);  // 0 of both halves of the vertical scale, 0 of 0-to-pi
     }
@@ -158,8 +168,10 @@ TEST(PlotWindowPicture, WhatEachGraphTypeDraws)
         int blue = 0, turning = 0;
         for (std::size_t k = caption; k < c.calls.size(); ++k) {
             if (c.calls[k].kind != CanvasCall::Kind::Line) continue;
-            if (c.calls[k].colour == CLBLUE) ++blue;
-            else if (c.calls[k].y1 == 366 && c.calls[k].y2 == 714) ++turning;
+            if (c.calls[k].colour == CLBLUE)
+                ++blue;
+            else if (c.calls[k].y1 == 366 && c.calls[k].y2 == 714)
+                ++turning;
         }
         EXPECT_EQ(blue, 509);
         EXPECT_EQ(turning, s->TURNPOINT[0]);

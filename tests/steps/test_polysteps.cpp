@@ -19,12 +19,24 @@ TEST(CoefficientList, TheGeneralTenDigitFormat)
         const char* text;
     };
     const Case cases[] = {
-        {1.5, "1.5"},           {-0.25, "-0.25"},        {0, "0"},
-        {-0.0, "0"},            {0.000001234, "1.234E-6"}, {12345678901.0, "1.23456789E10"},
-        {0.5, "0.5"},           {100, "100"},            {1234567890, "1234567890"},
-        {0.00001234, "0.00001234"}, {1.0 / 3, "0.3333333333"}, {-2.0 / 3, "-0.6666666667"},
-        {9999999999.6, "1E10"}, {-1e-7, "-1E-7"},        {1e20, "1E20"},
-        {123.456, "123.456"},   {2.0000000000004, "2"},  {1.23456789012e-12, "1.23456789E-12"},
+        {1.5, "1.5"},
+        {-0.25, "-0.25"},
+        {0, "0"},
+        {-0.0, "0"},
+        {0.000001234, "1.234E-6"},
+        {12345678901.0, "1.23456789E10"},
+        {0.5, "0.5"},
+        {100, "100"},
+        {1234567890, "1234567890"},
+        {0.00001234, "0.00001234"},
+        {1.0 / 3, "0.3333333333"},
+        {-2.0 / 3, "-0.6666666667"},
+        {9999999999.6, "1E10"},
+        {-1e-7, "-1E-7"},
+        {1e20, "1E20"},
+        {123.456, "123.456"},
+        {2.0000000000004, "2"},
+        {1.23456789012e-12, "1.23456789E-12"},
     };
     for (const Case& c : cases) EXPECT_EQ(GENERALTENDIGITS(c.value), c.text) << c.value;
 }
@@ -159,11 +171,8 @@ TEST_F(PolySteps, FitsAgreeWithTheLeastSquaresReference)
         double max, mid;
     };
     const Case cases[] = {
-        {40, 3, 0, 0, 0},
-        {25, 1, 0, 0, 0},
-        {60, 4, COSINEWGTS, 5, 20},
-        {50, 2, QUADWGTS, 3, 0},
-        {10, 2, CASTLEWGTS, 5, 0},
+        {40, 3, 0, 0, 0},        {25, 1, 0, 0, 0},          {60, 4, COSINEWGTS, 5, 20},
+        {50, 2, QUADWGTS, 3, 0}, {10, 2, CASTLEWGTS, 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.points << " points, degree " << c.degree << ", scheme " << c.scheme);
@@ -190,9 +199,9 @@ TEST_F(PolySteps, FitsAgreeWithTheLeastSquaresReference)
         EXPECT_TRUE(S.WEHAVEAPOLYTREND && S.WEHAVEPOLYRESIDUALS && S.WEHAVETRENDRESIDUALS);
         const auto plots = host.plots();
         ASSERT_GE(plots.size(), 2u);
-        EXPECT_EQ(plots[plots.size() - 2].text,
-                  "A polynomial of degree " + std::to_string(c.degree) + " interpolated through " +
-                      std::to_string(c.points) + " points of gdp");
+        EXPECT_EQ(plots[plots.size() - 2].text, "A polynomial of degree " + std::to_string(c.degree) +
+                                                    " interpolated through " + std::to_string(c.points) +
+                                                    " points of gdp");
         EXPECT_EQ(plots.back().text, "The residual sequence from fitting a polynomial of degree " +
                                          std::to_string(c.degree) + " to " + std::to_string(c.points) +
                                          " points of gdp");
@@ -206,9 +215,10 @@ TEST_F(PolySteps, RefusedFitsChangeNothing)
     S.POLYPARAS.BETA[1] = 0.5;
     auto ones = std::make_unique<LONGVECTOR>();
     EXPECT_FALSE(FITBYORDINARYLEASTSQUARES(S, host, *ones, 4));
-    EXPECT_EQ(host.messages(), std::vector<std::string>{"A polynomial of degree 4 cannot be fitted to 4 data points: at "
-                                                        "least 5 points of positive weight are needed. Nothing has "
-                                                        "been fitted"});
+    EXPECT_EQ(host.messages(),
+              std::vector<std::string>{"A polynomial of degree 4 cannot be fitted to 4 data points: at "
+                                       "least 5 points of positive weight are needed. Nothing has "
+                                       "been fitted"});
     EXPECT_FALSE(FITBYWEIGHTEDLEASTSQUARES(S, host, 2));  // no profile yet
     EXPECT_EQ(host.messages().back(), MSGCHOOSEPROFILE);
     EXPECT_TRUE(host.plots().empty());

@@ -25,7 +25,7 @@ private:
 };
 
 // Skips the running test with a message when there is no comma-decimal locale.
-#define SKIP_WITHOUT_COMMA_LOCALE(guard)                                                                        \
-    if (!(guard).active())                                                                                      \
-    GTEST_SKIP() << "no comma-decimal locale (de_DE.UTF-8) is installed; scripts/deps.sh generates it with "   \
+#define SKIP_WITHOUT_COMMA_LOCALE(guard)                                                                     \
+    if (!(guard).active())                                                                                   \
+    GTEST_SKIP() << "no comma-decimal locale (de_DE.UTF-8) is installed; scripts/deps.sh generates it with " \
                     "locale-gen"

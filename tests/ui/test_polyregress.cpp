@@ -48,7 +48,8 @@ protected:
     // A series with some curvature and noise-like wiggles.
     void giveWiggly(int n)
     {
-        for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 10 + 0.3 * t - 0.01 * t * t + std::sin(1.7 * t) + 0.5 * std::cos(0.4 * t * t);
+        for (int t = 0; t < n; ++t)
+            S.DATAVECTOR[t] = 10 + 0.3 * t - 0.01 * t * t + std::sin(1.7 * t) + 0.5 * std::cos(0.4 * t * t);
         S.DATABOX.NOPUNCT = n;
         S.THEREISDATA = true;
     }
@@ -83,9 +84,9 @@ TEST_F(PolyRegress, TheDegreeBox)
         std::int32_t degree;  // the degree in force afterwards
     };
     const Case cases[] = {
-        {"3", false, "3", 3},  {"0", true, "0", 3},  {"16", true, "16", 3}, {"-3", true, "-3", 3},
-        {"15", false, "15", 15}, {"x", true, "", 15}, {"", true, "", 15},    {"-", false, "-", 15},
-        {"1.5", true, "", 15}, {"123456", true, "", 15}, {"1", false, "1", 1},
+        {"3", false, "3", 3},    {"0", true, "0", 3},      {"16", true, "16", 3}, {"-3", true, "-3", 3},
+        {"15", false, "15", 15}, {"x", true, "", 15},      {"", true, "", 15},    {"-", false, "-", 15},
+        {"1.5", true, "", 15},   {"123456", true, "", 15}, {"1", false, "1", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -417,12 +418,17 @@ TEST_F(PolyWeights, TheWeightBoxes)
         host.clear();
         QLineEdit* box = c.box == Box::MIN ? page.EdtMinWgt : c.box == Box::MAX ? page.EdtMaxWgt : page.EdtMidSegment;
         box->setText(c.text);
-        if (c.box == Box::MIN) page.EdtMinWgtChange();
-        else if (c.box == Box::MAX) page.EdtMaxWgtChange();
-        else page.EdtMidSegmentChange();
+        if (c.box == Box::MIN)
+            page.EdtMinWgtChange();
+        else if (c.box == Box::MAX)
+            page.EdtMaxWgtChange();
+        else
+            page.EdtMidSegmentChange();
         EXPECT_EQ(host.messages(), *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(box->text().toStdString(), c.boxAfter);
-        const double value = c.box == Box::MIN ? S.POLYWEIGHTS.MINWGT : c.box == Box::MAX ? S.POLYWEIGHTS.MAXWGT : S.POLYWEIGHTS.MIDRANGE;
+        const double value = c.box == Box::MIN   ? S.POLYWEIGHTS.MINWGT
+                             : c.box == Box::MAX ? S.POLYWEIGHTS.MAXWGT
+                                                 : S.POLYWEIGHTS.MIDRANGE;
         EXPECT_EQ(value, c.value);
     }
 }
@@ -437,8 +443,8 @@ TEST_F(PolyWeights, ContinueNeedsAProfileAndAMaximumWeight)
     page.EdtMaxWgtChange();  // refused: still no maximum
     page.BtnCONTINUEClick();
     EXPECT_EQ(host.messages(),
-              (std::vector<std::string>{MSGCHOOSEPROFILE, MSGENTERMAXWGT, "The maximum weight must be no less than unity",
-                                        MSGENTERMAXWGT}));
+              (std::vector<std::string>{MSGCHOOSEPROFILE, MSGENTERMAXWGT,
+                                        "The maximum weight must be no less than unity", MSGENTERMAXWGT}));
     EXPECT_TRUE(host.plots().empty());
     EXPECT_FALSE(S.WEHAVEAPOLYTREND);
     EXPECT_FALSE(S.WEHAVEAPOLYTREND);

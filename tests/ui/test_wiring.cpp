@@ -99,7 +99,7 @@ TEST_F(Wiring, PageParameters)
     QApplication::setActiveWindow(&page);
     type(page.edWidth, "9");
     type(page.edHeight, "6");  // the width box lost the focus: checked
-    click(page.BtnRETURN);      // the height box loses it now
+    click(page.BtnRETURN);     // the height box loses it now
     EXPECT_TRUE(host.messages().empty());
     EXPECT_FALSE(page.isVisible());
     EXPECT_FALSE(S.NOPAGEPARAMETERS);
@@ -129,7 +129,8 @@ TEST_F(Wiring, GetTheDataReadsThroughTheReadTheDataPage)
     clickRow(page.ListData, 12);  // too short for a periodogram
     ASSERT_EQ(host.plots().size(), 1u);
     EXPECT_EQ(host.plots()[0].text, "The plot of 3 points of gdp");
-    EXPECT_EQ(host.messages().back(), "There are 3 data points. More points are needed for calculating the periodogram");
+    EXPECT_EQ(host.messages().back(),
+              "There are 3 data points. More points are needed for calculating the periodogram");
     click(page.BtnRETURN);
     EXPECT_FALSE(page.isVisible());
 }
@@ -159,8 +160,8 @@ TEST_F(Wiring, Transforms)
     page.show();
     clickRow(page.TransformList, 0);
     clickRow(page.TransformList, 2);
-    EXPECT_EQ(host.messages(),
-              (std::vector<std::string>{"The data are now mean-adlusted", "You have taken first differences of the data"}));
+    EXPECT_EQ(host.messages(), (std::vector<std::string>{"The data are now mean-adlusted",
+                                                         "You have taken first differences of the data"}));
     EXPECT_EQ(S.DATABOX.NOPUNCT, 3);
     EXPECT_EQ(S.DATANAME, "the first differences of gdp");
 }

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "core/globals.h"
-#include "tests/support/scratch_dir.h"
 #include "tests/support/qt/scripted_page_host.h"
+#include "tests/support/scratch_dir.h"
 
 class UiTest : public ::testing::Test {
 protected:
