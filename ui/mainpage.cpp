@@ -91,14 +91,9 @@ void TFmainpage::openRowPage(int row, bool fromList)
     case 4: openPage<TFplotdata>(); break;
     case 6: openPage<TFperiodgram>(); break;
     case 8: openPage<TFpolyregress>(); break;
-    case 10:
-        // The variable smoothing page opens here.
-        break;
-    case 12:
-        // The FIR filter dialog opens here.
-        break;
-    case 14:
-        // The Wiener-Kolmogorov dialog opens here.
+    case 10:  // the variable smoothing page opens here
+    case 12:  // the FIR filter dialog opens here
+    case 14:  // the Wiener-Kolmogorov dialog opens here
         break;
     case 16:
         // The trend-removal and synthetic-segment dialog opens here; when it

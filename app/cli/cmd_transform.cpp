@@ -48,7 +48,7 @@ int cmdTransform(CliContext& ctx)
         else if (name == "antilog")
             steps.push_back({TRANSFORMITEM::TAKEANTILOGARITHMS, "--antilog"});
         else if (name == "diff") {
-            if (value != "" && value != "1" && value != "2")
+            if (!value.empty() && value != "1" && value != "2")
                 return ctx.usage("--diff takes 1 or 2, not '" + value + "'");
             const std::string option = value.empty() ? "--diff" : "--diff " + value;
             steps.push_back({TRANSFORMITEM::TAKEDIFFERENCES, option});

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "plot/graph.h"
 #include "plot/qt/painter_canvas.h"
@@ -60,7 +61,7 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
     switch (format) {
     case PICTUREFORMAT::PNG: {
         QImage image(width, height, QImage::Format_RGB32);
-        const int dpm = static_cast<int>(PICTUREDPI / 0.0254 + 0.5);
+        const int dpm = static_cast<int>(std::lround(PICTUREDPI / 0.0254));  // dots per metre
         image.setDotsPerMeterX(dpm);
         image.setDotsPerMeterY(dpm);
         {

@@ -367,7 +367,7 @@ TEST_F(Loaded, RefusedReadsChangeNothingAndSayWhy)
 TEST_F(Loaded, FilesThatCannotBeReadChangeNothing)
 {
     const Snapshot before = snapshot(*S);
-    for (std::string name : {scratch.path("missing.txt"), scratch.dir.string()}) {
+    for (const std::string& name : {scratch.path("missing.txt"), scratch.dir.string()}) {
         SCOPED_TRACE(name);
         host.clear();
         const READRESULT r = READDATASAFELY(*S, host, name, S->DATABOX, S->DATAVECTOR, MAXARRAY);
