@@ -26,16 +26,19 @@
 //     and shows the page (ui/pagerequests.cpp), the command-line tool answers
 //     it from its options or refuses, a test answers from its script. Adding a
 //     page that steps may open: a value in PAGE and a case in
-//     ui/pagerequests.cpp.
+//     ui/pagerequests.cpp (and in tests/support/scripted_host.cpp's pageName).
 //   - Checks of an edit box that also colour or empty the box take the box as
-//     an EntryBox (below); a page passes its QLineEdit through pageBox(...)
+//     an EntryBox (below); a page passes its QLineEdit as a LineEditBox
 //     (ui/pagecommon.h), the command-line tool a SilentBox.
 //   - Texts the user sees (messages, captions of the plots a step requests)
 //     live with their step as named constants; list rows, labels and button
 //     texts are the page's own.
 //   - The trendex-cli command of a page builds a session, reads the file with
-//     READTHEDATA (steps/getdatasteps.h) and calls the same steps with its
-//     console host (app/cli/).
+//     READTHEDATA (steps/getdatasteps.h, through cliReadSeries) and calls the
+//     same steps with its console host (app/cli/); a plot the steps request
+//     is kept by the console host for `trendex-cli plot`.
+//   - Tests of a step need no Qt: tests/steps/ with the ScriptedHost of
+//     tests/support/scripted_host.h.
 #pragma once
 
 // The outcome of checking the text of an entry box.

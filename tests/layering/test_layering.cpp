@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,21 +47,33 @@ const std::vector<SourceFile>& projectFiles()
 // The unit of a file: its path without the extension.
 std::string unitOf(const std::string& path) { return path.substr(0, path.find_last_of('.')); }
 
+// What follows "#include" on a line (blanks allowed around the '#'), or empty.
+std::string includeTarget(const std::string& line)
+{
+    std::size_t k = line.find_first_not_of(" \t");
+    if (k == std::string::npos || line[k] != '#') return {};
+    k = line.find_first_not_of(" \t", k + 1);
+    if (k == std::string::npos || line.compare(k, 7, "include") != 0) return {};
+    k = line.find_first_not_of(" \t", k + 7);
+    return k == std::string::npos ? std::string() : line.substr(k);
+}
+
 std::vector<std::string> quotedIncludes(const SourceFile& file)
 {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<std::string> out;
-    std::smatch m;
-    for (const std::string& line : file.lines)
-        if (std::regex_search(line, m, include)) out.push_back(m[1]);
+    for (const std::string& line : file.lines) {
+        const std::string target = includeTarget(line);
+        if (target.size() < 2 || target[0] != '"') continue;
+        const std::size_t end = target.find('"', 1);
+        if (end != std::string::npos) out.push_back(target.substr(1, end - 1));
+    }
     return out;
 }
 
 bool includesQt(const SourceFile& file)
 {
-    static const std::regex qt(R"(^\s*#\s*include\s*<Q)");
     for (const std::string& line : file.lines)
-        if (std::regex_search(line, qt)) return true;
+        if (includeTarget(line).rfind("<Q", 0) == 0) return true;
     return false;
 }
 
