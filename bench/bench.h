@@ -8,8 +8,8 @@
 
 struct BenchCase {
     std::string name;
-    std::string target;            // the speed the case must stay under, in words
-    std::function<void()> run;     // one run of the measured work
+    std::string target;         // the speed the case must stay under, in words
+    std::function<void()> run;  // one run of the measured work
 };
 
 std::vector<BenchCase>& benchRegistry();

@@ -22,7 +22,8 @@ int main(int argc, char** argv)
         // Repeat until about half a second has passed, at least 5 times.
         std::vector<double> times;
         const auto start = std::chrono::steady_clock::now();
-        while (times.size() < 5 || (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500) && times.size() < 100000)) {
+        while (times.size() < 5 ||
+               (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500) && times.size() < 100000)) {
             const auto t0 = std::chrono::steady_clock::now();
             c.run();
             const auto t1 = std::chrono::steady_clock::now();

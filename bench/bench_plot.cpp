@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "bench/bench.h"
+#include "numerics/databox.h"
 #include "plot/captions.h"
 #include "plot/graph.h"
 #include "plot/qt/painter_canvas.h"
-#include "numerics/databox.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {
@@ -36,7 +36,8 @@ SESSION& dataGraphSession()
         STARTSESSION(*s);
         s->BOXWIDTH = 18;
         s->BOXHEIGHT = 12;
-        for (int t = 0; t <= MAXARRAY; ++t) s->PLOTVECTOR[t] = 100 + 0.05 * t + 10 * std::sin(t / 25.0) + std::sin(t * 1.3);
+        for (int t = 0; t <= MAXARRAY; ++t)
+            s->PLOTVECTOR[t] = 100 + 0.05 * t + 10 * std::sin(t / 25.0) + std::sin(t * 1.3);
         s->PLOTBOX.NOPUNCT = MAXARRAY + 1;
         MAKEDATABOX(s->PLOTBOX, s->PLOTVECTOR);
         s->LEGEND = DATALEGEND(s->PLOTBOX, s->DATANAME);

@@ -67,8 +67,7 @@ const BenchRegistrar butterworth("butterworth filter of 2501 points", "400 us", 
     spec.CUTOFF = std::numbers::pi / 4;
     RandomWalk& w = walk();
     Components& c = components();
-    MAKEBUTTERTREND(w.box, c.trendBox, c.residueBox, spec, w.y, c.trend, c.residue, c.trendCycle,
-                    c.trendResiduals);
+    MAKEBUTTERTREND(w.box, c.trendBox, c.residueBox, spec, w.y, c.trend, c.residue, c.trendCycle, c.trendResiduals);
     sink = c.trend[MAXARRAY];
 });
 

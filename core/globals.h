@@ -35,6 +35,16 @@ constexpr int TRIANGLE = 1;
 constexpr int SQUARE = 2;
 constexpr int BELL = 3;
 
+// the weight profiles of the weights page (WEIGHTSCHEME); 0 until one is chosen
+constexpr std::int32_t CONSTANTWGTS = 1;  // uniform
+constexpr std::int32_t COSINEWGTS = 2;    // cosine bell
+constexpr std::int32_t QUADWGTS = 3;      // quadratic
+constexpr std::int32_t CASTLEWGTS = 4;    // crenellated
+
+// A series of at least this many points is long enough for a periodogram
+// (ENOUGHDATA).
+constexpr std::int32_t ENOUGHPOINTS = 16;
+
 // choices of the Wiener-Kolmogorov impulse page
 constexpr int PULSERESPONSE = 1;
 constexpr int COEFFICIENTS = 2;
@@ -164,6 +174,19 @@ struct POLYPARAMETERS {
     std::int32_t TSTART = 0;
 };
 
+// What the weights page keeps from one opening to the next: the profile, the
+// weights it made and the values last accepted in its boxes.
+struct POLYWEIGHTSTATE {
+    LONGVECTOR POLYWGTS;
+    double MINWGT = 0;    // on the middle segment
+    double MAXWGT = 0;    // at the two ends
+    double MIDRANGE = 0;  // length of the middle segment, per cent of the sample
+    std::int32_t WEIGHTSCHEME = 0;
+    // Whether a maximum weight has been accepted since a profile button last
+    // asked for one.
+    bool MAXWGTENTERED = false;
+};
+
 // ---- the session state -------------------------------------------------------
 // One instance lives for the whole run of the program and is handed by
 // reference to every page and to the routines that need it.
@@ -226,6 +249,9 @@ struct SESSION {
     // session start): whether the last check of each size box passed.
     bool VALIDWDT = false;
     bool VALIDHGT = false;
+    // Kept by the weights page for the whole run (not reset by a session
+    // start): all zero until the page is first used.
+    POLYWEIGHTSTATE POLYWEIGHTS;
 
     // Markers of the extension graph, written by the extension routines.
     std::int32_t TVERT = 0;
@@ -238,6 +264,16 @@ inline constexpr const char* DEFAULTDATANAME = "an unnamed series";
 
 // The reset done each time the start page becomes active.
 void STARTSESSION(SESSION& s);
+
+// The limits of the frame size in centimetres. A centimetre is 72 / 2.54
+// pixels across (a point of 1/72 inch each) and 29 pixels down.
+constexpr double MINBOXWIDTH = 6;
+constexpr double MAXBOXWIDTH = 18;
+constexpr double MINBOXHEIGHT = 4;
+constexpr double MAXBOXHEIGHT = 12;
+constexpr double POINTSPERINCH = 72;
+constexpr double CMPERINCH = 2.54;
+constexpr double PIXELSDOWN = 29;
 
 // Centres a frame of BOXWIDTH x BOXHEIGHT centimetres on (XC, YC).
 void INITIALISEIBOX(IBOX& SCREENBOX, double& BOXWIDTH, double& BOXHEIGHT);

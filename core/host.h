@@ -1,11 +1,28 @@
 // The only door to the user. Routines that must talk to the user (the data
-// reader's questions and notices) and every page receive a Host; the desktop
-// program answers with message boxes and file dialogs, the command-line tool
-// from its options, and the tests from a script.
+// reader's questions and notices) and the steps that pages and the
+// command-line tool run receive a Host: the desktop program answers with
+// message boxes, file dialogs, the plot window and its pages, the
+// command-line tool from its options, and the tests from a script.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+
+struct SESSION;
+
+// The pages a step may ask the host to show (see Host::requestPage).
+enum class PAGE {
+    GETTHEDATA,   // the get-the-data menu
+    READTHEDATA,  // the read-the-data dialog
+};
+
+struct PAGEREQUEST {
+    PAGE page = PAGE::GETTHEDATA;
+    // READTHEDATA: the count of observations the dialog shows when it is not
+    // DATABOX.NOPUNCT (a read that stored nothing shows 0); -1 otherwise.
+    std::int32_t shownCount = -1;
+};
 
 class Host {
 public:
@@ -23,4 +40,13 @@ public:
     virtual std::optional<std::string> openFile(const std::string& filter) = 0;
     // A file-save dialog with no filter and no default name.
     virtual std::optional<std::string> saveFile() = 0;
+    // Shows the full-screen plot window, which draws GRAPHTYPE with LEGEND
+    // from the session state, and returns when the user closes it.
+    virtual void showPlot(SESSION& S) = 0;
+    // Shows one of the program's pages modally over the current one and
+    // returns when it closes; true when the page was shown and left as the
+    // page's own exit leaves it (the command-line tool answers a page from its
+    // options and returns false when those answers were refused, or for a
+    // page it cannot answer).
+    virtual bool requestPage(SESSION& S, const PAGEREQUEST& request) = 0;
 };

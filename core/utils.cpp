@@ -65,8 +65,10 @@ bool DECIMALSTRING(const std::string& THESTRING)
     int stops = first == '.' ? 1 : 0;
     for (std::size_t k = 1; k < THESTRING.size(); ++k) {
         const char c = THESTRING[k];
-        if (c == '.') ++stops;
-        else if (!isDigit(c)) return false;
+        if (c == '.')
+            ++stops;
+        else if (!isDigit(c))
+            return false;
     }
     return stops <= 1;
 }
@@ -95,10 +97,14 @@ void TALLYPOINTS(double RANGE, double& TALY)
         TRNC = std::nearbyint(FACT * RANGE);
         FACT = 1 / FACT;
     }
-    if (TRNC >= 10 && TRNC <= 14) TALY = 2.5 * FACT;
-    else if (TRNC >= 15 && TRNC <= 29) TALY = 5 * FACT;
-    else if (TRNC >= 30 && TRNC <= 59) TALY = 10 * FACT;
-    else if (TRNC >= 60 && TRNC <= 100) TALY = 20 * FACT;
+    if (TRNC >= 10 && TRNC <= 14)
+        TALY = 2.5 * FACT;
+    else if (TRNC >= 15 && TRNC <= 29)
+        TALY = 5 * FACT;
+    else if (TRNC >= 30 && TRNC <= 59)
+        TALY = 10 * FACT;
+    else if (TRNC >= 60 && TRNC <= 100)
+        TALY = 20 * FACT;
 }
 
 std::string TALYTOSTRING(double THENUMBER)
@@ -135,8 +141,10 @@ std::string TALYTOSTRING(double THENUMBER)
         out = digits;
     } else {
         while (!digits.empty() && digits.back() == '0') digits.pop_back();
-        if (R > 1) digits.insert(1, ".");
-        else digits += ".0";
+        if (R > 1)
+            digits.insert(1, ".");
+        else
+            digits += ".0";
         if (P != 0) {
             digits += 'e';
             if (P > 0) digits += '+';
@@ -160,10 +168,14 @@ bool TEXTTODOUBLE(const std::string& text, double& value)
     bool digit = false;
     int stops = 0;
     for (const char* p = begin; p != end; ++p) {
-        if (*p >= '0' && *p <= '9') digit = true;
-        else if (*p == '.') ++stops;
-        else if (*p == '-' && p == begin && begin == text.data()) continue;
-        else return false;
+        if (*p >= '0' && *p <= '9')
+            digit = true;
+        else if (*p == '.')
+            ++stops;
+        else if (*p == '-' && p == begin && begin == text.data())
+            continue;
+        else
+            return false;
     }
     if (!digit || stops > 1) return false;
     double v = 0;
@@ -171,4 +183,56 @@ bool TEXTTODOUBLE(const std::string& text, double& value)
     if (res.ec != std::errc() || res.ptr != end || !std::isfinite(v)) return false;
     value = v;
     return true;
+}
+
+namespace {
+// The length of the UTF-8 sequence that starts at text[at], or 0 when none
+// valid starts there.
+std::size_t utf8Sequence(const std::string& text, std::size_t at)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned int code = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(at + k) & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (byte(at + k) & 0x3Fu);
+    }
+    // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+    constexpr unsigned int SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < SMALLEST[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
+    return length;
+}
+}  // namespace
+
+std::vector<std::size_t> CHARACTERSTARTS(const std::string& text)
+{
+    std::vector<std::size_t> starts;
+    starts.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8Sequence(text, at);
+        if (length == 0) {
+            // Not UTF-8: one character per byte.
+            starts.clear();
+            for (std::size_t k = 0; k < text.size(); ++k) starts.push_back(k);
+            return starts;
+        }
+        starts.push_back(at);
+        at += length;
+    }
+    return starts;
 }

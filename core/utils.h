@@ -1,9 +1,11 @@
 // Small routines on text and numbers shared by the reader, the pages and the
-// plots. All work on 8-bit text and report no errors.
+// plots. All work on 8-bit text and report no errors; numbers are read and
+// written with the full stop whatever the locale.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 bool THESTRINGCONTAINS(const std::string& SUBSTRING, const std::string& THESTRING);
 void STRIPLEADINGBLANKS(std::string& THESTRING);   // tab, line feed, space
@@ -28,3 +30,9 @@ std::string TALYTOSTRING(double THENUMBER);
 // nothing else. False for anything else, for an empty text and for a value
 // that is not finite.
 bool TEXTTODOUBLE(const std::string& text, double& value);
+
+// The byte offsets at which the characters of a text begin: each character of
+// UTF-8 text (as the pages and the command line hand over names) counts once
+// however many bytes it takes; a text that is not valid UTF-8 is taken as
+// 8-bit text, one character per byte, as the canvases show it.
+std::vector<std::size_t> CHARACTERSTARTS(const std::string& text);

@@ -66,8 +66,7 @@ std::int16_t LINESTATUS(const std::string& THELINE)
     return NUMERICLINE;
 }
 
-NUMBERLINE READANUMERICLINE(const std::string& THELINE, std::int32_t& FOUNDNO, VECTOR& NUMBERVEC,
-                            std::string& BADPIECE)
+NUMBERLINE READANUMERICLINE(const std::string& THELINE, std::int32_t& FOUNDNO, VECTOR& NUMBERVEC, std::string& BADPIECE)
 {
     std::string line = THELINE;
     REPLACEEVERYCASEOF(",", " ", line);
@@ -105,7 +104,7 @@ class LineSource {
 public:
     explicit LineSource(std::FILE* f) : file(f) {}
 
-    enum Result { LINE, TOOLONG, FAILED };
+    enum class Result { READ, TOOLONG, FAILED };
 
     Result next(std::string& line)
     {
@@ -119,11 +118,11 @@ public:
                 if (d != '\n' && d != EOF) std::ungetc(d, file);
                 break;
             }
-            if (line.size() >= MAXLINELENGTH) return TOOLONG;
+            if (line.size() >= MAXLINELENGTH) return Result::TOOLONG;
             line += static_cast<char>(c);
         }
-        if (std::ferror(file)) return FAILED;
-        return LINE;
+        if (std::ferror(file)) return Result::FAILED;
+        return Result::READ;
     }
 
     bool atEnd()
@@ -134,7 +133,7 @@ public:
         return false;
     }
 
-    bool failed() const { return std::ferror(file) != 0; }
+    bool hadError() const { return std::ferror(file) != 0; }
 
 private:
     std::FILE* file;
@@ -144,8 +143,10 @@ std::string visiblePiece(const std::string& piece)
 {
     std::string shown;
     for (const char c : piece) {
-        if (c == '\t') shown += "<tab>";
-        else shown += c;
+        if (c == '\t')
+            shown += "<tab>";
+        else
+            shown += c;
     }
     if (shown.size() > 40) shown = shown.substr(0, 24) + "... (" + std::to_string(piece.size()) + " characters)";
     return shown;
@@ -160,9 +161,12 @@ bool writtenAsNumber(const std::string& piece)
     bool digit = false;
     int stops = 0;
     for (; k < piece.size(); ++k) {
-        if (piece[k] >= '0' && piece[k] <= '9') digit = true;
-        else if (piece[k] == '.') ++stops;
-        else return false;
+        if (piece[k] >= '0' && piece[k] <= '9')
+            digit = true;
+        else if (piece[k] == '.')
+            ++stops;
+        else
+            return false;
     }
     return digit && stops <= 1;
 }
@@ -175,13 +179,13 @@ std::string refusal(const std::string& what)
 
 }  // namespace
 
-READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBOX& REALBOX,
-                          LONGVECTOR& DATAVECTOR, std::int32_t MAXARRAY)
+READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAME, RBOX& REALBOX,
+                          LONGVECTOR& DATAVECTOR, std::int32_t CAPACITY)
 {
     READRESULT result;
     // Never fill past the end of a series, whatever the caller passes.
-    if (MAXARRAY > LONGVECTOR::HIGH) MAXARRAY = LONGVECTOR::HIGH;
-    if (MAXARRAY < 0) MAXARRAY = 0;
+    if (CAPACITY > LONGVECTOR::HIGH) CAPACITY = LONGVECTOR::HIGH;
+    if (CAPACITY < 0) CAPACITY = 0;
 
     // A read that delivers nothing keeps the session's series; with no series
     // loaded, the record is marked empty so that a series left over from
@@ -205,20 +209,20 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
     LAYOUT layout = LAYOUT::NONE;
     std::int32_t I = -1;
     std::int32_t LINENUMBER = 0;
-    std::vector<double> observation(static_cast<std::size_t>(MAXARRAY) + 1, 0.0);
-    std::vector<double> index(static_cast<std::size_t>(MAXARRAY) + 1, 0.0);
+    std::vector<double> observation(static_cast<std::size_t>(CAPACITY) + 1, 0.0);
+    std::vector<double> index(static_cast<std::size_t>(CAPACITY) + 1, 0.0);
     VECTOR NUMBERVEC;
     std::string line;
     std::string refused;  // the reason of a refusal, empty while all is well
 
-    while (!QUIT && I < MAXARRAY) {
+    while (!QUIT && I < CAPACITY) {
         const LineSource::Result got = source.next(line);
         LINENUMBER = LINENUMBER + 1;
-        if (got == LineSource::FAILED) {
+        if (got == LineSource::Result::FAILED) {
             refused = "The file " + DATAFILENAME + " could not be read: " + std::strerror(errno) + ".";
             break;
         }
-        if (got == LineSource::TOOLONG) {
+        if (got == LineSource::Result::TOOLONG) {
             refused = "Line " + INTEGERTOSTRING(LINENUMBER) + " of the file is longer than " +
                       std::to_string(MAXLINELENGTH) + " characters.";
             break;
@@ -227,11 +231,11 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
         REMOVECOMMAS(line);
 
         if (STATUSOFLINE == NONNUMERIC) {
-            if (!ALPHAALERT && LINENUMBER <= 5) {
+            if (!ALPHAALERT && LINENUMBER <= MAXHEADERLINES) {
                 host.message(MSGALERT);
                 ALPHAALERT = true;
             }
-            if (LINENUMBER > 5) {
+            if (LINENUMBER > MAXHEADERLINES) {
                 host.message(MSGABORT);
                 QUIT = true;
                 GOFORIT = false;
@@ -241,8 +245,9 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
             std::string piece;
             const NUMBERLINE numbers = READANUMERICLINE(line, FOUNDNO, NUMBERVEC, piece);
             if (numbers == NUMBERLINE::BADPIECE) {
-                refused = "Line " + INTEGERTOSTRING(LINENUMBER) + " of the file holds \"" + visiblePiece(piece) +
-                          (writtenAsNumber(piece) ? "\", a number too large to be held." : "\", which is not a number.");
+                refused =
+                    "Line " + INTEGERTOSTRING(LINENUMBER) + " of the file holds \"" + visiblePiece(piece) +
+                    (writtenAsNumber(piece) ? "\", a number too large to be held." : "\", which is not a number.");
                 break;
             }
             if (numbers == NUMBERLINE::TOOMANY) {
@@ -250,7 +255,7 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
                           INTEGERTOSTRING(MAXNUMBERSONALINE) + " numbers, the most that one line may hold.";
                 break;
             }
-            if (I + FOUNDNO > MAXARRAY) QUIT = true;
+            if (I + FOUNDNO > CAPACITY) QUIT = true;
 
             if (!GOFORIT) {
                 if (FOUNDNO == 1) {
@@ -305,7 +310,7 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
 
         if (source.atEnd()) QUIT = true;
     }
-    if (refused.empty() && source.failed())
+    if (refused.empty() && source.hadError())
         refused = "The file " + DATAFILENAME + " could not be read: " + std::strerror(errno) + ".";
     std::fclose(file);
 
@@ -324,14 +329,17 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
         bool linear = true;
         bool monotonic = true;
         const double first = NOPUNCT >= 2 ? index[1] - index[0] : 0;
-        for (std::int32_t i = 1; i < NOPUNCT; ++i) {
-            const double INCREMENT = index[i] - index[i - 1];
+        for (std::int32_t J = 1; J < NOPUNCT; ++J) {
+            const double INCREMENT = index[J] - index[J - 1];
             if (INCREMENT != first) linear = false;
             if (INCREMENT < 0) monotonic = false;
         }
-        if (linear) host.message(MSGLINEARINDEX);
-        else if (monotonic) host.message(MSGMONOTONICINDEX);
-        else host.message(MSGNONMONOTONICINDEX);
+        if (linear)
+            host.message(MSGLINEARINDEX);
+        else if (monotonic)
+            host.message(MSGMONOTONICINDEX);
+        else
+            host.message(MSGNONMONOTONICINDEX);
     }
 
     if (NOPUNCT < 1) {
@@ -340,14 +348,14 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBO
     }
 
     // The read delivered a series: only now is the session touched.
-    for (std::int32_t i = 0; i < NOPUNCT; ++i) DATAVECTOR[i] = observation[static_cast<std::size_t>(i)];
+    for (std::int32_t J = 0; J < NOPUNCT; ++J) DATAVECTOR[J] = observation[static_cast<std::size_t>(J)];
     REALBOX.NOPUNCT = NOPUNCT;
     MAKEDATABOX(REALBOX, DATAVECTOR);
     REALBOX.EXTRA = 0;
     REALBOX.DIFFORDER = 0;
     S.MEANADJUSTEDDATA = false;
     S.THEREISDATA = true;
-    S.ENOUGHDATA = NOPUNCT >= 16;
+    S.ENOUGHDATA = NOPUNCT >= ENOUGHPOINTS;
     S.LOGSTAKEN = false;
     S.BADELEMENTS = false;
     S.WEHAVEAPOLYTREND = false;

@@ -12,6 +12,9 @@
 constexpr std::int16_t NUMERICLINE = 1;
 constexpr std::int16_t NONNUMERIC = 3;
 
+// Non-numeric lines within the first this many lines are a header.
+constexpr std::int32_t MAXHEADERLINES = 5;
+
 // At most this many numbers are taken from one line; a line with more is
 // refused (the read stops and nothing changes).
 constexpr int MAXNUMBERSONALINE = 200;
@@ -52,20 +55,20 @@ NUMBERLINE READANUMERICLINE(const std::string& THELINE, std::int32_t& FOUNDNO, V
 
 // Reads DATAFILENAME into DATAVECTOR and REALBOX (the session's DATAVECTOR and
 // DATABOX), computes the statistics and the slope test and sets the session's
-// data flags. MAXARRAY is the highest index to fill (the program passes 2500).
+// data flags. CAPACITY is the highest index to fill (the program passes MAXARRAY).
 // Everything is read into local storage first: a refused read changes nothing
 // in the session, and a read that stores no observation keeps the series the
 // session had (when no series is loaded, DATABOX.NOPUNCT is left at 0).
-READRESULT READDATASAFELY(SESSION& S, Host& host, std::string& DATAFILENAME, RBOX& REALBOX,
-                          LONGVECTOR& DATAVECTOR, std::int32_t MAXARRAY);
+READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAME, RBOX& REALBOX,
+                          LONGVECTOR& DATAVECTOR, std::int32_t CAPACITY);
 
 // The texts the reader shows (CR is a carriage return, shown as a line break).
-extern const std::string MSGALERT;              // non-numeric line in the header
-extern const std::string MSGABORT;              // non-numeric line after the header
-extern const std::string MSGUNIVARIATE;         // the first numeric line holds one number
-extern const std::string MSGINDEXED;            // ... two numbers
-std::string MSGJOINING(std::int32_t count);     // ... any other count: join the lines?
-extern const std::string MSGDISCONTINUED;       // the user declined to join
+extern const std::string MSGALERT;           // non-numeric line in the header
+extern const std::string MSGABORT;           // non-numeric line after the header
+extern const std::string MSGUNIVARIATE;      // the first numeric line holds one number
+extern const std::string MSGINDEXED;         // ... two numbers
+std::string MSGJOINING(std::int32_t count);  // ... any other count: join the lines?
+extern const std::string MSGDISCONTINUED;    // the user declined to join
 extern const std::string MSGLINEARINDEX;
 extern const std::string MSGMONOTONICINDEX;
 extern const std::string MSGNONMONOTONICINDEX;

@@ -14,7 +14,7 @@
 bool FORMATVALUE(double value, int digits, std::string& text)
 {
     if (!std::isfinite(value)) return false;
-    if (value == 0) value = 0;  // no minus sign on a negative zero
+    if (value == 0) value = 0;     // no minus sign on a negative zero
     if (digits > 17) digits = 17;  // 17 significant digits hold every double exactly
     char buf[400];
     std::to_chars_result res{};
@@ -38,8 +38,8 @@ bool FORMATVALUE(double value, int digits, std::string& text)
     return true;
 }
 
-bool SAVEDATAVECTOR(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, const std::string& DATAFILENAME, std::string& error,
-                    int digits)
+bool SAVEDATAVECTOR(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, const std::string& DATAFILENAME,
+                    std::string& error, int digits)
 {
     std::string content;
     std::string value;
@@ -59,17 +59,17 @@ bool SAVEDATAVECTOR(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, const std::string& DA
 bool SAVEPOINTS(const POINTSVECTOR& POINTS, int count, const std::string& FILENAME, std::string& error, int digits)
 {
     std::string content;
-    std::string x;
-    std::string y;
+    std::string xText;
+    std::string yText;
     const int n = std::min<int>(count, POINTSVECTOR::HIGH + 1);
     for (int t = 0; t < n; ++t) {
-        if (!FORMATVALUE(POINTS[t].X, digits, x) || !FORMATVALUE(POINTS[t].Y, digits, y)) {
+        if (!FORMATVALUE(POINTS[t].X, digits, xText) || !FORMATVALUE(POINTS[t].Y, digits, yText)) {
             error = "point " + std::to_string(t) + " is not a finite number";
             return false;
         }
-        content += x;
+        content += xText;
         content += ' ';
-        content += y;
+        content += yText;
         content += "\r\n";
     }
     return WRITETEXTFILEATOMICALLY(FILENAME, content, error);

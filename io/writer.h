@@ -18,13 +18,12 @@ bool FORMATVALUE(double value, int digits, std::string& text);
 // carriage return and line feed. On failure returns false with the system's
 // reason in error (or a note that a value is not finite); an existing file of
 // that name is then untouched.
-bool SAVEDATAVECTOR(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, const std::string& DATAFILENAME, std::string& error,
-                    int digits = 0);
+bool SAVEDATAVECTOR(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, const std::string& DATAFILENAME,
+                    std::string& error, int digits = 0);
 
 // Writes POINTS[0 .. count - 1] as two columns, X then Y separated by a blank,
 // each formatted as FORMATVALUE does, lines ended by CR LF.
-bool SAVEPOINTS(const POINTSVECTOR& POINTS, int count, const std::string& FILENAME, std::string& error,
-                int digits = 0);
+bool SAVEPOINTS(const POINTSVECTOR& POINTS, int count, const std::string& FILENAME, std::string& error, int digits = 0);
 
 // Writes content to path through a temporary file beside it, flushed to disk
 // and then renamed over path. On failure the temporary file is removed, path

@@ -1,10 +1,9 @@
 #include "numerics/complexmath.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-constexpr double PI = 3.141592653589793;
-
 // The guard shared by the two powers: |X| below 1E-35 gives 0; otherwise the
 // exponent L = N ln|X| is held within -80 to 80.
 double guardedPower(double X, double N)
@@ -40,9 +39,11 @@ std::int32_t SIGN(double ALPHA) { return ALPHA < 0 ? -1 : 1; }
 double THEARGUMENT(COMPLEX THEPOINT)
 {
     double THETA;
-    if (THEPOINT.RE == 0) THETA = SIGN(THEPOINT.IM) * PI / 2;
-    else THETA = std::atan(THEPOINT.IM / THEPOINT.RE);
-    if (THEPOINT.RE < 0) THETA += SIGN(THEPOINT.IM) * PI;
+    if (THEPOINT.RE == 0)
+        THETA = SIGN(THEPOINT.IM) * std::numbers::pi / 2;
+    else
+        THETA = std::atan(THEPOINT.IM / THEPOINT.RE);
+    if (THEPOINT.RE < 0) THETA += SIGN(THEPOINT.IM) * std::numbers::pi;
     return THETA;
 }
 
@@ -96,11 +97,11 @@ void COMPLEXPOLY(const COMPLEXVECTOR& A, std::int32_t P, COMPLEX Z, COMPLEX& G0,
         G0 = A[0];
         return;
     }
-    if (P > 20) P = 20;  // a COMPLEXVECTOR holds at most degree 20
+    if (P > COMPLEXVECTOR::HIGH) P = COMPLEXVECTOR::HIGH;  // the highest degree a COMPLEXVECTOR holds
     // Work on a copy of the coefficients so that B may be the same array as A.
-    COMPLEX COEF[21];
+    COMPLEX COEF[COMPLEXVECTOR::HIGH + 1];
     for (std::int32_t J = 0; J <= P; ++J) COEF[J] = A[J];
-    COMPLEX Q[21];
+    COMPLEX Q[COMPLEXVECTOR::HIGH + 1];
     Q[P - 1] = COEF[P];
     for (std::int32_t I = 1; I <= P - 1; ++I) {
         const std::int32_t J = P - I;

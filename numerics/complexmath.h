@@ -22,8 +22,8 @@ double RMIN(double X, double Y);
 double POWER(double X, std::int32_t N);
 double REALPOWER(double X, double N);
 
-double TAN(double THETA);    // sin/cos, unguarded
-double COTAN(double THETA);  // cos/sin with the sine held at least 1E-35 in modulus
+double TAN(double THETA);         // sin/cos, unguarded
+double COTAN(double THETA);       // cos/sin with the sine held at least 1E-35 in modulus
 std::int32_t SIGN(double ALPHA);  // -1 for a negative value, +1 otherwise (zero included)
 
 // Argument in (-pi, pi]; the argument of 0 is +pi/2.
@@ -34,10 +34,10 @@ void COMPLEXTOPOLAR(COMPLEX COMPLEXPOINT, POLAR& POLARPOINT);
 void POLARTOCOMPLEX(POLAR POLARPOINT, COMPLEX& COMPLEXPOINT);
 
 void COMPLEXADD(COMPLEX A, COMPLEX B, COMPLEX& RESULT);
-void COMPLEXSUB(COMPLEX A, COMPLEX B, COMPLEX& RESULT);   // A - B
+void COMPLEXSUB(COMPLEX A, COMPLEX B, COMPLEX& RESULT);  // A - B
 void COMPLEXMULT(COMPLEX A, COMPLEX B, COMPLEX& RESULT);
-void COMPLEXDIV(COMPLEX A, COMPLEX B, COMPLEX& RESULT);   // A / B; B must not be 0
-void COMPLEXSQRT(COMPLEX A, COMPLEX& RESULT);             // principal root, real part >= 0
+void COMPLEXDIV(COMPLEX A, COMPLEX B, COMPLEX& RESULT);  // A / B; B must not be 0
+void COMPLEXSQRT(COMPLEX A, COMPLEX& RESULT);            // principal root, real part >= 0
 
 // Value G0 of the polynomial A[0] + A[1] z + ... + A[P] z^P at Z, and the
 // quotient B[0..P-1] of its division by (z - Z). P is at least 1; elements of

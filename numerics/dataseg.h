@@ -45,4 +45,4 @@ bool CENTRALISEDDIFFERNCES(RBOX& DATABOX, LONGVECTOR& DATAVECTOR);
 // fewer than 2Q points, Q := n div 2 so that the two ends do not overlap.
 // With fewer than 2 points there is no line: ALPHA := the single value (or 0),
 // BETA := 0, and false is returned. The series and its record are not changed.
-bool ENDYEARINTERPOLATION(double& ALPHA, double& BETA, RBOX& DATABOX, LONGVECTOR& DATAVECTOR);
+bool ENDYEARINTERPOLATION(double& ALPHA, double& BETA, const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR);

@@ -146,9 +146,8 @@ double SEASFILTERGAIN(double OMEGA, std::int32_t S, const VECTOR& NUMERATOR, con
     return static_cast<double>(numer / denom);
 }
 
-void GETFILTERGAINVECTOR(const FILTERRECORD& FILTERSPEC, RBOX& FILTERBOX, const IBOX& SCREENBOX,
-                         const VECTOR& FIRVEC, const VECTOR& NUMERATOR, const VECTOR& DENOMINATOR,
-                         LONGVECTOR& DATAVECTOR)
+void GETFILTERGAINVECTOR(const FILTERRECORD& FILTERSPEC, RBOX& FILTERBOX, const IBOX& SCREENBOX, const VECTOR& FIRVEC,
+                         const VECTOR& NUMERATOR, const VECTOR& DENOMINATOR, LONGVECTOR& DATAVECTOR)
 {
     std::int32_t BOXWDT = SCREENBOX.X2 - SCREENBOX.X1;
     if (BOXWDT < 0) BOXWDT = 0;

@@ -81,6 +81,5 @@ double SEASFILTERGAIN(double OMEGA, std::int32_t S, const VECTOR& NUMERATOR, con
 // holds 0); its other fields are kept. A frame wider than MAXARRAY pixels is
 // sampled at MAXARRAY + 1 points over the same range; a frame of negative width
 // counts as width 0.
-void GETFILTERGAINVECTOR(const FILTERRECORD& FILTERSPEC, RBOX& FILTERBOX, const IBOX& SCREENBOX,
-                         const VECTOR& FIRVEC, const VECTOR& NUMERATOR, const VECTOR& DENOMINATOR,
-                         LONGVECTOR& DATAVECTOR);
+void GETFILTERGAINVECTOR(const FILTERRECORD& FILTERSPEC, RBOX& FILTERBOX, const IBOX& SCREENBOX, const VECTOR& FIRVEC,
+                         const VECTOR& NUMERATOR, const VECTOR& DENOMINATOR, LONGVECTOR& DATAVECTOR);

@@ -58,8 +58,8 @@ void BUTTERFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPER
 
 // The same with HODRICKPRESCOTTGAIN(FILTERSPEC, j FOURIERINC)
 // (SMOOTHINGPARAMETER).
-void HPFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC,
-                          FOURIERVEC& ALPHA, FOURIERVEC& BETA);
+void HPFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC, FOURIERVEC& ALPHA,
+                          FOURIERVEC& BETA);
 
 // The three routines below set ALPHA[0] := BETA[0] := 0 and multiply ALPHA[j]
 // and BETA[j], j = 1 .. the given upper index, by G(j FOURIERINC): the filter's
@@ -73,8 +73,8 @@ void INFLATEBUTTERORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUIST
 
 // Hodrick-Prescott, lambda = SMOOTHINGPARAMETER, X = 2 sin(omega/2):
 // G = lambda X^2 / (1 + lambda X^4).
-void INFLATEHPORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC,
-                        FOURIERVEC& ALPHA, FOURIERVEC& BETA);
+void INFLATEHPORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC, FOURIERVEC& ALPHA,
+                        FOURIERVEC& BETA);
 
 // Binomial, n = FILTERORDER: G = (1 - cos(omega/2)^n) / (2 sin(omega/2))^2.
 void INFLATEBINOMIALORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUISTINT, double FOURIERINC,

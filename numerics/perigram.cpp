@@ -2,13 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "numerics/complexmath.h"
 #include "numerics/unitroots.h"
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 // Largest factor a stage may have.
 constexpr int MAXFACTOR = 24;
@@ -387,9 +386,9 @@ void MIXEDRADIXCORE(LONGVECTOR& YREAL, LONGVECTOR& YIMAG, IVECTOR& N, IVECTOR& P
         const FACTORVECTOR& COSINE = roots.COSINE[n];
         const FACTORVECTOR& SINE = roots.SINE[n];
         switch (n) {
-            case 2: STAGE<2>(n, P[L], Q[L], L < G, COSINE, SINE, plan, YREAL, YIMAG); break;
-            case 5: STAGE<5>(n, P[L], Q[L], L < G, COSINE, SINE, plan, YREAL, YIMAG); break;
-            default: STAGE<0>(n, P[L], Q[L], L < G, COSINE, SINE, plan, YREAL, YIMAG); break;
+        case 2: STAGE<2>(n, P[L], Q[L], L < G, COSINE, SINE, plan, YREAL, YIMAG); break;
+        case 5: STAGE<5>(n, P[L], Q[L], L < G, COSINE, SINE, plan, YREAL, YIMAG); break;
+        default: STAGE<0>(n, P[L], Q[L], L < G, COSINE, SINE, plan, YREAL, YIMAG); break;
         }
     }
 }
@@ -461,11 +460,11 @@ void PERIODOGRAM(const LONGVECTOR& XI, POINTSVECTOR& SPEC, double& MAXI, std::in
     if (NCAP < 2 || NCAP > MAXARRAY + 1) return;
     const std::int32_t NOVER2 = NCAP / 2;
     const double SCALE = 2.0 * NCAP;
-    const double INCREMENT = PI / NOVER2;
+    const double INCREMENT = std::numbers::pi / NOVER2;
 
     SPEC[0].X = 0;
     SPEC[0].Y = SCALE * XI[0] * XI[0];
-    SPEC[NOVER2].X = PI;
+    SPEC[NOVER2].X = std::numbers::pi;
     SPEC[NOVER2].Y = SCALE * XI[NOVER2] * XI[NOVER2];
 
     double OMEGA = 0;
@@ -477,10 +476,10 @@ void PERIODOGRAM(const LONGVECTOR& XI, POINTSVECTOR& SPEC, double& MAXI, std::in
     }
 }
 
-bool MAKEPERIODOGRAMVECTOR(RBOX& DATABOX, RBOX& SPECTRABOX, IBOX& SCREENBOX, IBOX& POSTBOX, LONGVECTOR& DATAVECTOR,
-                           POINTSVECTOR& SPECTRAVECTOR)
+bool MAKEPERIODOGRAMVECTOR(const RBOX& DATABOX, RBOX& SPECTRABOX, IBOX& SCREENBOX, const IBOX& POSTBOX,
+                           const LONGVECTOR& DATAVECTOR, POINTSVECTOR& SPECTRAVECTOR)
 {
-    if (DATABOX.NOPUNCT < 16) return false;
+    if (DATABOX.NOPUNCT < ENOUGHPOINTS) return false;
     const std::int32_t n = DATABOX.NOPUNCT > MAXARRAY + 1 ? MAXARRAY + 1 : DATABOX.NOPUNCT;
 
     // The mean of the whole record is removed, even when fewer points enter
@@ -496,14 +495,14 @@ bool MAKEPERIODOGRAMVECTOR(RBOX& DATABOX, RBOX& SPECTRABOX, IBOX& SCREENBOX, IBO
     double MAXI = 0;
     PERIODOGRAM(XI, SPECTRAVECTOR, MAXI, NCAP);
 
-    SPECTRABOX.XMAX = PI;
+    SPECTRABOX.XMAX = std::numbers::pi;
     SPECTRABOX.XMIN = 0;
     SPECTRABOX.YMAX = MAXI;
     SPECTRABOX.YMIN = 0;
     SPECTRABOX.YUB = MAXI;
     SPECTRABOX.YLB = 0;
     SPECTRABOX.XLB = 0;
-    SPECTRABOX.XRB = PI;
+    SPECTRABOX.XRB = std::numbers::pi;
     SPECTRABOX.NOPUNCT = TCAP + 1;
     SCREENBOX.XAXIS = false;
     return true;

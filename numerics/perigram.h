@@ -60,6 +60,6 @@ void PERIODOGRAM(const LONGVECTOR& XI, POINTSVECTOR& SPEC, double& MAXI, std::in
 // The periodogram of DATAVECTOR (mean DATABOX.YMEAN removed) in SPECTRAVECTOR,
 // its record in SPECTRABOX (XMIN..XMAX = 0..pi, YMIN..YMAX = 0..MAXI,
 // NOPUNCT = ordinates), and SCREENBOX.XAXIS := false. POSTBOX is not used.
-// Returns false and changes nothing when DATABOX.NOPUNCT is below 16.
-bool MAKEPERIODOGRAMVECTOR(RBOX& DATABOX, RBOX& SPECTRABOX, IBOX& SCREENBOX, IBOX& POSTBOX, LONGVECTOR& DATAVECTOR,
-                           POINTSVECTOR& SPECTRAVECTOR);
+// Returns false and changes nothing when DATABOX.NOPUNCT is below ENOUGHPOINTS.
+bool MAKEPERIODOGRAMVECTOR(const RBOX& DATABOX, RBOX& SPECTRABOX, IBOX& SCREENBOX, const IBOX& POSTBOX,
+                           const LONGVECTOR& DATAVECTOR, POINTSVECTOR& SPECTRAVECTOR);

@@ -4,7 +4,7 @@
 
 #include "numerics/databox.h"
 
-bool POLYFITPOSSIBLE(const LONGVECTOR& WGT, std::int32_t Q, std::int32_t N)
+bool CANFITPOLYNOMIAL(const LONGVECTOR& WGT, std::int32_t Q, std::int32_t N)
 {
     if (N < 0 || N > MAXARRAY || Q < 0 || Q > MAXPOLYDEGREE) return false;
     std::int32_t positive = 0;
@@ -19,7 +19,7 @@ bool POLYFITPOSSIBLE(const LONGVECTOR& WGT, std::int32_t Q, std::int32_t N)
 bool POLYREGRESS(const LONGVECTOR& X, const LONGVECTOR& Y, VECTOR& ALPHA, VECTOR& GAMMA, VECTOR& DELTA,
                  LONGVECTOR& POLY, const LONGVECTOR& WGT, std::int32_t Q, std::int32_t N)
 {
-    if (!POLYFITPOSSIBLE(WGT, Q, N)) return false;
+    if (!CANFITPOLYNOMIAL(WGT, Q, N)) return false;
 
     // Work on local copies and hand the results over only when every
     // denominator was positive.
@@ -69,9 +69,9 @@ bool POLYREGRESS(const LONGVECTOR& X, const LONGVECTOR& Y, VECTOR& ALPHA, VECTOR
         }
     }
 
-    for (std::int32_t k = 0; k <= Q; ++k) ALPHA[k] = A[k];
-    for (std::int32_t k = 1; k <= Q + 1; ++k) GAMMA[k] = C[k];
-    for (std::int32_t k = 2; k <= Q + 1; ++k) DELTA[k] = D[k];
+    for (std::int32_t J = 0; J <= Q; ++J) ALPHA[J] = A[J];
+    for (std::int32_t J = 1; J <= Q + 1; ++J) GAMMA[J] = C[J];
+    for (std::int32_t J = 2; J <= Q + 1; ++J) DELTA[J] = D[J];
     for (std::int32_t t = 0; t <= N; ++t) POLY[t] = FIT[t];
     return true;
 }
@@ -117,28 +117,29 @@ double POLYORDINATE(double Z, const VECTOR& ALPHA, const VECTOR& GAMMA, const VE
     return D1;
 }
 
-bool MAKEPOLYTREND(POLYPARAMETERS& POLYPARAS, RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, LONGVECTOR& DATAVECTOR,
-                   LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC, LONGVECTOR& POLYWGTS, bool& WEHAVEAPOLYTREND,
-                   bool& WEHAVETRENDRESIDUALS)
+bool MAKEPOLYTREND(POLYPARAMETERS& POLYPARAS, const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX,
+                   const LONGVECTOR& DATAVECTOR, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC,
+                   const LONGVECTOR& POLYWGTS, bool& WEHAVEAPOLYTREND, bool& WEHAVETRENDRESIDUALS)
 {
-    const std::int32_t T = DATABOX.NOPUNCT;
+    const std::int32_t LENGTH = DATABOX.NOPUNCT;
     const std::int32_t Q = POLYPARAS.POLYDEGREE;
-    if (T < 1 || !POLYFITPOSSIBLE(POLYWGTS, Q, T - 1)) return false;
+    if (LENGTH < 1 || !CANFITPOLYNOMIAL(POLYWGTS, Q, LENGTH - 1)) return false;
 
     LONGVECTOR X;
-    for (std::int32_t t = 0; t < T; ++t) X[t] = t;
+    for (std::int32_t t = 0; t < LENGTH; ++t) X[t] = t;
 
     // Fit into a copy of the record so that a refusal changes nothing.
     POLYPARAMETERS fitted = POLYPARAS;
     LONGVECTOR trend;
-    if (!POLYREGRESS(X, DATAVECTOR, fitted.ALPHA, fitted.GAMMA, fitted.DELTA, trend, POLYWGTS, Q, T - 1)) return false;
-    if (Q <= 10) ORTHOTOPOWER(fitted.ALPHA, fitted.GAMMA, fitted.DELTA, fitted.BETA, Q);
+    if (!POLYREGRESS(X, DATAVECTOR, fitted.ALPHA, fitted.GAMMA, fitted.DELTA, trend, POLYWGTS, Q, LENGTH - 1))
+        return false;
+    if (Q <= MAXPOWERDEGREE) ORTHOTOPOWER(fitted.ALPHA, fitted.GAMMA, fitted.DELTA, fitted.BETA, Q);
     fitted.TSTART = 0;
     POLYPARAS = fitted;
 
     RESIDUEBOX = DATABOX;
     TRENDBOX = DATABOX;
-    for (std::int32_t t = 0; t < T; ++t) {
+    for (std::int32_t t = 0; t < LENGTH; ++t) {
         TRENDVECTOR[t] = trend[t];
         RESIDUEVEC[t] = DATAVECTOR[t] - trend[t];
     }

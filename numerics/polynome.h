@@ -14,18 +14,21 @@
 
 // Highest degree the coefficient vectors can hold (GAMMA and DELTA run to Q + 1).
 constexpr std::int32_t MAXPOLYDEGREE = VECTOR::HIGH - 1;
+// Highest degree whose power-basis coefficients a fit leaves in BETA.
+constexpr std::int32_t MAXPOWERDEGREE = 10;
 
-// Whether a fit of degree Q to the points 0 .. N is well posed with these
-// weights: N within the series, Q from 0 to MAXPOLYDEGREE, every weight finite
-// and not negative, and at least Q + 1 of them positive (so that the sum of
-// the weights and every recurrence denominator are positive).
-bool POLYFITPOSSIBLE(const LONGVECTOR& WGT, std::int32_t Q, std::int32_t N);
+// Whether a polynomial of degree Q can be fitted to the points 0 .. N with
+// these weights: N within the series, Q from 0 to MAXPOLYDEGREE, every weight
+// finite and not negative, and at least Q + 1 of them positive (so that the
+// sum of the weights and every recurrence denominator are positive). With
+// Q = 0 it tells whether the weights can serve any fit at all.
+bool CANFITPOLYNOMIAL(const LONGVECTOR& WGT, std::int32_t Q, std::int32_t N);
 
 // The weighted least-squares polynomial of degree Q through (X[t], Y[t]),
 // t = 0 .. N: the recurrence parameters ALPHA[0..Q], GAMMA[1..Q+1],
 // DELTA[2..Q+1] and the fitted values POLY[0..N]. The abscissae must be
 // distinct. Returns false and leaves ALPHA, GAMMA, DELTA and POLY unchanged
-// when the fit is not possible (see POLYFITPOSSIBLE) or a denominator of the
+// when the fit is not possible (see CANFITPOLYNOMIAL) or a denominator of the
 // recurrence vanishes.
 bool POLYREGRESS(const LONGVECTOR& X, const LONGVECTOR& Y, VECTOR& ALPHA, VECTOR& GAMMA, VECTOR& DELTA,
                  LONGVECTOR& POLY, const LONGVECTOR& WGT, std::int32_t Q, std::int32_t N);
@@ -42,11 +45,12 @@ double POLYORDINATE(double Z, const VECTOR& ALPHA, const VECTOR& GAMMA, const VE
 // (T = DATABOX.NOPUNCT) at t = 0 .. T - 1 with the weights POLYWGTS; TRENDVECTOR
 // gets the trend, RESIDUEVEC the data less the trend, TRENDBOX and RESIDUEBOX
 // are copies of DATABOX remade for their series; POLYPARAS gets the recurrence
-// parameters, TSTART = 0 and, for degrees up to 10, BETA (untouched above 10);
+// parameters, TSTART = 0 and, for degrees up to MAXPOWERDEGREE, BETA (untouched
+// above);
 // WEHAVEAPOLYTREND and WEHAVETRENDRESIDUALS := true.
 // Returns false and changes nothing at all when the degree cannot be fitted
 // (fewer than POLYDEGREE + 1 points of positive weight, a negative weight, a
 // degree outside 0 .. MAXPOLYDEGREE).
-bool MAKEPOLYTREND(POLYPARAMETERS& POLYPARAS, RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, LONGVECTOR& DATAVECTOR,
-                   LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC, LONGVECTOR& POLYWGTS, bool& WEHAVEAPOLYTREND,
-                   bool& WEHAVETRENDRESIDUALS);
+bool MAKEPOLYTREND(POLYPARAMETERS& POLYPARAS, const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX,
+                   const LONGVECTOR& DATAVECTOR, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC,
+                   const LONGVECTOR& POLYWGTS, bool& WEHAVEAPOLYTREND, bool& WEHAVETRENDRESIDUALS);

@@ -337,8 +337,7 @@ void MINIT(VECTOR& MU, double& VAREPSILON, const VECTOR& GAMMA, std::int32_t Q)
         MATRIX D;
         VECTOR F, DELTA;
         for (std::int32_t i = 0; i <= Q; ++i) {
-            for (std::int32_t j = 0; j <= Q; ++j)
-                D[i][j] = (j >= i ? MU[j - i] : 0) + (i + j <= Q ? MU[i + j] : 0);
+            for (std::int32_t j = 0; j <= Q; ++j) D[i][j] = (j >= i ? MU[j - i] : 0) + (i + j <= Q ? MU[i + j] : 0);
         }
         for (std::int32_t j = 0; j <= Q; ++j) {
             double sum = 0;

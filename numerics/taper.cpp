@@ -70,8 +70,7 @@ SEGMENTPLAN MORPHPLAN(double POINTS, std::int32_t DATAFREQUENCY, std::int32_t TC
 }
 
 bool MAKETAPEREDCOPY(double POINTS, const RBOX& RESIDUEBOX, RBOX& CYCLEBOX, const LONGVECTOR& RESIDUEVEC,
-                     LONGVECTOR& CYCLEVEC, std::int32_t& TADD, std::int32_t& TVERT, std::int32_t& TVERT2,
-                     bool& ROTATED)
+                     LONGVECTOR& CYCLEVEC, std::int32_t& TADD, std::int32_t& TVERT, std::int32_t& TVERT2, bool& ROTATED)
 {
     const std::int32_t TCAP = RESIDUEBOX.NOPUNCT;
     const SEGMENTPLAN plan = TAPERPLAN(POINTS, TCAP);

@@ -32,10 +32,10 @@
 // Outcome of checking a requested segment length.
 enum class SEGMENTCHECK {
     FITS,
-    EMPTY,                // the length rounds to fewer than 1 observation
-    SHORTERTHANSEASON,    // a morph shorter than one season
-    LONGERTHANDATA,       // the mirror (taper) or the season (morph) needs more observations than the data hold
-    BEYONDCAPACITY,       // the extended series would not fit the MAXARRAY + 1 slots of a series
+    EMPTY,              // the length rounds to fewer than 1 observation
+    SHORTERTHANSEASON,  // a morph shorter than one season
+    LONGERTHANDATA,     // the mirror (taper) or the season (morph) needs more observations than the data hold
+    BEYONDCAPACITY,     // the extended series would not fit the MAXARRAY + 1 slots of a series
 };
 
 // The lengths of a segment requested with a length of POINTS observations on

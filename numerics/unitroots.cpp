@@ -32,21 +32,21 @@ void UNITROOT(std::int64_t K, std::int64_t D, double& C, double& S)
         sinr = std::cos(a);
     }
     switch (QUARTERS) {
-        case 0:
-            C = static_cast<double>(cosr);
-            S = static_cast<double>(sinr);
-            break;
-        case 1:
-            C = static_cast<double>(-sinr);
-            S = static_cast<double>(cosr);
-            break;
-        case 2:
-            C = static_cast<double>(-cosr);
-            S = static_cast<double>(-sinr);
-            break;
-        default:
-            C = static_cast<double>(sinr);
-            S = static_cast<double>(-cosr);
-            break;
+    case 0:
+        C = static_cast<double>(cosr);
+        S = static_cast<double>(sinr);
+        break;
+    case 1:
+        C = static_cast<double>(-sinr);
+        S = static_cast<double>(cosr);
+        break;
+    case 2:
+        C = static_cast<double>(-cosr);
+        S = static_cast<double>(-sinr);
+        break;
+    default:
+        C = static_cast<double>(sinr);
+        S = static_cast<double>(-cosr);
+        break;
     }
 }

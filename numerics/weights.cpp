@@ -1,10 +1,9 @@
 #include "numerics/weights.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 std::int32_t sampleLength(const RBOX& DATABOX)
 {
@@ -41,7 +40,7 @@ void symmetricProfile(LONGVECTOR& POLYWGTS, std::int32_t T, RULE weightOf)
 void UNIFORMWGTS(LONGVECTOR& POLYWGTS, const RBOX& DATABOX)
 {
     const std::int32_t T = sampleLength(DATABOX);
-    for (std::int32_t t = 0; t < T; ++t) POLYWGTS[t] = 1;
+    for (std::int32_t T0 = 0; T0 < T; ++T0) POLYWGTS[T0] = 1;
 }
 
 void COSBELLWGTS(LONGVECTOR& POLYWGTS, double MINWGT, double MAXWGT, double MIDRANGE, RBOX& PLOTBOX,
@@ -53,7 +52,7 @@ void COSBELLWGTS(LONGVECTOR& POLYWGTS, double MINWGT, double MAXWGT, double MIDR
         if (T0 > CUTOFF) return MINWGT;
         // A zero-length transition leaves only the end point at the maximum.
         if (CUTOFF <= 0) return MAXWGT;
-        return MINWGT + (MAXWGT - MINWGT) * 0.5 * (1 + std::cos(T0 * PI / CUTOFF));
+        return MINWGT + (MAXWGT - MINWGT) * 0.5 * (1 + std::cos(T0 * std::numbers::pi / CUTOFF));
     });
     PLOTBOX.YMAX = MAXWGT;
     PLOTBOX.YMIN = MINWGT;
@@ -96,16 +95,4 @@ void CRENELLATEDWGTS(LONGVECTOR& POLYWGTS, double MINWGT, double MAXWGT, double 
     symmetricProfile(POLYWGTS, T, [&](std::int32_t T0) { return T0 <= CUTOFF ? MAXWGT : MINWGT; });
     PLOTBOX.YMAX = MAXWGT;
     PLOTBOX.YMIN = MINWGT;
-}
-
-bool WEIGHTSSUMTOZERO(const LONGVECTOR& POLYWGTS, std::int32_t T)
-{
-    if (T > MAXARRAY + 1) T = MAXARRAY + 1;
-    double sum = 0;
-    for (std::int32_t t = 0; t < T; ++t) {
-        const double w = POLYWGTS[t];
-        if (!std::isfinite(w) || w < 0) return true;
-        sum += w;
-    }
-    return !(sum > 0);
 }

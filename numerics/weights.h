@@ -31,8 +31,3 @@ void QUADRATICWGTS(LONGVECTOR& POLYWGTS, double MINWGT, double MAXWGT, double MI
 // beyond.
 void CRENELLATEDWGTS(LONGVECTOR& POLYWGTS, double MINWGT, double MAXWGT, double MIDRANGE, RBOX& PLOTBOX,
                      const RBOX& DATABOX);
-
-// True when the weights w[0 .. T - 1] cannot serve a fit: their sum is not
-// positive (all zero, as before any profile has been made), or one of them is
-// negative or not a number.
-bool WEIGHTSSUMTOZERO(const LONGVECTOR& POLYWGTS, std::int32_t T);

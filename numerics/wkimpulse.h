@@ -29,8 +29,8 @@ bool GETBUTTERPULSE(std::int32_t THECHOICE, const FILTERRECORD& FILTERSPEC, std:
 
 // Column k of the Hodrick-Prescott trend matrix I - LAMBDA Q (I + LAMBDA
 // Q'Q)^-1 Q' with LAMBDA = FILTERSPEC.SMOOTHINGPARAMETER.
-bool GETHPIMPULSE(const FILTERRECORD& FILTERSPEC, std::int32_t DATASPAN, std::int32_t IMPULSEPOINT,
-                  RBOX& IMPULSEBOX, LONGVECTOR& IMPULSEVEC);
+bool GETHPIMPULSE(const FILTERRECORD& FILTERSPEC, std::int32_t DATASPAN, std::int32_t IMPULSEPOINT, RBOX& IMPULSEBOX,
+                  LONGVECTOR& IMPULSEVEC);
 
 // Column k of the seasonally adjusting matrix FACTOR S D^-1 S' applied to
 // levels, with s = FILTERSPEC.SEASONALITY (4 or 12), FACTOR =

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "numerics/complexmath.h"
 #include "plot/frame.h"
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
-
-bool isFinite(double x) { return std::isfinite(x); }
 
 // The number of points a routine may walk: NOPUNCT held within the capacity
 // of a series.
@@ -24,8 +21,10 @@ public:
     explicit Polyline(Canvas& canvas) : canvas_(canvas) {}
     void point(int x, int y)
     {
-        if (penUp_) canvas_.moveTo(x, y);
-        else canvas_.lineTo(x, y);
+        if (penUp_)
+            canvas_.moveTo(x, y);
+        else
+            canvas_.lineTo(x, y);
         if (penUp_) {
             lonely_ = true;
             lx_ = x;
@@ -67,16 +66,16 @@ int columnOf(const IBOX& B, int I, int N)
 
 }  // namespace
 
-void SCREENPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, LONGVECTOR& DATAVECTOR)
+void SCREENPLOT(Canvas& canvas, const RBOX& REALBOX, const IBOX& SCREENBOX, const LONGVECTOR& DATAVECTOR)
 {
     const IBOX& B = SCREENBOX;
     const double BOUNDRANGE = REALBOX.YUB - REALBOX.YLB;
-    const bool SCALED = BOUNDRANGE > 0 && isFinite(BOUNDRANGE) && isFinite(REALBOX.YLB);
+    const bool SCALED = BOUNDRANGE > 0 && std::isfinite(BOUNDRANGE) && std::isfinite(REALBOX.YLB);
     const int N = pointCount(REALBOX);
     Polyline line(canvas);
     for (int I = 0; I < N; ++I) {
         const double V = DATAVECTOR[I];
-        if (!isFinite(V)) {
+        if (!std::isfinite(V)) {
             line.gap();
             continue;
         }
@@ -88,16 +87,16 @@ void SCREENPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, LONGVECTOR& DATA
     line.end();
 }
 
-void SCREENCENTREPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, LONGVECTOR& DATAVECTOR)
+void SCREENCENTREPLOT(Canvas& canvas, const RBOX& REALBOX, const IBOX& SCREENBOX, const LONGVECTOR& DATAVECTOR)
 {
     const IBOX& B = SCREENBOX;
     double YFACTOR = B.BOXHGT / REALBOX.YRANGE;
-    if (!isFinite(YFACTOR)) YFACTOR = 0;  // no range: the curve lies on the origin row
+    if (!std::isfinite(YFACTOR)) YFACTOR = 0;  // no range: the curve lies on the origin row
     const int N = pointCount(REALBOX);
     Polyline line(canvas);
     for (int I = 0; I < N; ++I) {
         const double V = DATAVECTOR[I];
-        if (!isFinite(V)) {
+        if (!std::isfinite(V)) {
             line.gap();
             continue;
         }
@@ -106,20 +105,20 @@ void SCREENCENTREPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, LONGVECTOR
     line.end();
 }
 
-void SCREENBIPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, POINTSVECTOR& DATAVECTOR)
+void SCREENBIPLOT(Canvas& canvas, const RBOX& REALBOX, const IBOX& SCREENBOX, const POINTSVECTOR& DATAVECTOR)
 {
     const IBOX& B = SCREENBOX;
     const double XBOUNDRANGE = REALBOX.XRB - REALBOX.XLB;
     const double YBOUNDRANGE = REALBOX.YUB - REALBOX.YLB;
     double XFACTOR = B.BOXWDT / XBOUNDRANGE;
     double YFACTOR = B.BOXHGT / YBOUNDRANGE;
-    if (!isFinite(XFACTOR)) XFACTOR = 0;
-    if (!isFinite(YFACTOR)) YFACTOR = 0;
+    if (!std::isfinite(XFACTOR)) XFACTOR = 0;
+    if (!std::isfinite(YFACTOR)) YFACTOR = 0;
     const int N = pointCount(REALBOX);
     Polyline line(canvas);
     for (int I = 0; I < N; ++I) {
         const POINTS& P = DATAVECTOR[I];
-        if (!isFinite(P.X) || !isFinite(P.Y)) {
+        if (!std::isfinite(P.X) || !std::isfinite(P.Y)) {
             line.gap();
             continue;
         }
@@ -130,7 +129,7 @@ void SCREENBIPLOT(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX, POINTSVECTOR& 
     line.end();
 }
 
-void IMPULSEPLOT(Canvas& canvas, RBOX& IMPULSEBOX, IBOX& SCREENBOX, LONGVECTOR& IMPULSEVEC)
+void IMPULSEPLOT(Canvas& canvas, const RBOX& IMPULSEBOX, const IBOX& SCREENBOX, const LONGVECTOR& IMPULSEVEC)
 {
     const IBOX& B = SCREENBOX;
     const int BOXWDT = B.X2 - B.X1;
@@ -141,19 +140,19 @@ void IMPULSEPLOT(Canvas& canvas, RBOX& IMPULSEBOX, IBOX& SCREENBOX, LONGVECTOR& 
     const int N = pointCount(IMPULSEBOX);
     for (int I = 0; I < N; ++I) {
         const double V = IMPULSEVEC[I];
-        if (!isFinite(V)) continue;
+        if (!std::isfinite(V)) continue;
         const int HR = N < 2 ? B.X0 + (B.X2 - B.X0) / 2 : B.X0 + (BOXWDT * I) / (N - 1);
-        const int H = YRANGE > 0 && isFinite(YRANGE) ? ROUNDEVEN(BOXHGT * V / YRANGE) : 0;
+        const int H = YRANGE > 0 && std::isfinite(YRANGE) ? ROUNDEVEN(BOXHGT * V / YRANGE) : 0;
         canvas.moveTo(HR, B.Y0);
         canvas.lineTo(HR, B.Y0 - H);
     }
 }
 
-void BOXCARPLOT(Canvas& canvas, RBOX& FILTERBOX, IBOX& SCREENBOX, FILTERRECORD& FILTERSPEC)
+void BOXCARPLOT(Canvas& canvas, const RBOX& FILTERBOX, const IBOX& SCREENBOX, const FILTERRECORD& FILTERSPEC)
 {
     const IBOX& B = SCREENBOX;
-    const double OMEGA1 = PI * FILTERSPEC.LOWERCUT / 180;
-    const double OMEGA2 = PI * FILTERSPEC.UPPERCUT / 180;
+    const double OMEGA1 = std::numbers::pi * FILTERSPEC.LOWERCUT / 180;
+    const double OMEGA2 = std::numbers::pi * FILTERSPEC.UPPERCUT / 180;
     const double YRANGE = FILTERBOX.YUB - FILTERBOX.YLB;
     const int YORIGIN = B.Y0;
     const int BOXWDT = B.X2 - B.X1;
@@ -162,16 +161,16 @@ void BOXCARPLOT(Canvas& canvas, RBOX& FILTERBOX, IBOX& SCREENBOX, FILTERRECORD& 
         canvas.moveTo(B.X1, YORIGIN);
         canvas.lineTo(B.X2, YORIGIN);
     }
-    const int HR1 = B.X1 + ROUNDEVEN(BOXWDT * OMEGA1 / PI);
-    const int VT = YORIGIN - (YRANGE > 0 && isFinite(YRANGE) ? ROUNDEVEN(BOXHGT / YRANGE * 1.0) : 0);
-    const int HR2 = B.X1 + ROUNDEVEN(BOXWDT * OMEGA2 / PI);
+    const int HR1 = B.X1 + ROUNDEVEN(BOXWDT * OMEGA1 / std::numbers::pi);
+    const int VT = YORIGIN - (YRANGE > 0 && std::isfinite(YRANGE) ? ROUNDEVEN(BOXHGT / YRANGE * 1.0) : 0);
+    const int HR2 = B.X1 + ROUNDEVEN(BOXWDT * OMEGA2 / std::numbers::pi);
     canvas.moveTo(HR1, YORIGIN);
     canvas.lineTo(HR1, VT);
     canvas.lineTo(HR2, VT);
     canvas.lineTo(HR2, YORIGIN);
 }
 
-void MARKFILTERLIMITS(Canvas& canvas, FILTERRECORD& FILTERSPEC, RBOX& RESIDUEBOX, IBOX& SCREENBOX)
+void MARKFILTERLIMITS(Canvas& canvas, const FILTERRECORD& FILTERSPEC, const RBOX& RESIDUEBOX, const IBOX& SCREENBOX)
 {
     const IBOX& B = SCREENBOX;
     if (RESIDUEBOX.NOPUNCT < 2) return;  // no span of points to mark
@@ -184,17 +183,18 @@ void MARKFILTERLIMITS(Canvas& canvas, FILTERRECORD& FILTERSPEC, RBOX& RESIDUEBOX
     canvas.lineTo(B.X2 - INC, B.Y2);
 }
 
-void MAKEDATALINE(Canvas& canvas, std::int32_t TVERT, IBOX& SCREENBOX, RBOX& RESIDUEBOX)
+void MAKEDATALINE(Canvas& canvas, std::int32_t TVERT, const IBOX& SCREENBOX, const RBOX& RESIDUEBOX)
 {
     const IBOX& B = SCREENBOX;
-    const int HR = RESIDUEBOX.NOPUNCT < 2 ? B.X1 + (B.X2 - B.X1) / 2
-                                          : B.X1 + ROUNDEVEN(static_cast<double>(TVERT) * (B.X2 - B.X1) /
-                                                             (RESIDUEBOX.NOPUNCT - 1));
+    const int HR = RESIDUEBOX.NOPUNCT < 2
+                       ? B.X1 + (B.X2 - B.X1) / 2
+                       : B.X1 + ROUNDEVEN(static_cast<double>(TVERT) * (B.X2 - B.X1) / (RESIDUEBOX.NOPUNCT - 1));
     canvas.moveTo(HR, B.Y1);
     canvas.lineTo(HR, B.Y2);
 }
 
-void PLOTTURNINGPOINTS(Canvas& canvas, RBOX& SEASONBOX, LONGVECTOR& SEASONVEC, IVECTOR& TURNPOINT, IBOX& SCREENBOX)
+void PLOTTURNINGPOINTS(Canvas& canvas, const RBOX& SEASONBOX, const LONGVECTOR& SEASONVEC, const IVECTOR& TURNPOINT,
+                       const IBOX& SCREENBOX)
 {
     const IBOX& B = SCREENBOX;
     canvas.setPenColour(CLBLUE);
@@ -219,12 +219,12 @@ void ROTATE(COMPLEX APOINT, COMPLEX CENTRE, double ANGLE, COMPLEX& NEWPOINT)
     COMPLEXADD(P, CENTRE, NEWPOINT);
 }
 
-void POLEPLOT(Canvas& canvas, IBOX& SCREENBOX, COMPLEX LAMBDA)
+void POLEPLOT(Canvas& canvas, const IBOX& SCREENBOX, COMPLEX LAMBDA)
 {
     POLAR PL;
     COMPLEXTOPOLAR(LAMBDA, PL);
     const double ARGUMENT = PL.ARGU, MODULUS = PL.MODU;
-    if (!isFinite(ARGUMENT) || !isFinite(MODULUS)) return;
+    if (!std::isfinite(ARGUMENT) || !std::isfinite(MODULUS)) return;
     const COMPLEX CENTRE{static_cast<double>(SCREENBOX.XC), static_cast<double>(SCREENBOX.YC)};
     const double RADIUS = ARGANDRADIUS;
     COMPLEX P{SCREENBOX.XC + RADIUS * MODULUS, static_cast<double>(SCREENBOX.YC)};
@@ -242,8 +242,8 @@ void POLEPLOT(Canvas& canvas, IBOX& SCREENBOX, COMPLEX LAMBDA)
     canvas.lineTo(ROUNDEVEN(D.RE), ROUNDEVEN(D.IM));
 }
 
-void SCREENAARGAND(Canvas& canvas, IBOX& SCREENBOX, FILTERRECORD& FILTERSPEC, COMPLEXVECTOR& POLES,
-                   COMPLEXVECTOR& ZEROS)
+void SCREENAARGAND(Canvas& canvas, const IBOX& SCREENBOX, const FILTERRECORD& FILTERSPEC, const COMPLEXVECTOR& POLES,
+                   const COMPLEXVECTOR& ZEROS)
 {
     const IBOX& B = SCREENBOX;
     int P = 0, Q = 0;  // a family without a diagram shows the circle and axes only
@@ -256,9 +256,7 @@ void SCREENAARGAND(Canvas& canvas, IBOX& SCREENBOX, FILTERRECORD& FILTERSPEC, CO
         P = FILTERSPEC.FILTERORDER;
         Q = 0;
         break;
-    case DESEASONING:
-        P = Q = FILTERSPEC.FILTERORDER;
-        break;
+    case DESEASONING: P = Q = FILTERSPEC.FILTERORDER; break;
     default: break;
     }
     P = std::clamp(P, 0, 20);
@@ -271,7 +269,7 @@ void SCREENAARGAND(Canvas& canvas, IBOX& SCREENBOX, FILTERRECORD& FILTERSPEC, CO
     canvas.moveTo(B.XC, B.YC + AXIS);
     canvas.lineTo(B.XC, B.YC - AXIS);
     for (int I = 1; I <= Q; ++I) {
-        if (!isFinite(ZEROS[I].RE) || !isFinite(ZEROS[I].IM)) continue;
+        if (!std::isfinite(ZEROS[I].RE) || !std::isfinite(ZEROS[I].IM)) continue;
         const int XEND = B.XC + ROUNDEVEN(RADIUS * ZEROS[I].RE);
         const int YEND = B.YC - ROUNDEVEN(RADIUS * ZEROS[I].IM);
         canvas.moveTo(B.XC, B.YC);

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool isFinite(double x) { return std::isfinite(x); }
-
 // A 16-bit position, as VERTAXIS keeps them; a value beyond the range sticks
 // at its end instead of wrapping round.
 std::int16_t toShort(std::int32_t v)
@@ -28,7 +26,7 @@ void scaleExtremes(const RBOX& R, double& YMAX, double& YMIN)
 {
     YMAX = R.YMAX;
     YMIN = R.YMIN;
-    if (!isFinite(YMAX) || !isFinite(YMIN)) YMAX = YMIN = 0;
+    if (!std::isfinite(YMAX) || !std::isfinite(YMIN)) YMAX = YMIN = 0;
     if (YMIN > YMAX) std::swap(YMAX, YMIN);
     if (YMAX == YMIN) {
         const double D = YMAX == 0 ? 1.0 : 0.1 * std::fabs(YMAX);
@@ -64,7 +62,8 @@ void MARKSANDNUMBERS(Canvas& canvas, int XSTART, int YSTART, double TALY, double
     double HRL = XSTART, VRL = YSTART;
     int HR1 = XSTART, VT1 = YSTART;
     int HR2 = HR1 + HINC, VT2 = VT1 + VINC;
-    for (int count = 0; count < MAXAXISMARKS && isFinite(TOLY) && std::fabs(TOLY) <= std::fabs(FARBOUND); ++count) {
+    for (int count = 0; count < MAXAXISMARKS && std::isfinite(TOLY) && std::fabs(TOLY) <= std::fabs(FARBOUND);
+         ++count) {
         const std::string LABEL = TALYTOSTRING(TOLY);
         const int W = canvas.textWidth(LABEL);
         const int PENLEFT = YAXIS ? W + 15 : ROUNDEVEN(0.5 * W);
@@ -80,7 +79,7 @@ void MARKSANDNUMBERS(Canvas& canvas, int XSTART, int YSTART, double TALY, double
             VT1 = ROUNDEVEN(VRL);
             VT2 = VT1 + VINC;
         }
-        if (!(TALY != 0) || !isFinite(TALY)) break;  // a spacing of 0 has a single mark
+        if (!(TALY != 0) || !std::isfinite(TALY)) break;  // a spacing of 0 has a single mark
         TOLY += TALY;
     }
 }
@@ -183,7 +182,7 @@ void SCREENFRAME(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX)
     }
 
     const double XMAX = REALBOX.XMAX, XMIN = REALBOX.XMIN;
-    if (B.XSCALE && isFinite(XMAX) && isFinite(XMIN)) {
+    if (B.XSCALE && std::isfinite(XMAX) && std::isfinite(XMIN)) {
         if (XMAX == XMIN) {
             // A single abscissa (a series of one point): one mark under the
             // middle of the frame, where the point is drawn.
@@ -244,7 +243,7 @@ void SCREENFRAMELITE(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX)
     double UPPERBOUND = 1.2 * REALBOX.YMAX;
     // A spectrum with nothing above zero (or no finite largest ordinate) is
     // drawn on a scale from 0 to 1, its curve along the bottom edge.
-    if (!(UPPERBOUND > 0) || !isFinite(UPPERBOUND)) UPPERBOUND = 1;
+    if (!(UPPERBOUND > 0) || !std::isfinite(UPPERBOUND)) UPPERBOUND = 1;
     const double LOWERBOUND = 0;
     double TALY;
     TALLYPOINTS(UPPERBOUND, TALY);
@@ -258,13 +257,14 @@ void SCREENFRAMELITE(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX)
     B.Y0 = B.Y2;
 }
 
-void VERTAXIS(Canvas& canvas, std::int16_t XSTART, std::int16_t YSTART, double TALY, double FIRSTMARK,
-              double FARBOUND, double VSTEP)
+void VERTAXIS(Canvas& canvas, std::int16_t XSTART, std::int16_t YSTART, double TALY, double FIRSTMARK, double FARBOUND,
+              double VSTEP)
 {
     double TOLY = FIRSTMARK;
     double VRL = YSTART;
     std::int16_t VT = YSTART;
-    for (int count = 0; count < MAXAXISMARKS && isFinite(TOLY) && std::fabs(TOLY) <= std::fabs(FARBOUND); ++count) {
+    for (int count = 0; count < MAXAXISMARKS && std::isfinite(TOLY) && std::fabs(TOLY) <= std::fabs(FARBOUND);
+         ++count) {
         const std::string LABEL = TALYTOSTRING(TOLY);
         const int W = canvas.textWidth(LABEL);
         canvas.textOut(XSTART - (W + 15), VT + 4, LABEL);
@@ -272,12 +272,12 @@ void VERTAXIS(Canvas& canvas, std::int16_t XSTART, std::int16_t YSTART, double T
         canvas.lineTo(XSTART + 5, VT);
         VRL -= VSTEP;
         VT = toShort(ROUNDEVEN(VRL));
-        if (!(TALY != 0) || !isFinite(TALY)) break;
+        if (!(TALY != 0) || !std::isfinite(TALY)) break;
         TOLY += TALY;
     }
 }
 
-void ZEROPIAXIS(Canvas& canvas, IBOX& SCREENBOX)
+void ZEROPIAXIS(Canvas& canvas, const IBOX& SCREENBOX)
 {
     const IBOX& B = SCREENBOX;
     const int W = B.X2 - B.X1;

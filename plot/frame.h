@@ -32,11 +32,11 @@ void SCREENFRAME(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX);
 void SCREENFRAMELITE(Canvas& canvas, RBOX& REALBOX, IBOX& SCREENBOX);
 
 // The vertical marks of SCREENFRAMELITE, each number hanging below its tick.
-void VERTAXIS(Canvas& canvas, std::int16_t XSTART, std::int16_t YSTART, double TALY, double FIRSTMARK,
-              double FARBOUND, double VSTEP);
+void VERTAXIS(Canvas& canvas, std::int16_t XSTART, std::int16_t YSTART, double TALY, double FIRSTMARK, double FARBOUND,
+              double VSTEP);
 
 // Labels the bottom edge 0, π/4, π/2, 3π/4 and π.
-void ZEROPIAXIS(Canvas& canvas, IBOX& SCREENBOX);
+void ZEROPIAXIS(Canvas& canvas, const IBOX& SCREENBOX);
 
 // The labels of ZEROPIAXIS (UTF-8, with the Greek letter pi).
 extern const char* const PILABELS[5];

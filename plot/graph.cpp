@@ -9,7 +9,7 @@
 
 namespace {
 
-void axisFont(Canvas& canvas)
+void useAxisFont(Canvas& canvas)
 {
     canvas.setFontName(AXISFONT);
     canvas.setFontSize(AXISFONTSIZE);
@@ -40,18 +40,18 @@ void blackPen(Canvas& canvas)
 // settles are written back to the record, whose extremes stay as they were.
 class ScaleRecord {
 public:
-    template <typename Ordinate>
-    ScaleRecord(RBOX& record, int count, Ordinate ordinate) : record_(record), view_(record)
+    template <typename ORDINATEOF>
+    ScaleRecord(RBOX& record, int count, ORDINATEOF ordinate) : record_(record), view_(record)
     {
         if (std::isfinite(record.YMAX) && std::isfinite(record.YMIN)) return;
         double YMAX = 0, YMIN = 0;
         bool any = false;
         const int N = std::clamp(count, 0, MAXARRAY + 1);
         for (int I = 0; I < N; ++I) {
-            const double V = ordinate(I);
-            if (!std::isfinite(V)) continue;
-            if (!any || V > YMAX) YMAX = V;
-            if (!any || V < YMIN) YMIN = V;
+            const double VALUE = ordinate(I);
+            if (!std::isfinite(VALUE)) continue;
+            if (!any || VALUE > YMAX) YMAX = VALUE;
+            if (!any || VALUE < YMIN) YMIN = VALUE;
             any = true;
         }
         view_.YMAX = YMAX;
@@ -97,12 +97,12 @@ void PAINTGRAPH(SESSION& S, Canvas& canvas)
     // Every paint starts from the same pen and font, so that a repaint draws
     // the same picture whatever the canvas was left with.
     blackPen(canvas);
-    axisFont(canvas);
+    useAxisFont(canvas);
 
     switch (S.GRAPHTYPE) {
     case DATAGRAPH: {
         if (FRAMED) {
-            axisFont(canvas);
+            useAxisFont(canvas);
             ScaleRecord scale = seriesScale(S.PLOTBOX, S.PLOTVECTOR);
             SCREENFRAME(canvas, scale.box(), B);
             SCREENPLOT(canvas, scale.box(), B, S.PLOTVECTOR);
@@ -114,7 +114,7 @@ void PAINTGRAPH(SESSION& S, Canvas& canvas)
     }
     case PERIODOGRAPH: {
         if (FRAMED) {
-            axisFont(canvas);
+            useAxisFont(canvas);
             ScaleRecord scale(S.SPECTRABOX, S.SPECTRABOX.NOPUNCT, [&](int I) { return S.SPECTRAVECTOR[I].Y; });
             SCREENFRAMELITE(canvas, scale.box(), B);
             ZEROPIAXIS(canvas, B);
@@ -127,7 +127,7 @@ void PAINTGRAPH(SESSION& S, Canvas& canvas)
         B.XSCALE = false;
         B.XAXIS = true;
         if (FRAMED) {
-            axisFont(canvas);
+            useAxisFont(canvas);
             ScaleRecord scale = seriesScale(S.PLOTBOX, S.PLOTVECTOR);
             SCREENFRAME(canvas, scale.box(), B);
             ZEROPIAXIS(canvas, B);
@@ -141,7 +141,7 @@ void PAINTGRAPH(SESSION& S, Canvas& canvas)
     }
     case DATAOVERPLOTGRAPH: {
         if (FRAMED) {
-            axisFont(canvas);
+            useAxisFont(canvas);
             ScaleRecord scale = seriesScale(S.DATABOX, S.DATAVECTOR);
             SCREENFRAME(canvas, scale.box(), B);
             SCREENPLOT(canvas, scale.box(), B, S.DATAVECTOR);
@@ -158,7 +158,7 @@ void PAINTGRAPH(SESSION& S, Canvas& canvas)
         break;
     case IMPULSEGRAPH: {
         if (FRAMED) {
-            axisFont(canvas);
+            useAxisFont(canvas);
             ScaleRecord scale = seriesScale(S.PLOTBOX, S.PLOTVECTOR);
             SCREENFRAME(canvas, scale.box(), B);
             IMPULSEPLOT(canvas, scale.box(), B, S.PLOTVECTOR);
@@ -169,7 +169,7 @@ void PAINTGRAPH(SESSION& S, Canvas& canvas)
     }
     case BICYCLEGRAPH: {
         if (FRAMED) {
-            axisFont(canvas);
+            useAxisFont(canvas);
             ScaleRecord scale = seriesScale(S.RESIDUEBOX, S.RESIDUEVEC);
             SCREENFRAME(canvas, scale.box(), B);
             SCREENPLOT(canvas, scale.box(), B, S.RESIDUEVEC);
@@ -183,7 +183,7 @@ void PAINTGRAPH(SESSION& S, Canvas& canvas)
     }
     case EXTENSIONSGRAPH: {
         if (FRAMED) {
-            axisFont(canvas);
+            useAxisFont(canvas);
             ScaleRecord scale = seriesScale(S.CYCLEBOX, S.CYCLEVEC);
             SCREENFRAME(canvas, scale.box(), B);
             SCREENPLOT(canvas, scale.box(), B, S.CYCLEVEC);

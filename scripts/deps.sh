@@ -1,6 +1,14 @@
 # Installs the Debian packages TRENDEX needs to build, run and test, when any
-# of them is missing. Sourced by scripts/run and scripts/test.
+# of them is missing, and makes sure a comma-decimal locale (de_DE.UTF-8)
+# exists for the tests that check numbers keep their full stop. Sourced by
+# scripts/run and scripts/test.
 TRENDEX_PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 libgtest-dev fonts-liberation fonts-dejavu-core"
+# What the tests and the CI checks need besides.
+TRENDEX_TEST_PACKAGES="locales clang-format clang-tidy"
+
+trendex_sudo() {
+    if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
+}
 
 trendex_install_missing() {
     local missing=()
@@ -9,9 +17,19 @@ trendex_install_missing() {
     done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing missing packages: ${missing[*]}"
-        local sudo=""
-        [ "$(id -u)" -ne 0 ] && sudo="sudo"
-        $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+        trendex_sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive trendex_sudo apt-get install -y -qq "${missing[@]}"
     fi
+}
+
+# Generates de_DE.UTF-8 when no comma-decimal locale is installed.
+trendex_comma_locale() {
+    if locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$'; then
+        return 0
+    fi
+    echo "Generating the locale de_DE.UTF-8"
+    if ! grep -qE '^de_DE\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        echo "de_DE.UTF-8 UTF-8" | trendex_sudo tee -a /etc/locale.gen >/dev/null
+    fi
+    trendex_sudo locale-gen >/dev/null || trendex_sudo localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 }

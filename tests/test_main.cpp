@@ -1,12 +1,8 @@
-// Test entry point: a QApplication on the offscreen platform, so that the
-// pages and canvases can be exercised without a display.
-#include <QApplication>
+// Test entry point of the test programs that need no Qt.
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

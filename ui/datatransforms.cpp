@@ -4,17 +4,15 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "numerics/transformsteps.h"
+#include "steps/transformsteps.h"
 
 const char* const TRANSFORMROWS[7] = {
-    "1. Subtract the Mean from the Data", "",
-    "2. Take Differences", "",
-    "3. Take Natural Logarithms", "",
-    "4. Take Anti-logarithms",
+    "1. Subtract the Mean from the Data", "", "2. Take Differences",     "",
+    "3. Take Natural Logarithms",         "", "4. Take Anti-logarithms",
 };
 
-TFdatatransforms::TFdatatransforms(SESSION& S, PageHost& host, QWidget* parent)
-    : TFpage(S, host, "Data Transforms", parent)
+TFdatatransforms::TFdatatransforms(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Data Transforms", parent)
 {
     TitleLabel = makeLabel(this, "TitleLabel", 72, 24, "TRANSFORM THE DATA", true);
     TransformList = makeList(this, "TransformList", 80, 96, 397, 267);
@@ -29,7 +27,7 @@ TFdatatransforms::TFdatatransforms(SESSION& S, PageHost& host, QWidget* parent)
 void TFdatatransforms::TransformListClick(int row)
 {
     if (row < 0 || row > 6 || row % 2 != 0) return;  // an empty row
-    TRANSFORMTHEDATA(S, host, static_cast<TRANSFORMITEM>(row / 2 + 1));
+    TRANSFORMTHEDATA(S, host, static_cast<TRANSFORMITEM>(row / 2));
 }
 
 void TFdatatransforms::BtnRETURNClick() { close(); }

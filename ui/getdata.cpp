@@ -4,29 +4,29 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "io/reader.h"
-#include "plot/captions.h"
+#include "steps/getdatasteps.h"
+#include "steps/periodogramsteps.h"
+#include "steps/plotsteps.h"
 #include "ui/datatransforms.h"
-#include "ui/pagesteps.h"
-#include "ui/readdata.h"
-
-const char* const MSGNOPARAMSFORREAD = "There are no page parameters. These are required before the data can be read";
-const char* const MSGFIRSTREAD = "First you must read the data";
-const char* const MSGNOPOLYTREND = "Before extrapolating the data, the trend must be removed via a polynomial regression";
-const char* const MSGALREADYEXTRAPOLATED = "The data have already been extrapolated";
-const char* const DATAFILEFILTER = "Text files only|*.txt";
 
 const char* const GETDATAROWS[13] = {
-    "1. Read the Data", "",
-    "2. Plot the Data", "",
-    "3. Transform the Data", "",
-    "4. Discard Some Data", "",
-    "5. Extrapolate and/or Taper the Data", "",
-    "6. Discard the Extrapolations", "",
+    "1. Read the Data",
+    "",
+    "2. Plot the Data",
+    "",
+    "3. Transform the Data",
+    "",
+    "4. Discard Some Data",
+    "",
+    "5. Extrapolate and/or Taper the Data",
+    "",
+    "6. Discard the Extrapolations",
+    "",
     "7. Plot the Periodogram",
 };
 
-TFgetdata::TFgetdata(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, host, "Get the Data", parent)
+TFgetdata::TFgetdata(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Get the Data", parent)
 {
     Label1 = makeLabel(this, "Label1", 64, 40, "GET THE DATA", true);
     ListData = makeList(this, "ListData", 64, 112, 416, 304);
@@ -40,119 +40,33 @@ TFgetdata::TFgetdata(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, ho
 
 void TFgetdata::ListDataClick(int row)
 {
-    if (row < 0 || row > 12 || row % 2 != 0) return;  // an empty row
-    if (row == 0) {
-        readTheData();
-        return;
-    }
-    // Every other item needs a series.
-    if (!S.THEREISDATA && row != 10) {
-        host.message(MSGFIRSTREAD);
-        return;
-    }
     switch (row) {
+    case 0:
+        // Without page parameters the menu closes, back to the main menu.
+        if (READTHEDATA(S, host).outcome == READOUTCOME::NOPAGEPARAMETERS) close();
+        break;
     case 2:
-        plotTheData();
+        if (CHECKDATAREAD(S, host)) PLOTTHEDATA(S, host);
         break;
     case 4:
-        openRowPage(4);
+        if (CHECKDATAREAD(S, host)) openPage<TFdatatransforms>();
         break;
     case 6:
         // Discarding part of the series is not provided: the item only
         // echoes its text.
-        host.message(GETDATAROWS[6]);
+        if (CHECKDATAREAD(S, host)) host.message(GETDATAROWS[6]);
         break;
     case 8:
-        if (!S.WEHAVEAPOLYTREND) {
-            host.message(MSGNOPOLYTREND);
-        } else if (S.DATAEXTRAPOLATED) {
-            host.message(MSGALREADYEXTRAPOLATED);
-        } else {
-            openRowPage(8);
-        }
+        // The trend-removal and synthetic-segment dialog opens here once it
+        // exists; its CONTINUE or RETURN leads back to this page.
+        READYTOEXTRAPOLATE(S, host);
         break;
-    case 10:
-        discardTheExtrapolations();
-        break;
+    case 10: DISCARDTHEEXTRAPOLATIONS(S, host); break;
     case 12:
-        openRowPage(12);
+        if (CHECKDATAREAD(S, host)) PERIODOGRAMOFTHEDATA(S, host);
         break;
-    default:
-        break;
+    default: break;  // an empty row
     }
 }
 
 void TFgetdata::BtnRETURNClick() { close(); }
-
-void TFgetdata::readTheData()
-{
-    if (S.NOPAGEPARAMETERS) {
-        host.message(MSGNOPARAMSFORREAD);
-        close();
-        return;
-    }
-    const auto file = host.openFile(DATAFILEFILTER);
-    if (!file) return;
-    std::string DATAFILENAME = *file;
-    const READRESULT result = READDATASAFELY(S, host, DATAFILENAME, S.DATABOX, S.DATAVECTOR, MAXARRAY);
-    // A refused read has told the user why and changed nothing.
-    if (!result.ok) return;
-
-    TFreaddata dialog(S, host, this);
-    if (result.points == 0) {
-        // Nothing was stored and the series read before (if any) is kept: the
-        // dialog shows the count of 0, and the kept series keeps its
-        // frequency, start date and name whatever is chosen in it.
-        const std::int32_t frequency = S.DATABOX.DATAFREQUENCY;
-        const DATERECORD startDate = S.STARTDATE;
-        const std::string name = S.DATANAME;
-        dialog.showCount(0);
-        host.showPage(dialog);
-        S.DATABOX.DATAFREQUENCY = frequency;
-        S.STARTDATE = startDate;
-        S.DATANAME = name;
-        return;
-    }
-    host.showPage(dialog);
-    if (S.DATABOX.NOPUNCT > 0) S.THEREISDATA = true;
-}
-
-void TFgetdata::plotTheData()
-{
-    S.LEGEND = DATALEGEND(S.DATABOX, S.DATANAME);
-    S.GRAPHTYPE = DATAGRAPH;
-    S.PLOTBOX = S.DATABOX;
-    S.PLOTVECTOR = S.DATAVECTOR;
-    host.showPlot(S);
-}
-
-void TFgetdata::discardTheExtrapolations()
-{
-    if (!S.THEREISDATA) host.message(MSGFIRSTREAD);
-    else S.RESIDUEBOX.NOPUNCT = S.RESIDUEBOX.NOPUNCT - S.RESIDUEBOX.EXTRA;
-    S.RESIDUEBOX.EXTRA = 0;
-    S.DATAEXTRAPOLATED = false;
-}
-
-void TFgetdata::openRowPage(int row)
-{
-    switch (row) {
-    case 4:
-        openPage<TFdatatransforms>();
-        break;
-    case 8:
-        // The series is taken as detrended from here on: the polynomial trend
-        // has been removed. The trend-removal and synthetic-segment dialog
-        // opens here; its CONTINUE or RETURN leads back to this page.
-        S.TRENDEDDATA = false;
-        break;
-    case 12:
-        // The periodogram of the working series, under the caption the
-        // periodogram menu gives the data's periodogram (not whatever caption
-        // was last set).
-        PERIODOGRAMOFTHEDATA(S, host);
-        break;
-    default:
-        break;
-    }
-}

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "steps/menusteps.h"
 #include "ui/getdata.h"
 #include "ui/pageparams.h"
 #include "ui/periodgram.h"
@@ -11,39 +12,47 @@
 #include "ui/polyregress.h"
 #include "ui/saveandexit.h"
 
-const char* const MSGNOPAGEPARAMETERS = "There are no page parameters";
-const char* const MSGNODATAREAD = "No data have yet been read";
-
 const char* const MAINMENUROWS[19] = {
-    "1. Page Parameters", "",
-    "2. Get the Data, Transform the Data", "",
-    "3. Plot the Series", "",
-    "4. Periodogram Analysis", "",
-    "5. Polynomial Regression", "",
-    "6. Variable Smoothing", "",
-    "7. FIR Finite Impulse Response Filters", "",
-    "8. Wiener-Kolmogorov Filters", "",
-    "9. Frequency-Domain Filters", "",
+    "1. Page Parameters",
+    "",
+    "2. Get the Data, Transform the Data",
+    "",
+    "3. Plot the Series",
+    "",
+    "4. Periodogram Analysis",
+    "",
+    "5. Polynomial Regression",
+    "",
+    "6. Variable Smoothing",
+    "",
+    "7. FIR Finite Impulse Response Filters",
+    "",
+    "8. Wiener-Kolmogorov Filters",
+    "",
+    "9. Frequency-Domain Filters",
+    "",
     "S. Save and Exit",
 };
 
 namespace {
 // What a row needs before its page opens from the list.
-struct ROWCONDITIONS {
-    bool pageParameters;
-    bool data;
-};
-ROWCONDITIONS conditionsOf(int row)
+PAGENEEDS needsOf(int row)
 {
     switch (row) {
-    case 4: case 6: case 8: case 10: case 16: return {true, true};
-    case 12: case 14: return {true, false};  // these dialogs check for data themselves
+    case 4:
+    case 6:
+    case 8:
+    case 10:
+    case 16: return {true, true};
+    case 12:
+    case 14: return {true, false};  // these dialogs check for data themselves
     default: return {false, false};
     }
 }
 }  // namespace
 
-TFmainpage::TFmainpage(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, host, "Main Page", parent)
+TFmainpage::TFmainpage(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Main Page", parent)
 {
     TitleLabel = makeLabel(this, "TitleLabel", 64, 24, "THE MAIN DIRECTORY", true);
     ListMain = makeList(this, "ListMain", 64, 80, 432, 399);
@@ -59,28 +68,17 @@ TFmainpage::TFmainpage(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, 
 void TFmainpage::ListMainClick(int row)
 {
     if (row < 0 || row > 18 || row % 2 != 0) return;  // an empty row
-    const ROWCONDITIONS need = conditionsOf(row);
-    if (need.pageParameters && S.NOPAGEPARAMETERS) {
-        host.message(MSGNOPAGEPARAMETERS);
-        return;
-    }
-    if (need.data && !S.THEREISDATA) {
-        host.message(MSGNODATAREAD);
-        return;
-    }
-    if (row == 4) {
-        // The plot-the-series menu starts from the working series.
-        S.GRAPHTYPE = DATAGRAPH;
-        S.PLOTVECTOR = S.DATAVECTOR;
-        S.PLOTBOX = S.DATABOX;
-    }
+    if (!CHECKPAGENEEDS(S, host, needsOf(row))) return;
+    if (row == 4) STARTSERIESPLOTS(S);
     openRowPage(row, true);
 }
 
 void TFmainpage::FormKeyPress(char key)
 {
-    if (key >= '1' && key <= '9') openRowPage((key - '1') * 2, false);
-    else if (key == 's' || key == 'S') openRowPage(18, false);
+    if (key >= '1' && key <= '9')
+        openRowPage((key - '1') * 2, false);
+    else if (key == 's' || key == 'S')
+        openRowPage(18, false);
 }
 
 void TFmainpage::BtnRETURNClick() { close(); }
@@ -88,29 +86,14 @@ void TFmainpage::BtnRETURNClick() { close(); }
 void TFmainpage::openRowPage(int row, bool fromList)
 {
     switch (row) {
-    case 0:
-        openPage<TFpageparams>();
-        break;
-    case 2:
-        openPage<TFgetdata>();
-        break;
-    case 4:
-        openPage<TFplotdata>();
-        break;
-    case 6:
-        openPage<TFperiodgram>();
-        break;
-    case 8:
-        openPage<TFpolyregress>();
-        break;
-    case 10:
-        // The variable smoothing page opens here.
-        break;
-    case 12:
-        // The FIR filter dialog opens here.
-        break;
-    case 14:
-        // The Wiener-Kolmogorov dialog opens here.
+    case 0: openPage<TFpageparams>(); break;
+    case 2: openPage<TFgetdata>(); break;
+    case 4: openPage<TFplotdata>(); break;
+    case 6: openPage<TFperiodgram>(); break;
+    case 8: openPage<TFpolyregress>(); break;
+    case 10:  // the variable smoothing page opens here
+    case 12:  // the FIR filter dialog opens here
+    case 14:  // the Wiener-Kolmogorov dialog opens here
         break;
     case 16:
         // The trend-removal and synthetic-segment dialog opens here; when it
@@ -118,10 +101,7 @@ void TFmainpage::openRowPage(int row, bool fromList)
         // dialog follows, whether the row was clicked or typed.
         (void)fromList;
         break;
-    case 18:
-        openPage<TFsaveandexit>();
-        break;
-    default:
-        break;
+    case 18: openPage<TFsaveandexit>(); break;
+    default: break;
     }
 }

@@ -9,10 +9,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-// The messages of the main page's refusals.
-extern const char* const MSGNOPAGEPARAMETERS;  // "There are no page parameters"
-extern const char* const MSGNODATAREAD;        // "No data have yet been read"
-
 class TFmainpage : public TFpage {
     Q_OBJECT
 public:

@@ -22,7 +22,9 @@ namespace {
 // sees them; the character is then consumed.
 class KeyPreviewFilter : public QObject {
 public:
-    KeyPreviewFilter(QObject* owner, std::function<void(char)> handler) : QObject(owner), handler_(std::move(handler)) {}
+    KeyPreviewFilter(QObject* owner, std::function<void(char)> handler) : QObject(owner), handler_(std::move(handler))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -55,6 +57,10 @@ protected:
     {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
+        // Shortcuts (Ctrl+V, Ctrl+Z, ...) are the box's own; what they put in
+        // the box is checked when its text changes.
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier)) return false;
         const QString text = key->text();
         if (text.size() != 1) return false;  // arrows, shifts, ... pass untouched
         const QChar c = text.at(0);
@@ -112,7 +118,10 @@ QFont pageFont(int pixelSize, bool bold)
     return f;
 }
 
-QString toQt(const std::string& text) { return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())); }
+QString toQt(const std::string& text)
+{
+    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::string fromQt(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
@@ -124,22 +133,19 @@ void setupPage(QDialog& page, const char* caption)
     page.setSizeGripEnabled(false);
 }
 
-TFpage::TFpage(SESSION& S, PageHost& host, const char* caption, QWidget* parent) : QDialog(parent), S(S), host(host)
+TFpage::TFpage(SESSION& session, PageHost& pageHost, const char* caption, QWidget* parent)
+    : QDialog(parent), S(session), host(pageHost)
 {
     setupPage(*this, caption);
-}
-
-void TFpage::setUpOnce()
-{
-    if (setUpDone_) return;
-    setUpDone_ = true;
-    FormShow();
 }
 
 void TFpage::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    setUpOnce();
+    // The page's set-up runs once, when the page is first shown.
+    if (setUpDone_) return;
+    setUpDone_ = true;
+    FormShow();
 }
 
 void TFpage::keyPressEvent(QKeyEvent* event)
@@ -322,3 +328,10 @@ void setEditTextColour(QLineEdit* box, const QColor& colour)
     pal.setColor(QPalette::Text, colour);
     box->setPalette(pal);
 }
+
+void LineEditBox::markRefused(bool refused)
+{
+    setEditTextColour(box_, refused ? QColor(255, 0, 0) : QColor(Qt::black));
+}
+
+void LineEditBox::empty() { box_->clear(); }

@@ -28,12 +28,13 @@
 #include <string>
 #include <vector>
 
-#include <QDialog>
 #include <QColor>
+#include <QDialog>
 #include <QFont>
 #include <QString>
 
 #include "core/globals.h"
+#include "steps/stepcommon.h"
 #include "ui/pagehost.h"
 
 class QCheckBox;
@@ -72,10 +73,6 @@ class TFpage : public QDialog {
 public:
     TFpage(SESSION& S, PageHost& host, const char* caption, QWidget* parent = nullptr);
 
-    // Runs the page's set-up if it has not run yet. Called on the first show;
-    // tests may call it directly before driving the handlers.
-    void setUpOnce();
-
 protected:
     // The page's set-up (builds lists, fills boxes); runs once.
     virtual void FormShow() {}
@@ -102,6 +99,18 @@ protected:
 
 private:
     bool setUpDone_ = false;
+};
+
+// An edit box as the steps' checks see it (steps/stepcommon.h): a refused
+// text turns red, and the box can be emptied.
+class LineEditBox : public EntryBox {
+public:
+    explicit LineEditBox(QLineEdit* box) : box_(box) {}
+    void markRefused(bool refused) override;
+    void empty() override;
+
+private:
+    QLineEdit* box_;
 };
 
 // Makes a page (or any dialog) the fixed-size page window with the caption and
@@ -144,7 +153,10 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, int x, int y, const std:
 
 // Installs a key filter on an edit box: every printable key (and backspace)
 // typed into it is first passed to handler, which may set the key to 0 to
-// discard it (e.g. after a message), as a KeyPress handler does.
+// discard it (e.g. after a message), as a KeyPress handler does. Keys held
+// with Ctrl are the box's shortcuts (paste, undo) and pass: a page whose box
+// must hold certain characters only checks what they put in it when its text
+// changes.
 void filterKeys(QLineEdit* edit, std::function<void(char& key)> handler);
 
 // Calls handler whenever the keyboard focus leaves the widget for another

@@ -8,13 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/utils.h"
+#include "steps/pageparamsteps.h"
 
-const char* const MSGNOVALIDSIZES = "You must enter valid numbers for the width and the height!";
-const char* const MSGNOVALIDWIDTH = "You must enter a valid number for the width!";
-const char* const MSGNOVALIDHEIGHT = "You must enter a valid numbers for the height!";
-
-TFpageparams::TFpageparams(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, host, "Page Parameters", parent)
+TFpageparams::TFpageparams(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Page Parameters", parent)
 {
     lblPageParams = makeLabel(this, "lblPageParams", 112, 24, "PAGE PARAMETERES", true);
     StaticText1 = makeStaticText(this, "StaticText1", 112, 72, 512, 136,
@@ -55,26 +52,17 @@ void TFpageparams::FormShow()
     BtnRETURN->setFocus();
 }
 
-bool TFpageparams::checkSize(QLineEdit* box, double lo, double hi, double& size)
+void TFpageparams::edWidthExit()
 {
-    const std::string text = fromQt(box->text());
-    double value = 0;
-    // A lone sign or full stop passes the character test but is no number:
-    // it counts as invalid.
-    if (DECIMALSTRING(text) && TEXTTODOUBLE(text, value)) {
-        setEditTextColour(box, Qt::black);
-        if (value < lo) value = lo;
-        if (value > hi) value = hi;
-        size = value;
-        return true;
-    }
-    setEditTextColour(box, QColor(255, 0, 0));
-    return false;
+    LineEditBox box(edWidth);
+    ENTERBOXWIDTH(S, box, fromQt(edWidth->text()));
 }
 
-void TFpageparams::edWidthExit() { S.VALIDWDT = checkSize(edWidth, 6, 18, S.BOXWIDTH); }
-
-void TFpageparams::edHeightExit() { S.VALIDHGT = checkSize(edHeight, 4, 12, S.BOXHEIGHT); }
+void TFpageparams::edHeightExit()
+{
+    LineEditBox box(edHeight);
+    ENTERBOXHEIGHT(S, box, fromQt(edHeight->text()));
+}
 
 void TFpageparams::BtnRETURNClick()
 {
@@ -83,16 +71,7 @@ void TFpageparams::BtnRETURNClick()
     if (edWidth->hasFocus() && edWidth->isModified()) edWidthExit();
     if (edHeight->hasFocus() && edHeight->isModified()) edHeightExit();
 
-    if (!S.VALIDWDT && !S.VALIDHGT) {
-        host.message(MSGNOVALIDSIZES);
-    } else if (!S.VALIDWDT) {
-        host.message(MSGNOVALIDWIDTH);
-    } else if (!S.VALIDHGT) {
-        host.message(MSGNOVALIDHEIGHT);
-    } else {
-        PAGEPARAMETERS(S, S.SCREENBOX, S.POSTBOX, S.BOXWIDTH, S.BOXHEIGHT);
-        close();
-    }
+    if (ACCEPTPAGEPARAMETERS(S, host)) close();
 }
 
 void TFpageparams::CheckBxPostScriptChange()

@@ -13,10 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-extern const char* const MSGNOVALIDSIZES;   // neither size valid
-extern const char* const MSGNOVALIDWIDTH;   // the width not valid
-extern const char* const MSGNOVALIDHEIGHT;  // the height not valid
-
 class TFpageparams : public TFpage {
     Q_OBJECT
 public:
@@ -49,8 +45,4 @@ public:
 
 protected:
     void FormShow() override;
-
-private:
-    // Checks one box; true with the value clamped to lo..hi when valid.
-    bool checkSize(QLineEdit* box, double lo, double hi, double& size);
 };

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "steps/periodogramsteps.h"
 #include "ui/pagecommon.h"
 
 class QLabel;
@@ -14,15 +15,7 @@ class QListWidget;
 class QPushButton;
 
 // The texts of the six items, in the order in which they are offered.
-extern const char* const PERIODOGRAMITEMS[6];
-
-// Computes the periodogram of DATAVECTOR (with its record DATABOX) into
-// SPECTRAVECTOR and SPECTRABOX and shows it as a PERIODOGRAPH under the
-// caption the caller has put in LEGEND. A series of fewer than 16 points is
-// refused with "There are N data points. More points are needed for
-// calculating the periodogram", ENOUGHDATA := false and no plot.
-void PLOTTHEPERIODOGRAM(SESSION& S, PageHost& host, RBOX& DATABOX, RBOX& SPECTRABOX, IBOX& SCREENBOX, IBOX& POSTBOX,
-                        LONGVECTOR& DATAVECTOR, POINTSVECTOR& SPECTRAVECTOR);
+extern const char* const PERIODOGRAMITEMS[PERIODOGRAMITEMCOUNT];
 
 class TFperiodgram : public TFpage {
     Q_OBJECT
@@ -32,7 +25,8 @@ public:
     // Rebuilds the list from the flags: each offered item and an empty line;
     // the index variables get the items' rows (0, 2, 4, ...) or 99.
     void FormActivate();
-    // Plots the periodogram of the item at INDEX; an empty line does nothing.
+    // Plots the periodogram of the item at INDEX (PERIODOGRAMOF); an empty
+    // line does nothing.
     void ListPeriogramClick(int INDEX);
     void BtnRETURNClick();
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "steps/plotsteps.h"
 #include "ui/pagecommon.h"
 
 class QLabel;
@@ -14,7 +15,7 @@ class QListWidget;
 class QPushButton;
 
 // The texts of the six items, in the order in which they are offered.
-extern const char* const PLOTDATAITEMS[6];
+extern const char* const PLOTDATAITEMS[SERIESITEMCOUNT];
 
 class TFplotdata : public TFpage {
     Q_OBJECT
@@ -24,7 +25,8 @@ public:
     // Rebuilds the list from the flags: each offered item and an empty line;
     // the index variables get the items' rows (0, 2, 4, ...) or 99.
     void FormActivate();
-    // Draws the item at INDEX as a data graph; an empty line does nothing.
+    // Draws the item at INDEX as a data graph (PLOTTHESERIES); an empty line
+    // does nothing.
     void LstSeriesPlotClick(int INDEX);
     void BtnRETURNClick();
 

@@ -8,14 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "numerics/polyfit.h"
 #include "numerics/weights.h"
-#include "ui/mainpage.h"
-#include "ui/pagesteps.h"
+#include "steps/menusteps.h"
+#include "steps/polysteps.h"
 #include "ui/polyweights.h"
 
-TFpolyregress::TFpolyregress(SESSION& S, PageHost& host, QWidget* parent)
-    : TFpage(S, host, "Polynomial Regression", parent)
+TFpolyregress::TFpolyregress(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Polynomial Regression", parent)
 {
     TitleLabel = makeLabel(this, "TitleLabel", 64, 24, "POLYNOMIAL REGRESSION", true);
     GroupBoxCriterion = makeGroup(this, "GroupBoxCriterion", 64, 72, 560, 112, "Regression Criterion");
@@ -54,21 +53,8 @@ void TFpolyregress::FormShow()
 
 void TFpolyregress::EdtDegreeChange()
 {
-    switch (CHECKDEGREE(fromQt(EdtDegree->text()), DEGREE, DEGREESPECIFIED)) {
-    case ENTRYNOTNUMBER:
-        setEditTextColour(EdtDegree, QColor(255, 0, 0));
-        host.message(MSGDEGREE);
-        EdtDegree->clear();
-        setEditTextColour(EdtDegree, Qt::black);
-        break;
-    case ENTRYOUTOFRANGE:
-        // The box keeps its text; the degree accepted before stays in force.
-        host.message(MSGDEGREE);
-        break;
-    case ENTRYACCEPTED:
-    case ENTRYUNFINISHED:  // a lone minus sign: the user is still typing
-        break;
-    }
+    LineEditBox box(EdtDegree);
+    ENTERDEGREE(host, box, fromQt(EdtDegree->text()), DEGREE, DEGREESPECIFIED, TYPING::UNDERWAY);
 }
 
 void TFpolyregress::RadioBtnOLSClick()
@@ -88,9 +74,12 @@ void TFpolyregress::BtnCONTINUEClick()
 {
     if (DEGREESPECIFIED && (FITBYWLS || FITBYOLS)) {
         // The page can be opened by the main menu's key without a series.
-        if (!S.THEREISDATA) host.message(MSGNODATAREAD);
-        else if (FITBYWLS) fitByWeightedLeastSquares();
-        else fitByOrdinaryLeastSquares();
+        if (!S.THEREISDATA)
+            host.message(MSGNODATAREAD);
+        else if (FITBYWLS)
+            fitByWeightedLeastSquares();
+        else
+            fitByOrdinaryLeastSquares();
     }
 
     Memo1->clear();
@@ -118,15 +107,6 @@ void TFpolyregress::reopenTrendRemovalPage()
 {
     // >>> The trend-removal and synthetic-segment page (TFfreqfilters) opens
     // >>> here, once it exists: openPage<TFfreqfilters>();
-}
-
-std::vector<std::string> TFpolyregress::memoLines() const
-{
-    std::vector<std::string> lines;
-    const QString text = Memo1->toPlainText();
-    if (text.isEmpty()) return lines;
-    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(fromQt(line));
-    return lines;
 }
 
 void TFpolyregress::BtnRETURNClick() { close(); }

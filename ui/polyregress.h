@@ -33,9 +33,6 @@ public:
     void BtnCONTINUEClick();
     void BtnRETURNClick();
 
-    // The lines of Memo1.
-    std::vector<std::string> memoLines() const;
-
     bool FITBYOLS = false;
     bool FITBYWLS = false;
     bool DEGREESPECIFIED = false;

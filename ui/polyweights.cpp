@@ -7,35 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/pagesteps.h"
+#include "steps/polysteps.h"
 
-const char* const MSGCHOOSEPROFILE = "Choose one of the weighting functions before you continue";
-const char* const MSGENTERMAXWGT = "Enter the maximum weight before you continue";
-
-POLYWEIGHTPAGESTATE& POLYWEIGHTPAGEMEMORY()
+TFpolyweights::TFpolyweights(SESSION& session, PageHost& pageHost, std::int32_t degree, QWidget* parent)
+    : TFpage(session, pageHost, "Fpolyweights", parent), DEGREE(degree)
 {
-    static POLYWEIGHTPAGESTATE memory;
-    return memory;
-}
-
-void RESETPOLYWEIGHTPAGE()
-{
-    POLYWEIGHTPAGESTATE& memory = POLYWEIGHTPAGEMEMORY();
-    for (std::int32_t t = LONGVECTOR::LOW; t <= LONGVECTOR::HIGH; ++t) memory.WEIGHTS.POLYWGTS[t] = 0;
-    memory.WEIGHTS.MINWGT = 0;
-    memory.WEIGHTS.MAXWGT = 0;
-    memory.WEIGHTS.MIDRANGE = 0;
-    memory.WEIGHTS.WEIGHTSCHEME = 0;
-    memory.MAXWGTENTERED = false;
-}
-
-TFpolyweights::TFpolyweights(SESSION& S, PageHost& host, std::int32_t DEGREE, QWidget* parent)
-    : TFpage(S, host, "Fpolyweights", parent),
-      WEIGHTS(POLYWEIGHTPAGEMEMORY().WEIGHTS),
-      DEGREE(DEGREE),
-      maxWeightEntered_(POLYWEIGHTPAGEMEMORY().MAXWGTENTERED)
-{
-    setFixedSize(PAGEWIDTH, 620);
+    setFixedSize(PAGEWIDTH, WEIGHTSPAGEHEIGHT);
     TitleLabel = makeLabel(this, "TitleLabel", 64, 24, "WEIGHTED LEAST-SQUARES POLYNOMIAL REGRESSION", true);
     StaticText1 = makeStaticText(this, "StaticText1", 64, 64, 800, 210,
                                  "To ensure that there are no radical disjunctions in the periodic \n"
@@ -85,11 +62,13 @@ TFpolyweights::TFpolyweights(SESSION& S, PageHost& host, std::int32_t DEGREE, QW
 
 void TFpolyweights::chooseProfile(std::int32_t scheme, const char* midText)
 {
-    CHOOSEWEIGHTPROFILE(WEIGHTS, scheme, maxWeightEntered_);
+    CHOOSEWEIGHTPROFILE(S, scheme);
     EdtMinWgt->setText("1.0");
     // The shaped profiles ask for the maximum weight afresh.
-    if (scheme == CONSTANTWGTS) EdtMaxWgt->setText("1.0");
-    else EdtMaxWgt->clear();
+    if (scheme == CONSTANTWGTS)
+        EdtMaxWgt->setText("1.0");
+    else
+        EdtMaxWgt->clear();
     EdtMidSegment->setText(midText);
 }
 
@@ -98,37 +77,24 @@ void TFpolyweights::RadioBtnCosineWgtsChange() { chooseProfile(COSINEWGTS, "0.0"
 void TFpolyweights::RadioBtnQuadraticWgtsChange() { chooseProfile(QUADWGTS, "0.0"); }
 void TFpolyweights::RadioBtnCastleWeightsChange() { chooseProfile(CASTLEWGTS, "50.0"); }
 
-bool TFpolyweights::checkBox(QLineEdit* box, const WEIGHTENTRY& entry, double& value)
+void TFpolyweights::EdtMinWgtChange()
 {
-    switch (CHECKWEIGHTENTRY(entry, fromQt(box->text()), value)) {
-    case ENTRYACCEPTED:
-        return true;
-    case ENTRYNOTNUMBER:
-        setEditTextColour(box, QColor(255, 0, 0));
-        host.message(entry.NOTNUMBER);
-        box->clear();
-        setEditTextColour(box, Qt::black);
-        return false;
-    case ENTRYOUTOFRANGE:
-        host.message(entry.OUTOFRANGE);
-        box->clear();
-        return false;
-    case ENTRYUNFINISHED:
-        // A lone sign or point: the user is still typing the number.
-        return false;
-    }
-    return false;
+    LineEditBox box(EdtMinWgt);
+    ENTERMINWGT(S, host, box, fromQt(EdtMinWgt->text()), TYPING::UNDERWAY);
 }
 
-void TFpolyweights::EdtMinWgtChange() { checkBox(EdtMinWgt, MINWGTENTRY, WEIGHTS.MINWGT); }
-
-void TFpolyweights::EdtMaxWgtChange() { maxWeightEntered_ = checkBox(EdtMaxWgt, MAXWGTENTRY, WEIGHTS.MAXWGT); }
-
-void TFpolyweights::EdtMidSegmentChange() { checkBox(EdtMidSegment, MIDSEGMENTENTRY, WEIGHTS.MIDRANGE); }
-
-void TFpolyweights::BtnCONTINUEClick()
+void TFpolyweights::EdtMaxWgtChange()
 {
-    if (FITBYWEIGHTEDLEASTSQUARES(S, host, WEIGHTS, maxWeightEntered_, DEGREE)) TRENDFITTED = true;
+    LineEditBox box(EdtMaxWgt);
+    ENTERMAXWGT(S, host, box, fromQt(EdtMaxWgt->text()), TYPING::UNDERWAY);
 }
+
+void TFpolyweights::EdtMidSegmentChange()
+{
+    LineEditBox box(EdtMidSegment);
+    ENTERMIDSEGMENT(S, host, box, fromQt(EdtMidSegment->text()), TYPING::UNDERWAY);
+}
+
+void TFpolyweights::BtnCONTINUEClick() { FITBYWEIGHTEDLEASTSQUARES(S, host, DEGREE); }
 
 void TFpolyweights::BtnRETURNClick() { close(); }

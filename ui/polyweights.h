@@ -2,12 +2,12 @@
 // picks a U-shaped profile and its minimum weight, maximum weight and middle
 // segment; CONTINUE plots the profile, fits the trend of the degree chosen on
 // the regression page with these weights, and plots the data with the trend
-// and the residuals.
+// and the residuals. What the page holds (the profile, the weights, the values
+// last accepted) lives in the session's POLYWEIGHTS for the whole run.
 #pragma once
 
 #include <cstdint>
 
-#include "numerics/polyfit.h"
 #include "ui/pagecommon.h"
 
 class QGroupBox;
@@ -16,22 +16,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The refusals of CONTINUE while the page is not ready.
-extern const char* const MSGCHOOSEPROFILE;  // no profile chosen on the page yet
-extern const char* const MSGENTERMAXWGT;    // a shaped profile with no maximum weight in its box
-
-// What the weights page keeps from one opening to the next, for the whole run
-// of the program: the profile, the weights and the values last accepted, all
-// zero until the page is first used.
-struct POLYWEIGHTPAGESTATE {
-    POLYWEIGHTSTATE WEIGHTS;
-    // Whether a maximum weight has been accepted since a profile button last
-    // emptied its box.
-    bool MAXWGTENTERED = false;
-};
-POLYWEIGHTPAGESTATE& POLYWEIGHTPAGEMEMORY();
-// Back to the state at program start (all zero); tests start from it.
-void RESETPOLYWEIGHTPAGE();
+// The weights page is lower than the other pages.
+constexpr int WEIGHTSPAGEHEIGHT = 620;
 
 class TFpolyweights : public TFpage {
     Q_OBJECT
@@ -45,8 +31,9 @@ public:
     void RadioBtnCosineWgtsChange();
     void RadioBtnQuadraticWgtsChange();
     void RadioBtnCastleWeightsChange();
-    // The boxes, on every change the user makes: a value in range is stored;
-    // anything else is answered by the box's message and not stored.
+    // The boxes, on every change the user makes: a value in range is stored
+    // in the session's POLYWEIGHTS; anything else is answered by the box's
+    // message and not stored.
     void EdtMinWgtChange();
     void EdtMaxWgtChange();
     void EdtMidSegmentChange();
@@ -54,16 +41,9 @@ public:
     // data with the trend and then the residuals.
     void BtnCONTINUEClick();
     void BtnRETURNClick();
-    // Nothing happens on activation.
-    void FormActivate() {}
 
-    // The profile, the weights and the values last accepted (kept for the
-    // whole run, see POLYWEIGHTPAGEMEMORY).
-    POLYWEIGHTSTATE& WEIGHTS;
     // The degree to fit.
     std::int32_t DEGREE;
-    // Whether CONTINUE has fitted a trend since the page opened.
-    bool TRENDFITTED = false;
 
     QLabel* TitleLabel;
     QLabel* StaticText1;
@@ -84,9 +64,4 @@ public:
 private:
     // Sets the values and the boxes of a profile button.
     void chooseProfile(std::int32_t scheme, const char* midText);
-    // Checks a box's text; true when the value was stored.
-    bool checkBox(QLineEdit* box, const WEIGHTENTRY& entry, double& value);
-    // Whether a maximum weight has been accepted since a profile button last
-    // emptied its box (kept with WEIGHTS).
-    bool& maxWeightEntered_;
 };

@@ -76,8 +76,8 @@ bool QtHost::question(const std::string& text)
 
 std::optional<std::string> QtHost::openFile(const std::string& filter)
 {
-    const QString name = QFileDialog::getOpenFileName(ownerWindow(), QStringLiteral("Open"), QString(),
-                                                      toQt(qtFileFilter(filter)));
+    const QString name =
+        QFileDialog::getOpenFileName(ownerWindow(), QStringLiteral("Open"), QString(), toQt(qtFileFilter(filter)));
     if (name.isEmpty()) return std::nullopt;
     return fromQt(name);
 }

@@ -7,11 +7,10 @@
 #include <QRadioButton>
 
 #include "core/utils.h"
-#include "io/datecheck.h"
+#include "steps/datecheck.h"
 
-const char* const MSGNUMERICONLY = "Enter numeric values only";
-
-TFreaddata::TFreaddata(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, host, "Read the Data", parent)
+TFreaddata::TFreaddata(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Read the Data", parent)
 {
     Label3 = makeLabel(this, "Label3", 106, 16, "READ THE DATA", true);
     LblNOPUNCT = makeLabel(this, "LblNOPUNCT", 106, 79, "The total number of data points is");
@@ -51,6 +50,7 @@ TFreaddata::TFreaddata(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, 
         if (on) RadioBtnOtherChange();
     });
     filterKeys(EditYear, [this](char& key) { EditYearKeyPress(key); });
+    connect(EditYear, &QLineEdit::textChanged, this, [this](const QString&) { EditYearChange(); });
     connect(EditDataName, &QLineEdit::textChanged, this, [this](const QString&) { EditDataNameChange(); });
     connect(BtnRETURN, &QPushButton::clicked, this, &TFreaddata::BtnRETURNClick);
 }
@@ -108,36 +108,23 @@ void TFreaddata::RadioBtnOtherChange()
 
 void TFreaddata::EditYearKeyPress(char& key)
 {
-    if ((key >= '0' && key <= '9') || key == 8 || key == 0) return;
-    key = 0;
-    host.message(MSGNUMERICONLY);
+    if (!CHECKYEARKEY(host, key)) key = 0;
+}
+
+void TFreaddata::EditYearChange()
+{
+    const QString text = EditYear->text();
+    if (text == yearText_) return;
+    if (CHECKYEARTEXT(host, fromQt(text))) {
+        yearText_ = text;
+        return;
+    }
+    EditYear->setText(yearText_);
 }
 
 void TFreaddata::EditDataNameChange() { S.DATANAME = fromQt(EditDataName->text()); }
 
 void TFreaddata::BtnRETURNClick()
 {
-    const std::string year = fromQt(EditYear->text());
-    const std::string part = fromQt(EditMonthOrQuarter->text());
-    bool pass = true;
-    switch (S.DATABOX.DATAFREQUENCY) {
-    case ANNUAL:
-        pass = CHECKTHEYEAR(host, year, S.STARTDATE);
-        break;
-    case QUARTERLY: {
-        const bool quarter = CHECKTHEQUARTERS(host, part, S.STARTDATE);
-        const bool y = CHECKTHEYEAR(host, year, S.STARTDATE);
-        pass = quarter && y;
-        break;
-    }
-    case MONTHLY: {
-        const bool month = CHECKTHEMONTHS(host, part, S.STARTDATE);
-        const bool y = CHECKTHEYEAR(host, year, S.STARTDATE);
-        pass = month && y;
-        break;
-    }
-    default:
-        break;
-    }
-    if (pass) close();
+    if (CHECKSTARTDATE(S, host, fromQt(EditYear->text()), fromQt(EditMonthOrQuarter->text()))) close();
 }

@@ -2,6 +2,8 @@
 // the frequency of the series, its start date and its name.
 #pragma once
 
+#include <QString>
+
 #include "ui/pagecommon.h"
 
 class QGroupBox;
@@ -9,8 +11,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-
-extern const char* const MSGNUMERICONLY;  // "Enter numeric values only"
 
 class TFreaddata : public TFpage {
     Q_OBJECT
@@ -29,6 +29,10 @@ public:
     // Lets through digits, backspace and code 0; any other key is discarded
     // (set to 0) after a message.
     void EditYearKeyPress(char& key);
+    // Text that reaches the year box by other ways than typed keys (pasted,
+    // dropped, undone) must be digits only too: otherwise the message, and
+    // the box gets back the text it held.
+    void EditYearChange();
     void EditDataNameChange();
     // Checks the start date as the frequency requires (both checks run even
     // when the first fails) and closes the dialog when they pass.
@@ -65,4 +69,6 @@ private:
     void showDateControls(bool year, bool monthOrQuarter, const char* beginning, const char* example);
 
     std::int32_t shownCount_ = -1;
+    // The last text of the year box that held digits only.
+    QString yearText_;
 };

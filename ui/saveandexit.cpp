@@ -4,9 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "io/writer.h"
-
-const char* const SAVEITEMS[6] = {
+const char* const SAVEITEMS[SAVEITEMCOUNT] = {
     "(d) Save the data to a file",
     "(t) Save the trend to a file",
     "(r) Save the trend residuals to a file",
@@ -16,11 +14,12 @@ const char* const SAVEITEMS[6] = {
 };
 
 namespace {
-enum { DATAITEM, TRENDITEM, RESIDUALSITEM, FOURIERITEM, SEASONALITEM, ADJUSTEDITEM };
-const char SAVELETTERS[6] = {'d', 't', 'r', 'f', 's', 'a'};
+// The letter of each item, in the order of SAVEITEM.
+const char SAVELETTERS[SAVEITEMCOUNT] = {'d', 't', 'r', 'f', 's', 'a'};
 }  // namespace
 
-TFsaveandexit::TFsaveandexit(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, host, "Save and Exit", parent)
+TFsaveandexit::TFsaveandexit(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Save and Exit", parent)
 {
     LblAdvice = makeLabel(this, "LblAdvice", 64, 23, "SAVE AND EXIT", true);
     SaveList = makeList(this, "SaveList", 88, 72, 544, 320);
@@ -34,29 +33,17 @@ TFsaveandexit::TFsaveandexit(SESSION& S, PageHost& host, QWidget* parent) : TFpa
     previewKeys([this](char key) { FormKeyPress(key); });
 }
 
-bool TFsaveandexit::available(int item) const
-{
-    switch (item) {
-    case DATAITEM: return S.THEREISDATA;
-    case TRENDITEM: return S.WEHAVEATRENDCYCLE;
-    case RESIDUALSITEM: return S.WEHAVETRENDRESIDUALS;
-    case FOURIERITEM: return S.WEHAVEFOURIERRESIDUALS;
-    case SEASONALITEM: return S.WEHAVESEASONALCOMPONENT;
-    case ADJUSTEDITEM: return S.WEHAVEDEASONALISEDDATA;
-    default: return false;
-    }
-}
-
 void TFsaveandexit::FormShow()
 {
     std::vector<std::string> rows;
     rowItem_.clear();
-    for (int item = DATAITEM; item <= ADJUSTEDITEM; ++item) {
-        if (!available(item)) continue;
-        rows.push_back(SAVEITEMS[item]);
-        rowItem_.push_back(item);
-        rows.push_back("");
-        rowItem_.push_back(-1);
+    for (int k = 0; k < SAVEITEMCOUNT; ++k) {
+        const auto item = static_cast<SAVEITEM>(k);
+        if (!SAVEITEMAVAILABLE(S, item)) continue;
+        rows.emplace_back(SAVEITEMS[k]);
+        rowItem_.emplace_back(item);
+        rows.emplace_back("");
+        rowItem_.emplace_back(std::nullopt);
     }
     setListRows(SaveList, rows);
 }
@@ -64,46 +51,15 @@ void TFsaveandexit::FormShow()
 void TFsaveandexit::SaveListClick(int row)
 {
     if (row < 0 || row >= static_cast<int>(rowItem_.size())) return;
-    const int item = rowItem_[static_cast<std::size_t>(row)];
-    if (item < 0 || !available(item)) return;
-    switch (item) {
-    case DATAITEM: saveSeries(S.DATABOX, S.DATAVECTOR); break;
-    case TRENDITEM: saveSeries(S.TRENDBOX, S.TRENDVECTOR); break;
-    case RESIDUALSITEM: saveSeries(S.RESIDUEBOX, S.RESIDUEVEC); break;
-    case FOURIERITEM: saveSeries(S.FOURIERRESBOX, S.PLOTVECTOR); break;
-    case SEASONALITEM: saveSeries(S.SEASONBOX, S.SEASONVEC); break;
-    // The seasonally adjusted series is kept in TRENDVECTOR.
-    case ADJUSTEDITEM: saveSeries(S.TRENDBOX, S.TRENDVECTOR); break;
-    default: break;
-    }
+    const std::optional<SAVEITEM> item = rowItem_[static_cast<std::size_t>(row)];
+    if (item) SAVETHEITEM(S, host, *item, SAVEBY::LIST);
 }
 
 void TFsaveandexit::FormKeyPress(char key)
 {
     const char lower = (key >= 'A' && key <= 'Z') ? static_cast<char>(key - 'A' + 'a') : key;
-    int item = -1;
-    for (int k = 0; k < 6; ++k)
-        if (SAVELETTERS[k] == lower) item = k;
-    if (item < 0 || !available(item)) return;
-    // A letter writes the trend and the seasonally adjusted series with the
-    // length of the working series, where the list uses the trend's own record.
-    switch (item) {
-    case DATAITEM: saveSeries(S.DATABOX, S.DATAVECTOR); break;
-    case TRENDITEM: saveSeries(S.DATABOX, S.TRENDVECTOR); break;
-    case RESIDUALSITEM: saveSeries(S.RESIDUEBOX, S.RESIDUEVEC); break;
-    case FOURIERITEM: saveSeries(S.FOURIERRESBOX, S.PLOTVECTOR); break;
-    case SEASONALITEM: saveSeries(S.SEASONBOX, S.SEASONVEC); break;
-    case ADJUSTEDITEM: saveSeries(S.DATABOX, S.TRENDVECTOR); break;
-    default: break;
-    }
-}
-
-void TFsaveandexit::saveSeries(RBOX& box, LONGVECTOR& series)
-{
-    const auto file = host.saveFile();
-    if (!file) return;
-    std::string error;
-    if (!SAVEDATAVECTOR(box, series, *file, error)) host.message(error);
+    for (int k = 0; k < SAVEITEMCOUNT; ++k)
+        if (SAVELETTERS[k] == lower) SAVETHEITEM(S, host, static_cast<SAVEITEM>(k), SAVEBY::LETTER);
 }
 
 void TFsaveandexit::BtnRETURNClick() { close(); }

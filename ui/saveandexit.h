@@ -1,8 +1,11 @@
 // The save-and-exit page: writes the working series or a component to a text
-// file, and ends the program.
+// file (SAVETHEITEM), and ends the program.
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "steps/savesteps.h"
 
 #include "ui/pagecommon.h"
 
@@ -34,15 +37,9 @@ protected:
     void FormShow() override;
 
 private:
-    // Asks for a file name and writes the series; a failure shows the
-    // system's reason and changes nothing.
-    void saveSeries(RBOX& box, LONGVECTOR& series);
-    bool available(int item) const;
-
-    // The item (0 = data ... 5 = seasonally adjusted) on each row of the
-    // list; -1 for an empty row.
-    std::vector<int> rowItem_;
+    // The item on each row of the list; none for an empty row.
+    std::vector<std::optional<SAVEITEM>> rowItem_;
 };
 
 // The texts of the six items, in the order of the list.
-extern const char* const SAVEITEMS[6];
+extern const char* const SAVEITEMS[SAVEITEMCOUNT];

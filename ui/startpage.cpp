@@ -42,7 +42,8 @@ std::string descriptionText()
 }
 }  // namespace
 
-TFstartpage::TFstartpage(SESSION& S, PageHost& host, QWidget* parent) : TFpage(S, host, "Start Page", parent)
+TFstartpage::TFstartpage(SESSION& session, PageHost& pageHost, QWidget* parent)
+    : TFpage(session, pageHost, "Start Page", parent)
 {
     StaticText1 = makeStaticText(this, "StaticText1", 72, 80, 776, 440, descriptionText());
     BtnCLOSE = makeButton(this, "BtnCLOSE", 72, 584, 113, 38, "&CLOSE");

@@ -10,8 +10,9 @@
 
 #include "app/cli/cli_common.h"
 #include "core/utils.h"
-#include "io/datecheck.h"
 #include "io/writer.h"
+#include "steps/datecheck.h"
+#include "steps/getdatasteps.h"
 
 // ---- console host ------------------------------------------------------------
 
@@ -27,19 +28,40 @@ void ConsoleHost::say(const std::string& text, const std::string& note)
 void ConsoleHost::message(const std::string& text) { say(text); }
 void ConsoleHost::information(const std::string& text) { say(text); }
 
+void ConsoleHost::answerBy(bool answer, const std::string& option)
+{
+    answer_ = answer;
+    answerOption_ = option;
+}
+
 bool ConsoleHost::question(const std::string& text)
 {
-    if (answer.has_value()) {
-        const char* word = *answer ? "yes" : "no";
-        say(text, std::string(" (answered ") + word + " by " + answerOption + " " + word + ")");
-        return *answer;
+    if (answer_.has_value()) {
+        say(text, std::string(" (answered ") + (*answer_ ? "yes" : "no") + " by " + answerOption_ + ")");
+        return *answer_;
     }
-    say(text, " (answered no; " + answerOption + " yes answers yes)");
+    say(text, " (answered no; --join yes answers yes)");
     return false;
 }
 
-std::optional<std::string> ConsoleHost::openFile(const std::string&) { return std::nullopt; }
+std::optional<std::string> ConsoleHost::openFile(const std::string&) { return fileToOpen; }
 std::optional<std::string> ConsoleHost::saveFile() { return std::nullopt; }
+
+void ConsoleHost::showPlot(SESSION& S)
+{
+    if (keepPlots) plots.push_back(std::make_unique<SESSION>(S));
+}
+
+bool ConsoleHost::requestPage(SESSION& S, const PAGEREQUEST& request)
+{
+    if (request.page != PAGE::READTHEDATA) return false;
+    // The dialog opens at OTHER; the frequency chosen, then RETURN with the
+    // start date typed, then the name (which the dialog takes as it is typed).
+    S.DATABOX.DATAFREQUENCY = readAnswers.frequency;
+    const bool accepted = CHECKSTARTDATE(S, *this, readAnswers.startYear, readAnswers.startPart);
+    if (readAnswers.name) S.DATANAME = *readAnswers.name;
+    return accepted;
+}
 
 // ---- context ---------------------------------------------------------------------
 
@@ -61,8 +83,10 @@ std::string CliContext::value(const std::string& name, const std::string& fallba
 int CliContext::usage(const std::string& problem)
 {
     err << "trendex-cli: " << problem << '\n';
-    if (command != nullptr) err << "Try 'trendex-cli " << command->name << " --help'.\n";
-    else err << "Try 'trendex-cli --help'.\n";
+    if (command != nullptr)
+        err << "Try 'trendex-cli " << command->name << " --help'.\n";
+    else
+        err << "Try 'trendex-cli --help'.\n";
     return CLI_USAGE;
 }
 
@@ -103,27 +127,21 @@ const char* cliFrequencyName(int DATAFREQUENCY)
 bool cliReadSeries(CliContext& ctx, SESSION& S)
 {
     STARTSESSION(S);
-    std::string name = ctx.files.at(0);
-    ctx.read = READDATASAFELY(S, ctx.host, name, S.DATABOX, S.DATAVECTOR, MAXARRAY);
-    ctx.choicesAccepted = false;
+    // The read item needs the page parameters, as on the main menu.
+    S.BOXWIDTH = ctx.frameWidth;
+    S.BOXHEIGHT = ctx.frameHeight;
+    PAGEPARAMETERS(S, S.SCREENBOX, S.POSTBOX, S.BOXWIDTH, S.BOXHEIGHT);
+    const std::string name = ctx.files.at(0);
+    ctx.host.fileToOpen = name;
+    const READSTEP step = READTHEDATA(S, ctx.host);
+    ctx.read = step.read;
+    ctx.choicesAccepted = step.described;
     if (!ctx.read.ok) return false;
-
-    // The read-the-data dialog opens after every read, also one that stored
-    // nothing; it starts at OTHER and the checks run as its RETURN button runs
-    // them: the quarter or month first, then the year, both always.
-    S.DATABOX.DATAFREQUENCY = ctx.frequency;
-    bool pass = true;
-    if (ctx.frequency == QUARTERLY) pass = CHECKTHEQUARTERS(ctx.host, ctx.startPart, S.STARTDATE) && pass;
-    if (ctx.frequency == MONTHLY) pass = CHECKTHEMONTHS(ctx.host, ctx.startPart, S.STARTDATE) && pass;
-    if (ctx.frequency != OTHER) pass = CHECKTHEYEAR(ctx.host, ctx.startYear, S.STARTDATE) && pass;
-    if (ctx.has("name")) S.DATANAME = ctx.value("name");
-    ctx.choicesAccepted = pass;
-
     if (ctx.read.points < 1) {
         ctx.refuse("no observation was read from " + name);
         return false;
     }
-    if (!pass) {
+    if (!ctx.choicesAccepted) {
         ctx.refuse("the start date was not accepted");
         return false;
     }
@@ -273,17 +291,22 @@ bool parseArguments(CliContext& ctx, const std::vector<std::string>& args, std::
             ctx.options.emplace_back(name, std::string());
             break;
         case 2:
-            if (inlineValue) ctx.options.emplace_back(name, *inlineValue);
-            else if (k + 1 < args.size()) ctx.options.emplace_back(name, args[++k]);
+            if (inlineValue)
+                ctx.options.emplace_back(name, *inlineValue);
+            else if (k + 1 < args.size())
+                ctx.options.emplace_back(name, args[++k]);
             else {
                 ctx.usage("--" + name + " needs a value");
                 return false;
             }
             break;
         case 3:
-            if (inlineValue) ctx.options.emplace_back(name, *inlineValue);
-            else if (k + 1 < args.size() && wholeNumber(args[k + 1])) ctx.options.emplace_back(name, args[++k]);
-            else ctx.options.emplace_back(name, std::string());
+            if (inlineValue)
+                ctx.options.emplace_back(name, *inlineValue);
+            else if (k + 1 < args.size() && wholeNumber(args[k + 1]))
+                ctx.options.emplace_back(name, args[++k]);
+            else
+                ctx.options.emplace_back(name, std::string());
             break;
         }
     }
@@ -296,8 +319,8 @@ bool checkCommonOptions(CliContext& ctx)
 {
     if (ctx.has("join")) {
         const std::string v = ctx.value("join");
-        if (v == "yes") ctx.host.answer = true;
-        else if (v == "no") ctx.host.answer = false;
+        if (v == "yes" || v == "no")
+            ctx.host.answerBy(v == "yes", "--join " + v);
         else {
             ctx.usage("--join takes yes or no, not '" + v + "'");
             return false;
@@ -305,10 +328,15 @@ bool checkCommonOptions(CliContext& ctx)
     }
     if (ctx.has("frequency")) {
         const std::string v = ctx.value("frequency");
-        if (v == "annual") ctx.frequency = ANNUAL;
-        else if (v == "quarterly") ctx.frequency = QUARTERLY;
-        else if (v == "monthly") ctx.frequency = MONTHLY;
-        else if (v == "other") ctx.frequency = OTHER;
+        int& frequency = ctx.host.readAnswers.frequency;
+        if (v == "annual")
+            frequency = ANNUAL;
+        else if (v == "quarterly")
+            frequency = QUARTERLY;
+        else if (v == "monthly")
+            frequency = MONTHLY;
+        else if (v == "other")
+            frequency = OTHER;
         else {
             ctx.usage("--frequency takes annual, quarterly, monthly or other, not '" + v + "'");
             return false;
@@ -316,21 +344,22 @@ bool checkCommonOptions(CliContext& ctx)
     }
     if (ctx.has("start")) {
         const std::string v = ctx.value("start");
-        if (ctx.frequency == OTHER) {
+        READDIALOGANSWERS& answers = ctx.host.readAnswers;
+        if (answers.frequency == OTHER) {
             ctx.usage("--start needs --frequency annual, quarterly or monthly");
             return false;
         }
         std::size_t digits = 0;
         while (digits < v.size() && v[digits] >= '0' && v[digits] <= '9') ++digits;
-        ctx.startYear = v.substr(0, digits);
-        ctx.startPart = v.substr(digits);
-        if (!ctx.startPart.empty() && ctx.startPart[0] == '-') ctx.startPart.erase(0, 1);
-        if (ctx.frequency == ANNUAL && !ctx.startPart.empty()) {
+        answers.startYear = v.substr(0, digits);
+        answers.startPart = v.substr(digits);
+        if (!answers.startPart.empty() && answers.startPart[0] == '-') answers.startPart.erase(0, 1);
+        if (answers.frequency == ANNUAL && !answers.startPart.empty()) {
             ctx.usage("--start takes only a year for annual data, not '" + v + "'");
             return false;
         }
-        ctx.startGiven = true;
     }
+    if (ctx.has("name")) ctx.host.readAnswers.name = ctx.value("name");
     if (ctx.has("digits")) {
         const std::string v = ctx.value("digits");
         int n = 0;

@@ -7,6 +7,7 @@
 // in app/cli/, and add one line to the table in app/cli/commands.cpp.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -44,44 +45,67 @@ struct CliCommand {
 // The command table (app/cli/commands.cpp).
 const std::vector<CliCommand>& cliCommands();
 
-// Stands in for the program's message boxes: every message goes to the error
-// stream as one line "message: TEXT" (a line break inside the text becomes a
-// blank). A question is answered from the option named in answerOption
-// (--join); without the option the answer is no, and the line says so.
+// The read-the-data dialog's choices, from --frequency, --start and --name.
+struct READDIALOGANSWERS {
+    int frequency = OTHER;
+    std::string startYear;  // the year part of --start
+    std::string startPart;  // its quarter or month part
+    std::optional<std::string> name;
+};
+
+// Stands in for the program's message boxes, dialogs and pages: every message
+// goes to the error stream as one line "message: TEXT" (a line break inside
+// the text becomes a blank). A question is answered by the option given to
+// answerBy (--join yes); without one the answer is no, and the line says so.
+// The file-open dialog chooses fileToOpen. The read-the-data dialog is
+// answered from readAnswers with the dialog's own checks; no other page can be
+// answered. A plot requested is not shown; with keepPlots the session is kept
+// as the plot window would have drawn it.
 class ConsoleHost : public Host {
 public:
-    explicit ConsoleHost(std::ostream& err) : err(err) {}
+    explicit ConsoleHost(std::ostream& errors) : err(errors) {}
 
-    std::optional<bool> answer;
-    std::string answerOption = "--join";
+    // Questions are answered by `answer`, noting the option that gave it
+    // ("--join yes", "--diff 2").
+    void answerBy(bool answer, const std::string& option);
+
+    std::optional<std::string> fileToOpen;
+    READDIALOGANSWERS readAnswers;
+    bool keepPlots = false;
+    // The session at each plot requested, in order (with keepPlots).
+    std::vector<std::unique_ptr<SESSION>> plots;
 
     void message(const std::string& text) override;
     void information(const std::string& text) override;
     bool question(const std::string& text) override;
     std::optional<std::string> openFile(const std::string& filter) override;
     std::optional<std::string> saveFile() override;
+    void showPlot(SESSION& S) override;
+    bool requestPage(SESSION& S, const PAGEREQUEST& request) override;
 
 private:
     void say(const std::string& text, const std::string& note = std::string());
     std::ostream& err;
+    std::optional<bool> answer_;
+    std::string answerOption_;
 };
 
 struct CliContext {
-    CliContext(std::ostream& out, std::ostream& err) : out(out), err(err), host(err) {}
+    CliContext(std::ostream& output, std::ostream& errors) : out(output), err(errors), host(errors) {}
 
     const CliCommand* command = nullptr;
-    std::vector<std::string> files;                              // the arguments that are not options
-    std::vector<std::pair<std::string, std::string>> options;    // name (no dashes), value; in the order given
+    std::vector<std::string> files;                            // the arguments that are not options
+    std::vector<std::pair<std::string, std::string>> options;  // name (no dashes), value; in the order given
     std::ostream& out;
     std::ostream& err;
     ConsoleHost host;
 
-    // Set by the common option checks before the command runs.
+    // Set by the common option checks before the command runs (the answers
+    // of the read-the-data dialog go to host.readAnswers).
     int digits = 0;  // --digits, 0 for the saved-series format
-    int frequency = OTHER;
-    std::string startYear;   // the year part of --start
-    std::string startPart;   // its quarter or month part
-    bool startGiven = false;
+    // The page parameters in centimetres (plot's --frame), set before the read.
+    double frameWidth = MAXBOXWIDTH;
+    double frameHeight = MAXBOXHEIGHT;
 
     // Set by cliReadSeries.
     READRESULT read;
@@ -100,9 +124,10 @@ struct CliContext {
 };
 
 // Reads FILE (files[0]) into a freshly started session exactly as the
-// program's read item does, then applies the read-the-data dialog's choices
-// (--frequency, --start, --name) with the dialog's checks and messages. True
-// when a series of at least one observation was read and the choices passed;
+// program's read item does (READTHEDATA, with the page parameters of the
+// frame), the read-the-data dialog answered with the choices of --frequency,
+// --start and --name under the dialog's checks and messages. True when a
+// series of at least one observation was read and the choices passed;
 // ctx.read and ctx.choicesAccepted tell the rest.
 bool cliReadSeries(CliContext& ctx, SESSION& S);
 

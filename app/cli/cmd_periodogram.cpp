@@ -4,9 +4,8 @@
 #include <memory>
 
 #include "app/cli/cli_common.h"
-#include "app/cli/cli_pagehost.h"
 #include "app/cli/plot_graphs.h"
-#include "ui/pagesteps.h"
+#include "steps/periodogramsteps.h"
 
 const char* periodogramHelp()
 {
@@ -27,13 +26,8 @@ int cmdPeriodogram(CliContext& ctx)
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
     if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
-    CliPageHost host(ctx.host);
-    if (!PERIODOGRAMOFTHEDATA(S, host)) return CLI_REFUSED;
+    if (!PERIODOGRAMOFTHEDATA(S, ctx.host)) return CLI_REFUSED;
     return cliWritePoints(ctx, S.SPECTRAVECTOR, S.SPECTRABOX.NOPUNCT, ctx.value("out"));
 }
 
-int plotPeriodogram(CliContext& ctx, SESSION& S)
-{
-    CliPageHost host(ctx.host);
-    return PERIODOGRAMOFTHEDATA(S, host) ? CLI_DONE : CLI_REFUSED;
-}
+int plotPeriodogram(CliContext& ctx, SESSION& S) { return PERIODOGRAMOFTHEDATA(S, ctx.host) ? CLI_DONE : CLI_REFUSED; }

@@ -10,28 +10,28 @@
 #include "app/cli/cli_common.h"
 #include "app/cli/plot_graphs.h"
 #include "core/utils.h"
-#include "plot/captions.h"
 #include "plot/qt/file_canvas.h"
+#include "steps/plotsteps.h"
 
 // ---- the graph types ---------------------------------------------------------------
 const std::vector<PlotGraph>& plotGraphs()
 {
     static const std::vector<PlotGraph> table = {
-        {"data", "the series read", plotData},
-        {"periodogram", "the periodogram of the series read", plotPeriodogram},
-        {"polytrend", "the data with the polynomial trend (--degree N, weights as for polytrend)", plotPolytrend},
-        {"residuals", "the residuals from the polynomial trend (options as for polytrend)", plotResiduals},
-        {"weights", "the weight profile of a weighted fit (--degree N --profile P --max W ...)", plotWeights},
+        {"data", "the series read", plotData, -1},
+        {"periodogram", "the periodogram of the series read", plotPeriodogram, -1},
+        // The fits plot the data with the trend, then the residuals; a shaped
+        // profile first plots the weights.
+        {"polytrend", "the data with the polynomial trend (--degree N, weights as for polytrend)", plotPolynomialFit,
+         -2},
+        {"residuals", "the residuals from the polynomial trend (options as for polytrend)", plotPolynomialFit, -1},
+        {"weights", "the weight profile of a weighted fit (--degree N --profile P --max W ...)", plotPolynomialFit, 0},
     };
     return table;
 }
 
-int plotData(CliContext&, SESSION& S)
+int plotData(CliContext& ctx, SESSION& S)
 {
-    S.PLOTVECTOR = S.DATAVECTOR;
-    S.PLOTBOX = S.DATABOX;
-    S.LEGEND = DATALEGEND(S.DATABOX, S.DATANAME);
-    S.GRAPHTYPE = DATAGRAPH;
+    PLOTTHEDATA(S, ctx.host);
     return CLI_DONE;
 }
 
@@ -94,25 +94,28 @@ int cmdPlot(CliContext& ctx)
     if (pictureFormatFor(out) == PICTUREFORMAT::NONE)
         return ctx.usage("--out must name a .png, .svg or .pdf file, not '" + out + "'");
     double sw = 1920, sh = 1080;
-    if (ctx.has("screen") && (!parseSize(ctx.value("screen"), true, sw, sh) || sw < 1 || sh < 1 || sw > MAXSCREEN ||
-                              sh > MAXSCREEN))
+    if (ctx.has("screen") &&
+        (!parseSize(ctx.value("screen"), true, sw, sh) || sw < 1 || sh < 1 || sw > MAXSCREEN || sh > MAXSCREEN))
         return ctx.usage("--screen takes WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(MAXSCREEN) +
                          ", not '" + ctx.value("screen") + "'");
     double fw = 18, fh = 12;
     if (ctx.has("frame") && !parseSize(ctx.value("frame"), false, fw, fh))
         return ctx.usage("--frame takes WIDTHxHEIGHT in centimetres, not '" + ctx.value("frame") + "'");
 
+    // The page parameters, clamped as the page-parameters page clamps them.
+    ctx.frameWidth = fw;
+    ctx.frameHeight = fh;
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
     if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
 
-    // The page parameters, clamped as the page-parameters page clamps them.
-    S.BOXWIDTH = fw;
-    S.BOXHEIGHT = fh;
-    PAGEPARAMETERS(S, S.SCREENBOX, S.POSTBOX, S.BOXWIDTH, S.BOXHEIGHT);
-
+    ctx.host.keepPlots = true;
     const int prepared = graph->prepare(ctx, S);
     if (prepared != CLI_DONE) return prepared;
+    const int count = static_cast<int>(ctx.host.plots.size());
+    const int index = graph->plot < 0 ? count + graph->plot : graph->plot;
+    if (index < 0 || index >= count) return ctx.refuse("the steps requested no such plot");
+    S = *ctx.host.plots[static_cast<std::size_t>(index)];
 
     GuiForPlot gui;
     std::string error;

@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "app/cli/cli_common.h"
-#include "app/cli/cli_pagehost.h"
 #include "app/cli/plot_graphs.h"
-#include "ui/pagesteps.h"
+#include "steps/polysteps.h"
 
 const char* polytrendHelp()
 {
@@ -65,65 +64,48 @@ int checkFitOptions(CliContext& ctx, std::int32_t& scheme)
     return CLI_DONE;
 }
 
-// A weight box as the page checks it; false after its message. A text that
-// is only the start of a number (a sign or a point) is not a number here.
-bool enterWeight(CliContext& ctx, const char* option, const WEIGHTENTRY& entry, double& value)
+// A weight option as the page checks its box (the option's text is complete,
+// so a lone sign or point is no number); false after its message.
+bool enterWeight(CliContext& ctx, SESSION& S, const char* option,
+                 ENTRYCHECK (*enter)(SESSION&, Host&, EntryBox&, const std::string&, TYPING))
 {
     if (!ctx.has(option)) return true;
-    switch (CHECKWEIGHTENTRY(entry, ctx.value(option), value)) {
-    case ENTRYACCEPTED: return true;
-    case ENTRYOUTOFRANGE: ctx.host.message(entry.OUTOFRANGE); return false;
-    case ENTRYNOTNUMBER:
-    case ENTRYUNFINISHED: ctx.host.message(entry.NOTNUMBER); return false;
-    }
-    return false;
+    SilentBox box;
+    return enter(S, ctx.host, box, ctx.value(option), TYPING::COMPLETE) == ENTRYCHECK::ACCEPTED;
 }
 
 // Checks the degree and the weights as the pages do and fits the trend through
-// the pages' own steps, which request their plots from host. The series has
-// been read into S.
-int fitPolyTrend(CliContext& ctx, SESSION& S, CliPageHost& host, std::int32_t scheme)
+// the pages' own steps, which request their plots from the host. The series
+// has been read into S.
+int fitPolyTrend(CliContext& ctx, SESSION& S, std::int32_t scheme)
 {
     std::int32_t degree = 0;
     bool degreeSpecified = false;
-    if (CHECKDEGREE(ctx.value("degree"), degree, degreeSpecified) != ENTRYACCEPTED) {
-        ctx.host.message(MSGDEGREE);
+    SilentBox box;
+    if (ENTERDEGREE(ctx.host, box, ctx.value("degree"), degree, degreeSpecified, TYPING::COMPLETE) !=
+        ENTRYCHECK::ACCEPTED)
         return CLI_REFUSED;
-    }
     if (scheme == 0) {
         auto weights = std::make_unique<LONGVECTOR>();
-        return FITBYORDINARYLEASTSQUARES(S, host, *weights, degree) ? CLI_DONE : CLI_REFUSED;
+        return FITBYORDINARYLEASTSQUARES(S, ctx.host, *weights, degree) ? CLI_DONE : CLI_REFUSED;
     }
-    auto state = std::make_unique<POLYWEIGHTSTATE>();
-    POLYWEIGHTSTATE& W = *state;
-    bool maxEntered = false;
-    CHOOSEWEIGHTPROFILE(W, scheme, maxEntered);
-    if (!enterWeight(ctx, "min", MINWGTENTRY, W.MINWGT)) return CLI_REFUSED;
-    if (ctx.has("max")) {
-        if (!enterWeight(ctx, "max", MAXWGTENTRY, W.MAXWGT)) return CLI_REFUSED;
-        maxEntered = true;
-    }
-    if (!enterWeight(ctx, "mid", MIDSEGMENTENTRY, W.MIDRANGE)) return CLI_REFUSED;
-    return FITBYWEIGHTEDLEASTSQUARES(S, host, W, maxEntered, degree) ? CLI_DONE : CLI_REFUSED;
+    CHOOSEWEIGHTPROFILE(S, scheme);
+    if (!enterWeight(ctx, S, "min", ENTERMINWGT)) return CLI_REFUSED;
+    if (!enterWeight(ctx, S, "max", ENTERMAXWGT)) return CLI_REFUSED;
+    if (!enterWeight(ctx, S, "mid", ENTERMIDSEGMENT)) return CLI_REFUSED;
+    return FITBYWEIGHTEDLEASTSQUARES(S, ctx.host, degree) ? CLI_DONE : CLI_REFUSED;
 }
 
-// For the plot graphs: fits, keeping the plots the pages request, and puts
-// the session of the plot number `which` (counted from the end when negative)
-// back into S.
-int preparePlotOfFit(CliContext& ctx, SESSION& S, int which)
+// For the plot graphs: checks the options; the fit itself runs in
+// plotPolynomialFit.
+int checkPlotOfFit(CliContext& ctx, std::int32_t& scheme)
 {
-    std::int32_t scheme = 0;
     if (const int usage = checkFitOptions(ctx, scheme); usage != CLI_DONE) return usage;
     const bool weightsGraph = ctx.value("graph") == "weights";
     if (weightsGraph && (scheme == 0 || scheme == CONSTANTWGTS))
-        return ctx.usage("--graph weights needs --profile cosine, quadratic or crenellated (the weights page "
-                         "plots no uniform weights)");
-    CliPageHost host(ctx.host, true);
-    if (const int fitted = fitPolyTrend(ctx, S, host, scheme); fitted != CLI_DONE) return fitted;
-    const int count = static_cast<int>(host.plots.size());
-    const int index = which < 0 ? count + which : which;
-    if (index < 0 || index >= count) return ctx.refuse("the fit requested no such plot");
-    S = *host.plots[static_cast<std::size_t>(index)];
+        return ctx.usage(
+            "--graph weights needs --profile cosine, quadratic or crenellated (the weights page "
+            "plots no uniform weights)");
     return CLI_DONE;
 }
 
@@ -135,15 +117,15 @@ int cmdPolytrend(CliContext& ctx)
     std::int32_t scheme = 0;
     if (const int usage = checkFitOptions(ctx, scheme); usage != CLI_DONE) return usage;
     const bool trend = ctx.has("trend"), residuals = ctx.has("residuals"), coefficients = ctx.has("coefficients");
-    if (!trend && !residuals && !coefficients) return ctx.usage("name --trend PATH, --residuals PATH or --coefficients");
+    if (!trend && !residuals && !coefficients)
+        return ctx.usage("name --trend PATH, --residuals PATH or --coefficients");
     if (trend && residuals && ctx.value("trend") == ctx.value("residuals"))
         return ctx.usage("--trend and --residuals name the same file");
 
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
     if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
-    CliPageHost host(ctx.host);
-    if (const int fitted = fitPolyTrend(ctx, S, host, scheme); fitted != CLI_DONE) return fitted;
+    if (const int fitted = fitPolyTrend(ctx, S, scheme); fitted != CLI_DONE) return fitted;
 
     if (trend) {
         if (const int w = cliWriteSeries(ctx, S.TRENDBOX, S.TRENDVECTOR, ctx.value("trend")); w != CLI_DONE) return w;
@@ -157,9 +139,11 @@ int cmdPolytrend(CliContext& ctx)
     return CLI_DONE;
 }
 
-// The data with the trend over them: the first plot of the trend pair.
-int plotPolytrend(CliContext& ctx, SESSION& S) { return preparePlotOfFit(ctx, S, -2); }
-// The residuals: the last plot.
-int plotResiduals(CliContext& ctx, SESSION& S) { return preparePlotOfFit(ctx, S, -1); }
-// The weight profile: the first plot of a shaped profile.
-int plotWeights(CliContext& ctx, SESSION& S) { return preparePlotOfFit(ctx, S, 0); }
+// The polytrend, residuals and weights graphs: the fit with the plots it
+// requests (cmdPlot keeps them and draws the one the graph names).
+int plotPolynomialFit(CliContext& ctx, SESSION& S)
+{
+    std::int32_t scheme = 0;
+    if (const int usage = checkPlotOfFit(ctx, scheme); usage != CLI_DONE) return usage;
+    return fitPolyTrend(ctx, S, scheme);
+}

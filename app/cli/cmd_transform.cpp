@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/cli/cli_common.h"
-#include "numerics/transformsteps.h"
+#include "steps/transformsteps.h"
 
 const char* transformHelp()
 {
@@ -29,26 +29,6 @@ const char* transformHelp()
 
 namespace {
 
-// The page's question before second differences is answered yes: the user
-// asked for the differences by the option.
-class DifferencingHost : public Host {
-public:
-    DifferencingHost(Host& console, std::string option) : console(console), option(std::move(option)) {}
-    void message(const std::string& text) override { console.message(text); }
-    void information(const std::string& text) override { console.information(text); }
-    bool question(const std::string& text) override
-    {
-        console.message(text + " (answered yes by " + option + ")");
-        return true;
-    }
-    std::optional<std::string> openFile(const std::string& filter) override { return console.openFile(filter); }
-    std::optional<std::string> saveFile() override { return console.saveFile(); }
-
-private:
-    Host& console;
-    std::string option;
-};
-
 struct Step {
     TRANSFORMITEM item;
     std::string option;  // as named on the command line
@@ -61,15 +41,18 @@ int cmdTransform(CliContext& ctx)
     if (!ctx.oneFile()) return CLI_USAGE;
     std::vector<Step> steps;
     for (const auto& [name, value] : ctx.options) {
-        if (name == "mean") steps.push_back({SUBTRACTMEAN, "--mean"});
-        else if (name == "log") steps.push_back({TAKELOGARITHMS, "--log"});
-        else if (name == "antilog") steps.push_back({TAKEANTILOGARITHMS, "--antilog"});
+        if (name == "mean")
+            steps.push_back({TRANSFORMITEM::SUBTRACTMEAN, "--mean"});
+        else if (name == "log")
+            steps.push_back({TRANSFORMITEM::TAKELOGARITHMS, "--log"});
+        else if (name == "antilog")
+            steps.push_back({TRANSFORMITEM::TAKEANTILOGARITHMS, "--antilog"});
         else if (name == "diff") {
-            if (value != "" && value != "1" && value != "2")
+            if (!value.empty() && value != "1" && value != "2")
                 return ctx.usage("--diff takes 1 or 2, not '" + value + "'");
             const std::string option = value.empty() ? "--diff" : "--diff " + value;
-            steps.push_back({TAKEDIFFERENCES, option});
-            if (value == "2") steps.push_back({TAKEDIFFERENCES, option});
+            steps.push_back({TRANSFORMITEM::TAKEDIFFERENCES, option});
+            if (value == "2") steps.push_back({TRANSFORMITEM::TAKEDIFFERENCES, option});
         }
     }
     if (steps.empty()) return ctx.usage("name at least one of --mean, --diff, --log and --antilog");
@@ -79,8 +62,10 @@ int cmdTransform(CliContext& ctx)
     SESSION& S = *session;
     if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
     for (const Step& step : steps) {
-        DifferencingHost host(ctx.host, step.option);
-        if (!TRANSFORMTHEDATA(S, host, step.item)) return CLI_REFUSED;
+        // The page's question before second differences is answered yes: the
+        // user asked for the differences by the option.
+        ctx.host.answerBy(true, step.option);
+        if (!TRANSFORMTHEDATA(S, ctx.host, step.item)) return CLI_REFUSED;
     }
     const int written = cliWriteSeries(ctx, S.DATABOX, S.DATAVECTOR, ctx.value("out"));
     if (written != CLI_DONE) return written;

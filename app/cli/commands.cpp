@@ -5,9 +5,12 @@
 #include "app/cli/plot_graphs.h"
 
 int cmdDescribe(CliContext& ctx);
-int cmdPeriodogram(CliContext& ctx); const char* periodogramHelp();
-int cmdTransform(CliContext& ctx); const char* transformHelp();
-int cmdPolytrend(CliContext& ctx); const char* polytrendHelp();
+int cmdPeriodogram(CliContext& ctx);
+const char* periodogramHelp();
+int cmdTransform(CliContext& ctx);
+const char* transformHelp();
+int cmdPolytrend(CliContext& ctx);
+const char* polytrendHelp();
 
 const std::vector<CliCommand>& cliCommands()
 {
@@ -23,10 +26,15 @@ const std::vector<CliCommand>& cliCommands()
          "when no observation was read, mean, min, max and slope_degrees are 'none'\n"
          "and the exit status is 1.\n",
          CLI_READ_OPTIONS, cmdDescribe},
-        {"plot", "draw the picture of the plot window and save it as PNG, SVG or PDF", plotHelp(), PLOT_OPTIONS, cmdPlot},
-        {"periodogram", "write the periodogram of the series as two columns", periodogramHelp(), "out= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdPeriodogram},
-        {"transform", "subtract the mean, take differences, logarithms or anti-logarithms", transformHelp(), "mean diff? log antilog out= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdTransform},
-        {"polytrend", "fit a polynomial trend by ordinary or weighted least squares", polytrendHelp(), "degree= trend= residuals= profile= min= max= mid= coefficients " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdPolytrend},
+        {"plot", "draw the picture of the plot window and save it as PNG, SVG or PDF", plotHelp(), PLOT_OPTIONS,
+         cmdPlot},
+        {"periodogram", "write the periodogram of the series as two columns", periodogramHelp(),
+         "out= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdPeriodogram},
+        {"transform", "subtract the mean, take differences, logarithms or anti-logarithms", transformHelp(),
+         "mean diff? log antilog out= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdTransform},
+        {"polytrend", "fit a polynomial trend by ordinary or weighted least squares", polytrendHelp(),
+         "degree= trend= residuals= profile= min= max= mid= coefficients " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
+         cmdPolytrend},
     };
     return table;
 }

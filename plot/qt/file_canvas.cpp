@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "plot/graph.h"
 #include "plot/qt/painter_canvas.h"
@@ -60,7 +61,7 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
     switch (format) {
     case PICTUREFORMAT::PNG: {
         QImage image(width, height, QImage::Format_RGB32);
-        const int dpm = static_cast<int>(PICTUREDPI / 0.0254 + 0.5);
+        const int dpm = static_cast<int>(std::lround(PICTUREDPI / 0.0254));  // dots per metre
         image.setDotsPerMeterX(dpm);
         image.setDotsPerMeterY(dpm);
         {
@@ -78,14 +79,14 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
     case PICTUREFORMAT::SVG: {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(QRect(0, 0, width, height));
-        svg.setResolution(PICTUREDPI);
-        svg.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(QSize(width, height));
+        generator.setViewBox(QRect(0, 0, width, height));
+        generator.setResolution(PICTUREDPI);
+        generator.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
         QPainter painter;
-        if (!painter.begin(&svg)) {
+        if (!painter.begin(&generator)) {
             error = "cannot draw the SVG picture";
             return false;
         }
@@ -96,14 +97,14 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
     case PICTUREFORMAT::PDF: {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(PICTUREDPI);
-        const QPageSize page(QSizeF(width * 72.0 / PICTUREDPI, height * 72.0 / PICTUREDPI), QPageSize::Point,
-                             QString(), QPageSize::ExactMatch);
-        pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        pdf.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
+        QPdfWriter writer(&buffer);
+        writer.setResolution(PICTUREDPI);
+        const QPageSize page(QSizeF(width * 72.0 / PICTUREDPI, height * 72.0 / PICTUREDPI), QPageSize::Point, QString(),
+                             QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
         QPainter painter;
-        if (!painter.begin(&pdf)) {
+        if (!painter.begin(&writer)) {
             error = "cannot draw the PDF picture";
             return false;
         }

@@ -45,9 +45,9 @@ QString PainterCanvas::decode(const std::string& text)
 {
     // Texts are UTF-8 (the Greek letter of the spectral axis); a name typed
     // or read in an 8-bit encoding is shown byte for byte as Latin-1.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString out = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    if (utf8.hasError()) out = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString out = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (decoder.hasError()) out = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     return out;
 }
 
@@ -62,10 +62,7 @@ int PainterCanvas::textWidth(const std::string& text)
     return QFontMetrics(painter_.font()).horizontalAdvance(decode(text));
 }
 
-int PainterCanvas::textHeight(const std::string&)
-{
-    return QFontMetrics(painter_.font()).height();
-}
+int PainterCanvas::textHeight(const std::string&) { return QFontMetrics(painter_.font()).height(); }
 
 void PainterCanvas::setPenColour(CANVASCOLOUR colour)
 {

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <cstdio>
@@ -21,10 +22,20 @@ struct CliRun {
     std::string err;
 };
 
-inline CliRun cli(const QStringList& args)
+// Runs trendex-cli with args in the test data folder; extra variables of the
+// environment (NAME=VALUE) may be given.
+inline CliRun cli(const QStringList& args, const QStringList& environment = {})
 {
     QProcess p;
     p.setWorkingDirectory(TRENDEX_TEST_DATA);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& variable : environment) {
+            const auto eq = variable.indexOf('=');
+            env.insert(variable.left(eq), variable.mid(eq + 1));
+        }
+        p.setProcessEnvironment(env);
+    }
     p.start(TRENDEX_CLI_PATH, args);
     CliRun r;
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {

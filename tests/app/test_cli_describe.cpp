@@ -13,8 +13,8 @@ using clitest::cli;
 using clitest::CliRun;
 
 std::string report(const std::string& points, const std::string& layout, const std::string& mean,
-                   const std::string& min, const std::string& max, const std::string& slope, bool trended,
-                   bool enough, const std::string& name = "an unnamed series", const std::string& frequency = "other")
+                   const std::string& min, const std::string& max, const std::string& slope, bool trended, bool enough,
+                   const std::string& name = "an unnamed series", const std::string& frequency = "other")
 {
     return "points: " + points + "\nlayout: " + layout + "\nmean: " + mean + "\nmin: " + min + "\nmax: " + max +
            "\nslope_degrees: " + slope + "\ntrended: " + (trended ? "yes" : "no") +
@@ -55,9 +55,9 @@ TEST(CliDescribe, SeriesThatRead)
          "may be accompanied by a serial or index number that must preceed the observation. Do you wish to construct "
          "a univariate series by joining the lines. (answered yes by --join yes)\n"},
         {{"describe", "cli-glued.txt"},
-         report("2", "univariate", "19910.6", "19905.3", "19915.9", "84.61068824", true, false), UNIVARIATE},
-        {{"describe", "cli-long.txt"}, report("2501", "univariate", "1250", "0", "2500", "45", true, true),
+         report("2", "univariate", "19910.6", "19905.3", "19915.9", "84.61068824", true, false),
          UNIVARIATE},
+        {{"describe", "cli-long.txt"}, report("2501", "univariate", "1250", "0", "2500", "45", true, true), UNIVARIATE},
         {{"describe", "--frequency", "annual", "--start", "1871", "--name", "Nile flow at Aswan",
           "nile-flow-annual-1871.txt"},
          report("100", "univariate", "919.35", "456", "1370", "-69.77527558", false, true, "Nile flow at Aswan",
@@ -81,7 +81,7 @@ TEST(CliDescribe, ReadsThatDeliverNothingOrAreRefused)
 {
     struct Case {
         QStringList args;
-        bool report;              // the none report on standard output
+        bool report;                    // the none report on standard output
         std::vector<std::string> said;  // pieces of standard error, in order
     };
     const Case cases[] = {
@@ -112,8 +112,10 @@ TEST(CliDescribe, ReadsThatDeliverNothingOrAreRefused)
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const CliRun r = cli(c.args);
         EXPECT_EQ(r.status, 1);
-        if (c.report) EXPECT_EQ(r.out, report("0", "none", "none", "none", "none", "none", false, false));
-        else EXPECT_EQ(r.out, "");
+        if (c.report)
+            EXPECT_EQ(r.out, report("0", "none", "none", "none", "none", "none", false, false));
+        else
+            EXPECT_EQ(r.out, "");
         std::size_t at = 0;
         for (const std::string& piece : c.said) {
             const std::size_t found = r.err.find(piece, at);

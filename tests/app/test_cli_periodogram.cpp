@@ -4,8 +4,9 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <numbers>
 
-#include "cli_run.h"
+#include "tests/app/cli_run.h"
 
 using namespace clitest;
 
@@ -49,14 +50,14 @@ TEST(CliPeriodogram, OrdinatesEqualTheDirectTransform)
         for (int j = 0; j <= M; ++j) {
             long double re = 0, im = 0;
             for (int t = 0; t < c.used; ++t) {
-                const long double angle = 3.14159265358979323846L * j * t / M;
+                const long double angle = std::numbers::pi_v<long double> * j * t / M;
                 re += (x[t] - mean) * std::cos(angle);
                 im -= (x[t] - mean) * std::sin(angle);
             }
             const double ordinate = static_cast<double>(2.0L / c.used * (re * re + im * im));
             largest = std::max(largest, ordinate);
             ASSERT_EQ(rows[j].size(), 2u);
-            EXPECT_NEAR(rows[j][0], M_PI * j / M, 1e-12) << "frequency " << j;
+            EXPECT_NEAR(rows[j][0], std::numbers::pi * j / M, 1e-12) << "frequency " << j;
             EXPECT_NEAR(rows[j][1], ordinate, 1e-9 * std::max(1.0, largest)) << "ordinate " << j;
         }
     }

@@ -35,8 +35,8 @@ TEST(CliPlot, DataGraphPictures)
 
     // A smaller screen and a frame clamped to 18 x 4 cm: (145, 242) - (655, 358) on 800 x 600.
     const QString small = dir.filePath("small.png");
-    r = plotCli({"nile-flow-annual-1871.txt", "--graph", "data", "--out", small, "--screen", "800x600", "--frame",
-                 "30x2"});
+    r = plotCli(
+        {"nile-flow-annual-1871.txt", "--graph", "data", "--out", small, "--screen", "800x600", "--frame", "30x2"});
     EXPECT_EQ(r.status, 0) << r.err;
     QImage s(small);
     ASSERT_EQ(s.size(), QSize(800, 600));

@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-#include "cli_run.h"
+#include "tests/app/cli_run.h"
+#include "tests/support/least_squares.h"
 
 using namespace clitest;
 
@@ -21,47 +22,8 @@ Series sampleSeries(int n)
     return x;
 }
 
-// The weighted least-squares polynomial of degree q by the normal equations
-// in the scaled time s = t / (n - 1), solved by Gaussian elimination with
-// partial pivoting in long double; returns the fitted values.
-Series leastSquares(const Series& y, const Series& w, int q)
-{
-    const int n = static_cast<int>(y.size());
-    std::vector<std::vector<long double>> a(q + 1, std::vector<long double>(q + 2, 0));
-    for (int t = 0; t < n; ++t) {
-        const long double s = static_cast<long double>(t) / (n - 1);
-        std::vector<long double> p(q + 1, 1);
-        for (int i = 1; i <= q; ++i) p[i] = p[i - 1] * s;
-        for (int i = 0; i <= q; ++i) {
-            for (int j = 0; j <= q; ++j) a[i][j] += w[t] * p[i] * p[j];
-            a[i][q + 1] += w[t] * p[i] * y[t];
-        }
-    }
-    for (int c = 0; c <= q; ++c) {
-        int pivot = c;
-        for (int r = c + 1; r <= q; ++r)
-            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) pivot = r;
-        std::swap(a[c], a[pivot]);
-        for (int r = c + 1; r <= q; ++r) {
-            const long double f = a[r][c] / a[c][c];
-            for (int k = c; k <= q + 1; ++k) a[r][k] -= f * a[c][k];
-        }
-    }
-    std::vector<long double> b(q + 1);
-    for (int i = q; i >= 0; --i) {
-        long double v = a[i][q + 1];
-        for (int j = i + 1; j <= q; ++j) v -= a[i][j] * b[j];
-        b[i] = v / a[i][i];
-    }
-    Series fit;
-    for (int t = 0; t < n; ++t) {
-        const long double s = static_cast<long double>(t) / (n - 1);
-        long double v = 0;
-        for (int i = q; i >= 0; --i) v = v * s + b[i];
-        fit.push_back(static_cast<double>(v));
-    }
-    return fit;
-}
+// The weighted least-squares fit of degree q by the tests' own reference.
+Series leastSquares(const Series& y, const Series& w, int q) { return leastSquaresPolynomial(y, w, q).fitted; }
 
 TEST(CliPolytrend, TrendIsTheLeastSquaresFit)
 {
@@ -145,21 +107,28 @@ TEST(CliPolytrend, RefusalsAndUsageErrors)
         {in, {"--degree", "16"}, degree},
         {in, {"--degree", "x"}, degree},
         {in, {"--degree", "-"}, degree},
-        {four, {"--degree", "4"},
+        {four,
+         {"--degree", "4"},
          "A polynomial of degree 4 cannot be fitted to 4 data points: at least 5 points of positive weight are "
          "needed. Nothing has been fitted"},
         {in, {"--degree", "2", "--profile", "cosine"}, "Enter the maximum weight before you continue"},
-        {in, {"--degree", "2", "--profile", "quadratic", "--max", "3", "--min", "0.5"},
+        {in,
+         {"--degree", "2", "--profile", "quadratic", "--max", "3", "--min", "0.5"},
          "The minumum weight must be no less than unity"},
-        {in, {"--degree", "2", "--profile", "quadratic", "--max", "3", "--min", "x"},
+        {in,
+         {"--degree", "2", "--profile", "quadratic", "--max", "3", "--min", "x"},
          "fot the minumu weight, you must enter a numeric value no less than unity"},
-        {in, {"--degree", "2", "--profile", "quadratic", "--max", "0.9"},
+        {in,
+         {"--degree", "2", "--profile", "quadratic", "--max", "0.9"},
          "The maximum weight must be no less than unity"},
-        {in, {"--degree", "2", "--profile", "quadratic", "--max", "--"},
+        {in,
+         {"--degree", "2", "--profile", "quadratic", "--max", "--"},
          "For the maximum weight, you must enter a numeric value not less than unity"},
-        {in, {"--degree", "2", "--profile", "crenellated", "--max", "3", "--mid", "81"},
+        {in,
+         {"--degree", "2", "--profile", "crenellated", "--max", "3", "--mid", "81"},
          "The percentage of the segment must be  the range (0, 80)"},
-        {in, {"--degree", "2", "--profile", "crenellated", "--max", "3", "--mid", "."},
+        {in,
+         {"--degree", "2", "--profile", "crenellated", "--max", "3", "--mid", "."},
          "You must enter a  percentage less than 80]"},
     };
     for (const Case& c : cases) {
@@ -205,7 +174,9 @@ TEST(CliPolytrend, PlotFiles)
         {"residuals", {"--degree", "3"}, "The residual sequence"},
         {"polytrend", {"--degree", "2", "--profile", "quadratic", "--max", "5"}, "A polynomial of degree"},
         {"residuals", {"--degree", "2", "--profile", "quadratic", "--max", "5"}, "The residual sequence"},
-        {"weights", {"--degree", "2", "--profile", "cosine", "--max", "5", "--mid", "20"}, "The profile of the weights"},
+        {"weights",
+         {"--degree", "2", "--profile", "cosine", "--max", "5", "--mid", "20"},
+         "The profile of the weights"},
     };
     int k = 0;
     for (const Case& c : cases) {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <functional>
 
-#include "cli_run.h"
+#include "tests/app/cli_run.h"
 
 using namespace clitest;
 
@@ -58,19 +58,31 @@ TEST(CliTransform, StepsInTheOrderGiven)
     };
     const Case cases[] = {
         {{"--mean"}, mean(x), NAME, {"message: The data are now mean-adlusted\n"}},
-        {{"--diff"}, diff(x), "the first differences of " + NAME,
+        {{"--diff"},
+         diff(x),
+         "the first differences of " + NAME,
          {"message: You have taken first differences of the data\n"}},
-        {{"--diff", "2"}, diff(diff(x)), "the second differences of the first differences of " + NAME,
+        {{"--diff", "2"},
+         diff(diff(x)),
+         "the second differences of the first differences of " + NAME,
          {"message: You have taken first differences of the data\n",
           "message: You have already taken first differences of the data, Do you wish to take second differences? "
           "(answered yes by --diff 2)\n"}},
-        {{"--diff", "--log"}, logs(diff(x)), "the logarithms of the first differences of " + NAME,
+        {{"--diff", "--log"},
+         logs(diff(x)),
+         "the logarithms of the first differences of " + NAME,
          {"first differences", "message: The original data have been replaced by their logrithms\n"}},
-        {{"--log", "--diff"}, diff(logs(x)), "the first differences of the logarithms of " + NAME,
+        {{"--log", "--diff"},
+         diff(logs(x)),
+         "the first differences of the logarithms of " + NAME,
          {"logrithms", "first differences"}},
-        {{"--log", "--antilog"}, exps(logs(x)), "the logarithms of " + NAME,
+        {{"--log", "--antilog"},
+         exps(logs(x)),
+         "the logarithms of " + NAME,
          {"logrithms", "message: The anti-logarithms of the data have been taken\n"}},
-        {{"--mean", "--diff=1", "--antilog"}, exps(diff(mean(x))), "the first differences of " + NAME,
+        {{"--mean", "--diff=1", "--antilog"},
+         exps(diff(mean(x))),
+         "the first differences of " + NAME,
          {"mean-adlusted", "first differences", "anti-logarithms"}},
     };
     int k = 0;
@@ -88,7 +100,8 @@ TEST(CliTransform, StepsInTheOrderGiven)
         }
         const Series got = readSeries(out);
         ASSERT_EQ(got.size(), c.expected.size());
-        for (std::size_t t = 0; t < got.size(); ++t) EXPECT_NEAR(got[t], c.expected[t], 1e-12 * (1 + std::fabs(c.expected[t])));
+        for (std::size_t t = 0; t < got.size(); ++t)
+            EXPECT_NEAR(got[t], c.expected[t], 1e-12 * (1 + std::fabs(c.expected[t])));
     }
 
     // Without --digits: the program's saved-series format.
@@ -113,15 +126,18 @@ TEST(CliTransform, RefusalsWriteNothing)
         QStringList options;
         std::string message;
     };
-    const std::string badLogs = "The data contains elements with values which are zero or negative. The operation of "
-                                "taking logarithms of the data has been aborted";
+    const std::string badLogs =
+        "The data contains elements with values which are zero or negative. The operation of "
+        "taking logarithms of the data has been aborted";
     const Case cases[] = {
         {in, {"--mean", "--mean"}, "you have already mean-adjusted the data"},
         {in, {"--log"}, badLogs},
         {in, {"--diff", "2", "--diff"}, "You have already taken second differences of the data"},
         {in, {"--mean", "--log"}, badLogs},
         {big, {"--log", "--log"}, "You have already taken logarithms of the data"},
-        {big, {"--antilog"}, "The anti-logarithms of the data would exceed the range of the numbers; the data are unchanged"},
+        {big,
+         {"--antilog"},
+         "The anti-logarithms of the data would exceed the range of the numbers; the data are unchanged"},
         {one, {"--diff"}, "The data have too few points for differences to be taken; the data are unchanged"},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 // The desktop program itself: it starts, shows its start page and ends
 // cleanly; without a display it explains itself instead of failing.
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <gtest/gtest.h>
 
 namespace {
 struct ProgramRun {

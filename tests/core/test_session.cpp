@@ -29,9 +29,76 @@ TEST(Session, StartResetsOnlyTheListedState)
     EXPECT_EQ(s->DATANAME, "an unnamed series");
 }
 
+TEST(Session, EveryFlagIsResetOrKeptAsTheStartSays)
+{
+    // Every truth value of the session, with what a session start leaves in it:
+    // the listed flags false (NOPAGEPARAMETERS true), all others as they were.
+    struct Flag {
+        const char* name;
+        bool SESSION::*flag;
+        bool reset;  // the start sets it (to false, NOPAGEPARAMETERS to true)
+    };
+    const Flag flags[] = {
+        {"NOPAGEPARAMETERS", &SESSION::NOPAGEPARAMETERS, true},
+        {"PSPICT", &SESSION::PSPICT, false},
+        {"TEXFORMAT", &SESSION::TEXFORMAT, false},
+        {"THEREISDATA", &SESSION::THEREISDATA, true},
+        {"ENOUGHDATA", &SESSION::ENOUGHDATA, true},
+        {"BADELEMENTS", &SESSION::BADELEMENTS, false},
+        {"LOGSTAKEN", &SESSION::LOGSTAKEN, true},
+        {"MEANADJUSTEDDATA", &SESSION::MEANADJUSTEDDATA, true},
+        {"TRENDEDDATA", &SESSION::TRENDEDDATA, false},
+        {"WEHAVEAPOLYTREND", &SESSION::WEHAVEAPOLYTREND, false},
+        {"WEHAVEPOLYRESIDUALS", &SESSION::WEHAVEPOLYRESIDUALS, false},
+        {"WEHAVETRENDRESIDUALS", &SESSION::WEHAVETRENDRESIDUALS, true},
+        {"WEHAVEATRENDCYCLE", &SESSION::WEHAVEATRENDCYCLE, true},
+        {"WEHAVEABUSINESSCYCLE", &SESSION::WEHAVEABUSINESSCYCLE, true},
+        {"WEHAVESEASONALCOMPONENT", &SESSION::WEHAVESEASONALCOMPONENT, true},
+        {"WEHAVEDEASONALISEDDATA", &SESSION::WEHAVEDEASONALISEDDATA, true},
+        {"WEHAVEFOURIERRESIDUALS", &SESSION::WEHAVEFOURIERRESIDUALS, false},
+        {"DATAEXTRAPOLATED", &SESSION::DATAEXTRAPOLATED, false},
+        {"REOPENFREQFILTERS", &SESSION::REOPENFREQFILTERS, true},
+        {"NEXTFORM", &SESSION::NEXTFORM, false},
+        {"FINDTURNPOINTS", &SESSION::FINDTURNPOINTS, true},
+        {"PLOTTURNINGPTS", &SESSION::PLOTTURNINGPTS, false},
+        {"VALIDWDT", &SESSION::VALIDWDT, false},
+        {"VALIDHGT", &SESSION::VALIDHGT, false},
+        {"ROTATED", &SESSION::ROTATED, false},
+    };
+    for (const bool before : {true, false}) {
+        auto s = std::make_unique<SESSION>();
+        for (const Flag& f : flags) (*s).*f.flag = before;
+        s->POLYWEIGHTS.MAXWGTENTERED = before;
+        s->DATABOX.DATAFREQUENCY = QUARTERLY;
+        s->POLYWEIGHTS.WEIGHTSCHEME = CASTLEWGTS;
+        s->POLYWEIGHTS.MAXWGT = 5;
+        s->GRAPHTYPE = DATAGRAPH;
+        s->BOXHEIGHT = 6;
+        s->FILTERSPEC.FILTERFAMILY = HENDERSON;
+        s->TRENDBOX.NOPUNCT = 12;
+        STARTSESSION(*s);
+        for (const Flag& f : flags) {
+            const bool expected = f.reset ? f.flag == &SESSION::NOPAGEPARAMETERS : before;
+            EXPECT_EQ((*s).*f.flag, expected) << f.name << " set to " << before << " before the start";
+        }
+        // The weights page's memory and everything else outlive the start.
+        EXPECT_EQ(s->POLYWEIGHTS.MAXWGTENTERED, before);
+        EXPECT_EQ(s->POLYWEIGHTS.WEIGHTSCHEME, CASTLEWGTS);
+        EXPECT_EQ(s->POLYWEIGHTS.MAXWGT, 5);
+        EXPECT_EQ(s->DATABOX.DATAFREQUENCY, QUARTERLY);
+        EXPECT_EQ(s->GRAPHTYPE, DATAGRAPH);
+        EXPECT_EQ(s->BOXHEIGHT, 6);
+        EXPECT_EQ(s->FILTERSPEC.FILTERFAMILY, HENDERSON);
+        EXPECT_EQ(s->TRENDBOX.NOPUNCT, 12);
+    }
+}
+
 TEST(Session, InitialiseIboxCentresTheFrame)
 {
-    struct Case { double w, h; int wdt, hgt; };
+    struct Case {
+        double w, h;
+        int wdt, hgt;
+    };
     for (const Case c : {Case{18, 12, 510, 348}, Case{6, 4, 170, 116}}) {
         IBOX box;
         box.XC = 960;
@@ -48,7 +115,10 @@ TEST(Session, InitialiseIboxCentresTheFrame)
 
 TEST(Session, PageParametersClampAndLayOut)
 {
-    struct Case { double w, h, cw, ch; int hw, hh, postx2, posty2; };
+    struct Case {
+        double w, h, cw, ch;
+        int hw, hh, postx2, posty2;
+    };
     const Case cases[] = {
         {25, 2, 18, 4, 255, 58, 510, 2 * 57},
         {9, 3.75, 9, 4, 128, 58, 256, 2 * 57},  // 3.75 is raised to 4 by the clamp

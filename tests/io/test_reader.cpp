@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ std::string trace(const ScriptedHost& host)
 {
     std::string out;
     for (const HostEvent& e : host.events) {
-        const char kind = e.kind == HostEvent::Message ? 'M' : e.kind == HostEvent::Information ? 'I' : 'Q';
+        const char kind = e.kind == HostEvent::Kind::Message ? 'M' : e.kind == HostEvent::Kind::Information ? 'I' : 'Q';
         std::string id = "?";
         auto it = knownTexts().find(e.text);
         if (it != knownTexts().end()) id = it->second;
@@ -103,7 +104,12 @@ TEST_F(Reader, LayoutsMessagesAndTheirOrder)
         {"two header lines", "Title\nUnits\n1\n2.5\n-3\n", {}, "M:A1 I:A3", LAYOUT::UNIVARIATE, {1, 2.5, -3}},
         {"empty file", "", {}, "M:A1", LAYOUT::NONE, {}},
         {"six header lines", "a\nb\nc\nd\ne\nf\n1\n", {}, "M:A1 M:A2", LAYOUT::NONE, {}},
-        {"blank last line past line 5", "1\n2\n3\n4\n5\n6\n\n", {}, "I:A3 M:A2", LAYOUT::UNIVARIATE, {1, 2, 3, 4, 5, 6}},
+        {"blank last line past line 5",
+         "1\n2\n3\n4\n5\n6\n\n",
+         {},
+         "I:A3 M:A2",
+         LAYOUT::UNIVARIATE,
+         {1, 2, 3, 4, 5, 6}},
         {"blank last line within the header", "1\n2\n\n", {}, "I:A3 M:A1", LAYOUT::UNIVARIATE, {1, 2}},
         {"first line of spaces, declined", "   \n1\n", {false}, "Q:A5(0) I:A6", LAYOUT::NONE, {}},
         {"first line of spaces, joined", "   \n1\n2 3\n", {true}, "Q:A5(0)", LAYOUT::JOINED, {1, 2, 3}},
@@ -112,15 +118,28 @@ TEST_F(Reader, LayoutsMessagesAndTheirOrder)
         {"indexed, equal indices are monotonic", "1 10\n1 20\n2 30\n", {}, "I:A4 M:A8", LAYOUT::INDEXED, {10, 20, 30}},
         {"indexed, non-monotonic", "1 10\n3 30\n2 20\n", {}, "I:A4 M:A9", LAYOUT::INDEXED, {10, 30, 20}},
         {"indexed, a line without its index", "1 10\n2 20\n30\n", {}, "I:A4 M:A7", LAYOUT::INDEXED, {10, 20, 30}},
-        {"joined lines in reading order", "1 2 3\n4 5 6\n7\n", {true}, "Q:A5(3)", LAYOUT::JOINED, {1, 2, 3, 4, 5, 6, 7}},
+        {"joined lines in reading order",
+         "1 2 3\n4 5 6\n7\n",
+         {true},
+         "Q:A5(3)",
+         LAYOUT::JOINED,
+         {1, 2, 3, 4, 5, 6, 7}},
         {"univariate takes the first number of a wider line", "1\n2 9 9\n", {}, "I:A3", LAYOUT::UNIVARIATE, {1, 2}},
         {"commas are thousands separators", "1,234.5\n1990,5.3\n", {}, "I:A3", LAYOUT::UNIVARIATE, {1234.5, 19905.3}},
         {"signs and bare points", "+5\n-.5\n7.\n", {}, "I:A3", LAYOUT::UNIVARIATE, {5, -0.5, 7}},
         {"blanks and tabs around numbers", "\t 1  \t\n  2 \t 3\n", {}, "I:A3", LAYOUT::UNIVARIATE, {1, 2}},
         {"a lone header line in the data", "1\nnote\n2\n", {}, "I:A3 M:A1", LAYOUT::UNIVARIATE, {1, 2}},
-        {"control characters make a header line", std::string("\x01\x02\0\x7f\n", 5) + "4\n", {}, "M:A1 I:A3",
-         LAYOUT::UNIVARIATE, {4}},
-        {"non-numeric line after the data ends it", "1\n2\n3\n4\n5\nx\n6\n", {}, "I:A3 M:A2", LAYOUT::UNIVARIATE,
+        {"control characters make a header line",
+         std::string("\x01\x02\0\x7f\n", 5) + "4\n",
+         {},
+         "M:A1 I:A3",
+         LAYOUT::UNIVARIATE,
+         {4}},
+        {"non-numeric line after the data ends it",
+         "1\n2\n3\n4\n5\nx\n6\n",
+         {},
+         "I:A3 M:A2",
+         LAYOUT::UNIVARIATE,
          {1, 2, 3, 4, 5}},
     };
     for (const LayoutCase& c : cases) {
@@ -159,10 +178,10 @@ TEST_F(Reader, StatisticsFlagsAndWhatTheReadLeavesAlone)
     S->DATABOX.DATAFREQUENCY = MONTHLY;
     S->DATABOX.DIFFORDER = 2;
     S->DATABOX.EXTRA = 7;
-    for (bool* flag : {&S->MEANADJUSTEDDATA, &S->LOGSTAKEN, &S->BADELEMENTS, &S->WEHAVEAPOLYTREND,
-                       &S->WEHAVEATRENDCYCLE, &S->WEHAVETRENDRESIDUALS, &S->WEHAVEPOLYRESIDUALS,
-                       &S->WEHAVEABUSINESSCYCLE, &S->WEHAVESEASONALCOMPONENT, &S->WEHAVEDEASONALISEDDATA,
-                       &S->DATAEXTRAPOLATED})
+    for (bool* flag :
+         {&S->MEANADJUSTEDDATA, &S->LOGSTAKEN, &S->BADELEMENTS, &S->WEHAVEAPOLYTREND, &S->WEHAVEATRENDCYCLE,
+          &S->WEHAVETRENDRESIDUALS, &S->WEHAVEPOLYRESIDUALS, &S->WEHAVEABUSINESSCYCLE, &S->WEHAVESEASONALCOMPONENT,
+          &S->WEHAVEDEASONALISEDDATA, &S->DATAEXTRAPOLATED})
         *flag = true;
     S->TRENDVECTOR[0] = 42;
 
@@ -176,7 +195,7 @@ TEST_F(Reader, StatisticsFlagsAndWhatTheReadLeavesAlone)
     EXPECT_DOUBLE_EQ(b.YMIN, 3);
     EXPECT_DOUBLE_EQ(b.YMAX, 3.75);
     EXPECT_DOUBLE_EQ(b.XRB, 15);
-    EXPECT_NEAR(b.SLOPEDEGREES, std::atan(0.05) * 180 / M_PI, 1e-9);
+    EXPECT_NEAR(b.SLOPEDEGREES, std::atan(0.05) * 180 / std::numbers::pi, 1e-9);
     EXPECT_TRUE(S->TRENDEDDATA);
     EXPECT_TRUE(S->ENOUGHDATA);
     EXPECT_TRUE(S->THEREISDATA);
@@ -261,14 +280,30 @@ Snapshot snapshot(const SESSION& s)
     Snapshot p;
     for (int i = LONGVECTOR::LOW; i <= LONGVECTOR::HIGH; ++i) p.cells.push_back(s.DATAVECTOR[i]);
     const RBOX& b = s.DATABOX;
-    p.box = {b.XMAX, b.XMIN, b.YMAX, b.YMIN, b.XMEAN, b.YMEAN, b.XVAR, b.YVAR, b.YUB, b.YLB, b.XLB, b.XRB,
-             b.XRANGE, b.YRANGE, b.SLOPEDEGREES};
-    p.ints = {b.NOPUNCT, b.EXTRA, b.DIFFORDER, b.DIFFMODE, b.DATAFREQUENCY, b.SEGLENGTH, b.NUMBOFSEGS,
-              b.SEGMENTEDDATA};
-    p.flags = {s.NOPAGEPARAMETERS, s.PSPICT, s.TEXFORMAT, s.THEREISDATA, s.ENOUGHDATA, s.BADELEMENTS, s.LOGSTAKEN,
-               s.MEANADJUSTEDDATA, s.TRENDEDDATA, s.WEHAVEAPOLYTREND, s.WEHAVEPOLYRESIDUALS, s.WEHAVETRENDRESIDUALS,
-               s.WEHAVEATRENDCYCLE, s.WEHAVEABUSINESSCYCLE, s.WEHAVESEASONALCOMPONENT, s.WEHAVEDEASONALISEDDATA,
-               s.WEHAVEFOURIERRESIDUALS, s.DATAEXTRAPOLATED, s.REOPENFREQFILTERS, s.NEXTFORM, s.FINDTURNPOINTS,
+    p.box = {b.XMAX, b.XMIN, b.YMAX, b.YMIN, b.XMEAN,  b.YMEAN,  b.XVAR,        b.YVAR,
+             b.YUB,  b.YLB,  b.XLB,  b.XRB,  b.XRANGE, b.YRANGE, b.SLOPEDEGREES};
+    p.ints = {b.NOPUNCT, b.EXTRA, b.DIFFORDER, b.DIFFMODE, b.DATAFREQUENCY, b.SEGLENGTH, b.NUMBOFSEGS, b.SEGMENTEDDATA};
+    p.flags = {s.NOPAGEPARAMETERS,
+               s.PSPICT,
+               s.TEXFORMAT,
+               s.THEREISDATA,
+               s.ENOUGHDATA,
+               s.BADELEMENTS,
+               s.LOGSTAKEN,
+               s.MEANADJUSTEDDATA,
+               s.TRENDEDDATA,
+               s.WEHAVEAPOLYTREND,
+               s.WEHAVEPOLYRESIDUALS,
+               s.WEHAVETRENDRESIDUALS,
+               s.WEHAVEATRENDCYCLE,
+               s.WEHAVEABUSINESSCYCLE,
+               s.WEHAVESEASONALCOMPONENT,
+               s.WEHAVEDEASONALISEDDATA,
+               s.WEHAVEFOURIERRESIDUALS,
+               s.DATAEXTRAPOLATED,
+               s.REOPENFREQFILTERS,
+               s.NEXTFORM,
+               s.FINDTURNPOINTS,
                s.PLOTTURNINGPTS};
     p.name = s.DATANAME;
     return p;
@@ -302,7 +337,8 @@ TEST_F(Loaded, RefusedReadsChangeNothingAndSayWhy)
         {"numbers joined by a tab", "1\t2\n", "\"1<tab>2\""},
         {"400 digits", "1\n" + std::string(400, '9') + "\n", "a number too large to be held"},
         {"a bad piece on a joined line", "1 2 3\n4 5..6\n", "\"5..6\""},
-        {"201 numbers on a line", [] {
+        {"201 numbers on a line",
+         [] {
              std::string l;
              for (int k = 0; k < 201; ++k) l += "1 ";
              return l + "\n";
@@ -331,7 +367,7 @@ TEST_F(Loaded, RefusedReadsChangeNothingAndSayWhy)
 TEST_F(Loaded, FilesThatCannotBeReadChangeNothing)
 {
     const Snapshot before = snapshot(*S);
-    for (std::string name : {scratch.path("missing.txt"), scratch.dir.string()}) {
+    for (const std::string& name : {scratch.path("missing.txt"), scratch.dir.string()}) {
         SCOPED_TRACE(name);
         host.clear();
         const READRESULT r = READDATASAFELY(*S, host, name, S->DATABOX, S->DATAVECTOR, MAXARRAY);

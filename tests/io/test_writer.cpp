@@ -4,6 +4,7 @@
 #include <cmath>
 #include <csignal>
 #include <memory>
+#include <numbers>
 
 #include <sys/resource.h>
 
@@ -11,6 +12,7 @@
 
 #include "io/reader.h"
 #include "io/writer.h"
+#include "tests/support/comma_locale.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_host.h"
 
@@ -24,11 +26,20 @@ TEST(Writer, ValueFormat)
         const char* text;
     };
     const Case cases[] = {
-        {0.5, 0, "0.5000"},         {3.14159, 0, "3.1416"},        {-2.5, 0, "-2.5000"},
-        {1234.5, 0, "1234.5000"},   {123456.78901, 0, "123456.7890"}, {0, 0, "0.0000"},
-        {-0.0, 0, "0.0000"},        {0.00004, 0, "0.0000"},        {-1e-9, 0, "-0.0000"},
-        {1234.6, 3, "  1235"},      {0.000123456, 3, "0.000123"},  {9.9996, 4, " 10.00"},
-        {-2.5, 2, "  -2.5"},        {1e20, 5, "100000000000000000000"},
+        {0.5, 0, "0.5000"},
+        {3.14159, 0, "3.1416"},
+        {-2.5, 0, "-2.5000"},
+        {1234.5, 0, "1234.5000"},
+        {123456.78901, 0, "123456.7890"},
+        {0, 0, "0.0000"},
+        {-0.0, 0, "0.0000"},
+        {0.00004, 0, "0.0000"},
+        {-1e-9, 0, "-0.0000"},
+        {1234.6, 3, "  1235"},
+        {0.000123456, 3, "0.000123"},
+        {9.9996, 4, " 10.00"},
+        {-2.5, 2, "  -2.5"},
+        {1e20, 5, "100000000000000000000"},
     };
     for (const Case& c : cases) {
         std::string text;
@@ -42,7 +53,8 @@ TEST(Writer, ValueFormat)
 
 TEST(Writer, SeventeenDigitsGiveTheValueBack)
 {
-    for (double v : {0.1, 1.0 / 3, -2.5e-10, 123456789.123456789, 9.999999999999999e22, 5e-324, -1.7976931348623157e308}) {
+    for (double v :
+         {0.1, 1.0 / 3, -2.5e-10, 123456789.123456789, 9.999999999999999e22, 5e-324, -1.7976931348623157e308}) {
         std::string text;
         ASSERT_TRUE(FORMATVALUE(v, 17, text));
         EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
@@ -93,7 +105,7 @@ TEST_F(Saving, TwoColumns)
 {
     POINTSVECTOR p;
     p[0] = {0, 12.5};
-    p[1] = {M_PI, -0.25};
+    p[1] = {std::numbers::pi, -0.25};
     std::string error;
     ASSERT_TRUE(SAVEPOINTS(p, 2, scratch.path("pts.txt"), error)) << error;
     EXPECT_EQ(scratch.read("pts.txt"), "0.0000 12.5000\r\n3.1416 -0.2500\r\n");
@@ -140,3 +152,16 @@ TEST_F(Saving, AFailureKeepsTheOldFile)
 }
 
 }  // namespace
+
+TEST(Writer, TheFullStopInACommaLocale)
+{
+    CommaLocale comma;
+    SKIP_WITHOUT_COMMA_LOCALE(comma);
+    std::string text;
+    ASSERT_TRUE(FORMATVALUE(3.14159, 0, text));
+    EXPECT_EQ(text, "3.1416");
+    ASSERT_TRUE(FORMATVALUE(-2.5, 0, text));
+    EXPECT_EQ(text, "-2.5000");
+    ASSERT_TRUE(FORMATVALUE(0.1, 17, text));
+    EXPECT_EQ(text, "0.10000000000000001");
+}

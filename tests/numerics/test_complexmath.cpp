@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "numerics/complexmath.h"
 
 namespace {
-constexpr double PI = 3.141592653589793;
 
 void expectComplex(COMPLEX z, double re, double im, double tol = 1e-12)
 {
@@ -37,8 +37,8 @@ TEST(ComplexMath, GuardedPowers)
         double expected;
     };
     const Case cases[] = {
-        {-3, 2, 9},          {-2, 3, 8},        {0, 5, 0},        {0, 0, 0}, {1E-36, 0, 0},
-        {0.5, 200, 0},       {10, 40, EXPEIGHTY}, {1E-35, 0, 1},  {2, -3, 0.125}, {1, 1000000, 1},
+        {-3, 2, 9},    {-2, 3, 8},          {0, 5, 0},     {0, 0, 0},      {1E-36, 0, 0},
+        {0.5, 200, 0}, {10, 40, EXPEIGHTY}, {1E-35, 0, 1}, {2, -3, 0.125}, {1, 1000000, 1},
     };
     for (const Case& c : cases) {
         const double got = POWER(c.x, c.n);
@@ -48,17 +48,17 @@ TEST(ComplexMath, GuardedPowers)
     EXPECT_NEAR(REALPOWER(4, 0.5), 2, 1e-14);
     EXPECT_NEAR(REALPOWER(-4, 0.5), 2, 1e-14);
     EXPECT_EQ(REALPOWER(1E-36, -2.0), 0);
-    EXPECT_EQ(REALPOWER(0.001, 100.0), 0);     // exponent -690.8
+    EXPECT_EQ(REALPOWER(0.001, 100.0), 0);  // exponent -690.8
     EXPECT_EQ(REALPOWER(1000, 100.0), EXPEIGHTY);
 }
 
 TEST(ComplexMath, TangentAndCotangent)
 {
     EXPECT_EQ(COTAN(0), 1E35);
-    EXPECT_NEAR(COTAN(PI / 2), 0, 1e-15);
-    EXPECT_NEAR(COTAN(PI / 4), 1, 1e-14);
-    EXPECT_NEAR(TAN(PI / 4), 1, 1e-14);
-    EXPECT_NEAR(TAN(-PI / 3), -std::sqrt(3.0), 1e-13);
+    EXPECT_NEAR(COTAN(std::numbers::pi / 2), 0, 1e-15);
+    EXPECT_NEAR(COTAN(std::numbers::pi / 4), 1, 1e-14);
+    EXPECT_NEAR(TAN(std::numbers::pi / 4), 1, 1e-14);
+    EXPECT_NEAR(TAN(-std::numbers::pi / 3), -std::sqrt(3.0), 1e-13);
 }
 
 TEST(ComplexMath, ArgumentAndModulus)
@@ -67,8 +67,10 @@ TEST(ComplexMath, ArgumentAndModulus)
         double re, im, arg;
     };
     const Case cases[] = {
-        {0, 0, PI / 2}, {0, -1, -PI / 2}, {-1, 0, PI}, {-1, -1, -3 * PI / 4}, {1, 1, PI / 4}, {-1, 1, 3 * PI / 4},
-        {0, 2, PI / 2}, {3, 0, 0},
+        {0, 0, std::numbers::pi / 2}, {0, -1, -std::numbers::pi / 2},
+        {-1, 0, std::numbers::pi},    {-1, -1, -3 * std::numbers::pi / 4},
+        {1, 1, std::numbers::pi / 4}, {-1, 1, 3 * std::numbers::pi / 4},
+        {0, 2, std::numbers::pi / 2}, {3, 0, 0},
     };
     for (const Case& c : cases) EXPECT_NEAR(THEARGUMENT({c.re, c.im}), c.arg, 1e-15) << c.re << "," << c.im;
     EXPECT_DOUBLE_EQ(THEMODULUS({3, 4}), 5);
@@ -76,7 +78,7 @@ TEST(ComplexMath, ArgumentAndModulus)
 
     POLAR p;
     COMPLEXTOPOLAR({-1, -1}, p);
-    EXPECT_NEAR(p.ARGU, -3 * PI / 4, 1e-15);
+    EXPECT_NEAR(p.ARGU, -3 * std::numbers::pi / 4, 1e-15);
     EXPECT_NEAR(p.MODU, std::sqrt(2.0), 1e-15);
     COMPLEX z;
     POLARTOCOMPLEX(p, z);

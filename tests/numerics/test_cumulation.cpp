@@ -23,10 +23,7 @@ struct Cumulation {
     void run(int order = 2) { DATACUMULATION(data, diff, order, y, d); }
 };
 
-Vec twofoldDifferences(const Vec& y)
-{
-    return secondDifferences((int)y.size()).times(y);
-}
+Vec twofoldDifferences(const Vec& y) { return secondDifferences((int)y.size()).times(y); }
 }  // namespace
 
 TEST(Cumulation, WorkedValues)

@@ -216,8 +216,8 @@ TEST(FilterGains, FirGainUsesHalfTheSpan)
         double expected;  // at omega = 1
     } cases[] = {
         {1, 0.5},
-        {2, 0.5},                                                   // even span 2m: lags up to m - 1 = 0
-        {4, 0.5 + 2 * 0.2 * std::cos(1.0)},                         // m = 2: lag 1
+        {2, 0.5},                            // even span 2m: lags up to m - 1 = 0
+        {4, 0.5 + 2 * 0.2 * std::cos(1.0)},  // m = 2: lag 1
         {5, 0.5 + 2 * (0.2 * std::cos(1.0) + 0.05 * std::cos(2.0))},
     };
     for (const auto& c : cases) {
@@ -303,15 +303,21 @@ TEST(FilterGains, GainVectorByFamily)
         double (*gain)(double omega, const FILTERRECORD& f, const VECTOR& fir, const VECTOR& num, const VECTOR& den);
         double ymin;
     } cases[] = {
-        {butter, [](double w, const FILTERRECORD& f, const VECTOR&, const VECTOR&, const VECTOR&) {
+        {butter,
+         [](double w, const FILTERRECORD& f, const VECTOR&, const VECTOR&, const VECTOR&) {
              return DIGITALBUTTERGAIN(w, f);
-         }, 0},
-        {seasonal, [](double w, const FILTERRECORD& f, const VECTOR&, const VECTOR& n, const VECTOR& d) {
+         },
+         0},
+        {seasonal,
+         [](double w, const FILTERRECORD& f, const VECTOR&, const VECTOR& n, const VECTOR& d) {
              return SEASFILTERGAIN(w, f.SEASONALITY, n, d);
-         }, 0},
-        {henderson, [](double w, const FILTERRECORD& f, const VECTOR& h, const VECTOR&, const VECTOR&) {
+         },
+         0},
+        {henderson,
+         [](double w, const FILTERRECORD& f, const VECTOR& h, const VECTOR&, const VECTOR&) {
              return FIRFILTERGAIN(w, f, h);
-         }, 0.4 - 0.6},
+         },
+         0.4 - 0.6},
         {other, [](double, const FILTERRECORD&, const VECTOR&, const VECTOR&, const VECTOR&) { return 0.0; }, 0},
     };
     for (const auto& c : cases) {

@@ -89,8 +89,8 @@ TEST(HendersonFilter, AgainstTheDefinitionsWithEndWeights)
         int span, T;
     };
     // T = 2M + 1 is the shortest series: the middle formula at one point.
-    const std::vector<Case> cases = {{5, 5}, {5, 40}, {7, 7}, {7, 60}, {13, 13}, {13, 14}, {13, 100}, {23, 23},
-                                     {23, 250}};
+    const std::vector<Case> cases = {{5, 5},   {5, 40},   {7, 7},   {7, 60},  {13, 13},
+                                     {13, 14}, {13, 100}, {23, 23}, {23, 250}};
     for (const Case& c : cases) {
         const std::vector<double> data = firref::randomWalk(c.T, 11 + c.T);
         Series s(data);
@@ -317,8 +317,8 @@ TEST(ChristianoFitzgeraldFilter, AgainstADirectFullSampleSum)
         Series s(data, c.frequency);
         Output cycle, residue;
         bool haveCycle = false;
-        APPLYCHRISTFITZFILTER(bandpass(0, c.lower, c.upper), s.box, cycle.box, residue.box, s.x, cycle.vec,
-                              residue.vec, haveCycle);
+        APPLYCHRISTFITZFILTER(bandpass(0, c.lower, c.upper), s.box, cycle.box, residue.box, s.x, cycle.vec, residue.vec,
+                              haveCycle);
         EXPECT_TRUE(haveCycle);
 
         double a = 0, b = 0;

@@ -79,8 +79,8 @@ TEST(FourierCoefficients, MatchDirectSumsForManyLengthsAndBands)
     struct Case {
         int T, L, U;
     };
-    const Case cases[] = {{1, 0, 0},      {2, 0, 1},       {7, 0, 3},         {8, 0, 3},         {97, 0, 48},
-                          {97, 5, 30},    {100, 1, 49},    {360, 17, 170},    {2501, 0, 1250},   {1000, 0, 499},
+    const Case cases[] = {{1, 0, 0},       {2, 0, 1},        {7, 0, 3},         {8, 0, 3},       {97, 0, 48},
+                          {97, 5, 30},     {100, 1, 49},     {360, 17, 170},    {2501, 0, 1250}, {1000, 0, 499},
                           {2500, 2, 1249}, {1249, 600, 624}, {2501, 1250, 1250}};
     std::uint32_t seed = 5;
     for (const Case& c : cases) {
@@ -330,17 +330,22 @@ TEST(FourierInflation, WeightedOrdinatesFollowTheGains)
         return -std::expm1(n * std::log1p(-2 * s * s));
     };
 
-    enum class Routine { BUTTERGAIN, HPGAIN, BUTTER, HP, BINOMIAL };
+    enum class Routine { BUTTERGAIN, HPGAIN, BUTTER, HP, BINOMIALFILTER };
     struct Case {
         Routine routine;
         const FILTERRECORD* spec;
         int T;
     };
-    const Case cases[] = {{Routine::BUTTERGAIN, &butter, 2501}, {Routine::BUTTERGAIN, &butter7, 97},
-                          {Routine::HPGAIN, &hp, 2500},         {Routine::HPGAIN, &hp, 31},
-                          {Routine::BUTTER, &butter, 2501},  {Routine::BUTTER, &butter7, 96},
-                          {Routine::HP, &hp, 2500},          {Routine::HP, &hp, 31},
-                          {Routine::BINOMIAL, &binomial, 2501}, {Routine::BINOMIAL, &binomial, 50}};
+    const Case cases[] = {{Routine::BUTTERGAIN, &butter, 2501},
+                          {Routine::BUTTERGAIN, &butter7, 97},
+                          {Routine::HPGAIN, &hp, 2500},
+                          {Routine::HPGAIN, &hp, 31},
+                          {Routine::BUTTER, &butter, 2501},
+                          {Routine::BUTTER, &butter7, 96},
+                          {Routine::HP, &hp, 2500},
+                          {Routine::HP, &hp, 31},
+                          {Routine::BINOMIALFILTER, &binomial, 2501},
+                          {Routine::BINOMIALFILTER, &binomial, 50}};
     for (const Case& c : cases) {
         const int upper = c.T / 2;
         const double inc = 2 * PI / c.T;
@@ -350,11 +355,11 @@ TEST(FourierInflation, WeightedOrdinatesFollowTheGains)
             beta[j] = -2;
         }
         switch (c.routine) {
-            case Routine::BUTTERGAIN: BUTTERFREQUENCYORDINATES(*c.spec, upper, inc, alpha, beta); break;
-            case Routine::HPGAIN: HPFREQUENCYORDINATES(*c.spec, upper, inc, alpha, beta); break;
-            case Routine::BUTTER: INFLATEBUTTERORDINATES(*c.spec, upper, inc, alpha, beta); break;
-            case Routine::HP: INFLATEHPORDINATES(*c.spec, upper, inc, alpha, beta); break;
-            case Routine::BINOMIAL: INFLATEBINOMIALORDINATES(*c.spec, upper, inc, alpha, beta); break;
+        case Routine::BUTTERGAIN: BUTTERFREQUENCYORDINATES(*c.spec, upper, inc, alpha, beta); break;
+        case Routine::HPGAIN: HPFREQUENCYORDINATES(*c.spec, upper, inc, alpha, beta); break;
+        case Routine::BUTTER: INFLATEBUTTERORDINATES(*c.spec, upper, inc, alpha, beta); break;
+        case Routine::HP: INFLATEHPORDINATES(*c.spec, upper, inc, alpha, beta); break;
+        case Routine::BINOMIALFILTER: INFLATEBINOMIALORDINATES(*c.spec, upper, inc, alpha, beta); break;
         }
         EXPECT_EQ(alpha[0], 0);
         EXPECT_EQ(beta[0], 0);
@@ -362,11 +367,11 @@ TEST(FourierInflation, WeightedOrdinatesFollowTheGains)
             const long double w = j * static_cast<long double>(inc);
             long double G = 0;
             switch (c.routine) {
-                case Routine::BUTTERGAIN: G = 1 / (1 + butterX(*c.spec, w)); break;
-                case Routine::HPGAIN: G = 1 / (1 + hpX(*c.spec, w)); break;
-                case Routine::BUTTER: G = butterX(*c.spec, w) / (1 + butterX(*c.spec, w)) / u(w); break;
-                case Routine::HP: G = hpX(*c.spec, w) / (1 + hpX(*c.spec, w)) / u(w); break;
-                case Routine::BINOMIAL: G = binomialHigh(*c.spec, w) / u(w); break;
+            case Routine::BUTTERGAIN: G = 1 / (1 + butterX(*c.spec, w)); break;
+            case Routine::HPGAIN: G = 1 / (1 + hpX(*c.spec, w)); break;
+            case Routine::BUTTER: G = butterX(*c.spec, w) / (1 + butterX(*c.spec, w)) / u(w); break;
+            case Routine::HP: G = hpX(*c.spec, w) / (1 + hpX(*c.spec, w)) / u(w); break;
+            case Routine::BINOMIALFILTER: G = binomialHigh(*c.spec, w) / u(w); break;
             }
             // Relative, with room for the cancellation in 2 - 2 cos omega that
             // the routines' own formulas carry near the zero frequency.
@@ -442,8 +447,9 @@ TEST(SupplementaryPoints, FrequencySetsAndTheirCounts)
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1},
          {PI / 6, PI / 3, PI / 2, 2 * PI / 3, 5 * PI / 6, 5 * PI / 6 + inc, 5 * PI / 6 + 2 * inc, PI - inc, PI}},
         {QUARTERLY, {}, {PI / 2, PI}},
-        {QUARTERLY, {1, 2, 3}, {PI / 2 - inc, PI / 2, PI / 2 + inc, PI / 2 + 2 * inc, PI - 3 * inc, PI - 2 * inc,
-                                PI - inc, PI}},
+        {QUARTERLY,
+         {1, 2, 3},
+         {PI / 2 - inc, PI / 2, PI / 2 + inc, PI / 2 + 2 * inc, PI - 3 * inc, PI - 2 * inc, PI - inc, PI}},
     };
     for (const Case& c : cases) {
         SHORTINTVEC counts;

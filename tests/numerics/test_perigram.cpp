@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
 // A reproducible series of values in (-1, 1).
 double noise(std::uint32_t& state)
 {
@@ -27,8 +25,8 @@ void directDft(const std::vector<double>& x, int L, std::vector<double>& cs, std
 {
     std::vector<double> c(L), s(L);
     for (int i = 0; i < L; ++i) {
-        c[i] = std::cos(2 * PI * i / L);
-        s[i] = std::sin(2 * PI * i / L);
+        c[i] = std::cos(2 * std::numbers::pi * i / L);
+        s[i] = std::sin(2 * std::numbers::pi * i / L);
     }
     cs.assign(L / 2 + 1, 0);
     ss.assign(L / 2 + 1, 0);
@@ -142,7 +140,7 @@ TEST(MixedRadix, FactorOrders)
         bool palindrome;
     };
     const std::vector<Case> cases = {
-        {8, {2, 2, 2}, true},          {12, {2, 3, 2}, true},     {100, {2, 5, 5, 2}, true},
+        {8, {2, 2, 2}, true},          {12, {2, 3, 2}, true},      {100, {2, 5, 5, 2}, true},
         {120, {2, 5, 2, 3, 2}, false}, {210, {7, 2, 3, 5}, false}, {1000, {2, 5, 5, 2, 5, 2}, false},
         {1250, {5, 5, 2, 5, 5}, true}, {13, {13}, false},          {1, {1}, false},
     };
@@ -205,7 +203,7 @@ TEST(MixedRadix, ComplexTransformMatchesDirectDft)
         for (int k = 0; k < M; ++k) {
             double a = 0, b = 0;
             for (int t = 0; t < M; ++t) {
-                const double ang = 2 * PI * static_cast<double>((static_cast<long>(k) * t) % M) / M;
+                const double ang = 2 * std::numbers::pi * static_cast<double>((static_cast<long>(k) * t) % M) / M;
                 a += r[t] * std::cos(ang) + i[t] * std::sin(ang);
                 b += i[t] * std::cos(ang) - r[t] * std::sin(ang);
             }
@@ -260,19 +258,19 @@ TEST(Periodogram, CosineGivesOneOrdinateOfM)
     Periodogram p;
     const int M = 100, k = 7;
     p.data.NOPUNCT = 2 * M;
-    for (int t = 0; t < 2 * M; ++t) p.series[t] = std::cos(PI * k * t / M);
+    for (int t = 0; t < 2 * M; ++t) p.series[t] = std::cos(std::numbers::pi * k * t / M);
     p.screen.XAXIS = true;
     ASSERT_TRUE(p.make());
     EXPECT_EQ(p.spectrum.NOPUNCT, M + 1);
     for (int j = 0; j <= M; ++j) {
-        EXPECT_NEAR(p.spec[j].X, PI * j / M, 1e-12);
+        EXPECT_NEAR(p.spec[j].X, std::numbers::pi * j / M, 1e-12);
         EXPECT_NEAR(p.spec[j].Y, j == k ? M : 0.0, 1e-10) << j;
     }
     EXPECT_NEAR(p.spectrum.YMAX, M, 1e-10);
     EXPECT_EQ(p.spectrum.YUB, p.spectrum.YMAX);
     EXPECT_EQ(p.spectrum.YMIN, 0);
-    EXPECT_EQ(p.spectrum.XMAX, PI);
-    EXPECT_EQ(p.spectrum.XRB, PI);
+    EXPECT_EQ(p.spectrum.XMAX, std::numbers::pi);
+    EXPECT_EQ(p.spectrum.XRB, std::numbers::pi);
     EXPECT_FALSE(p.screen.XAXIS);
 }
 
@@ -291,8 +289,8 @@ TEST(Periodogram, OrdinatesAreScaledSquaredModuli)
     for (int j = 0; j <= 45; ++j) {
         double a = 0, b = 0;
         for (int t = 0; t < 90; ++t) {
-            a += (p.series[t] - p.data.YMEAN) * std::cos(PI * j * t / 45);
-            b += (p.series[t] - p.data.YMEAN) * std::sin(PI * j * t / 45);
+            a += (p.series[t] - p.data.YMEAN) * std::cos(std::numbers::pi * j * t / 45);
+            b += (p.series[t] - p.data.YMEAN) * std::sin(std::numbers::pi * j * t / 45);
         }
         const double expected = (a * a + b * b) * 2 / 90;
         EXPECT_NEAR(p.spec[j].Y, expected, 1e-12) << j;
@@ -354,8 +352,8 @@ TEST(MixedRadix, AnyFactorOrderGivesTheDft)
 {
     // Orders other than the arranged one, composite factors up to 24 (even
     // ones too), a factor 1; each order after another of the same length.
-    const std::vector<std::vector<int>> orders = {{3, 2, 2}, {2, 2, 3}, {2, 3, 2}, {4, 3}, {12, 2}, {24},
-                                                  {1, 24},   {6, 4},    {5, 5, 2, 5, 5}, {2, 5, 5, 5, 5}};
+    const std::vector<std::vector<int>> orders = {{3, 2, 2}, {2, 2, 3}, {2, 3, 2}, {4, 3},          {12, 2},
+                                                  {24},      {1, 24},   {6, 4},    {5, 5, 2, 5, 5}, {2, 5, 5, 5, 5}};
     std::uint32_t state = 4;
     for (const auto& order : orders) {
         IVECTOR N, P, Q;
@@ -422,10 +420,9 @@ TEST(Periodogram, MatchesDirectDftForEveryFactorKind)
     struct Case {
         int n, M;
     };
-    const std::vector<Case> cases = {
-        {16, 8},       {54, 27},      {56, 28},     {88, 44},       {104, 52},     {136, 68},     {152, 76},
-        {184, 92},     {420, 210},    {1938, 969},  {2002, 1001},   {2116, 1058},  {2239, 1105},  {2501, 1250},
-        {2500, 1250},  {1001, 500}};
+    const std::vector<Case> cases = {{16, 8},      {54, 27},     {56, 28},     {88, 44},    {104, 52},    {136, 68},
+                                     {152, 76},    {184, 92},    {420, 210},   {1938, 969}, {2002, 1001}, {2116, 1058},
+                                     {2239, 1105}, {2501, 1250}, {2500, 1250}, {1001, 500}};
     std::uint32_t state = 21;
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -453,7 +450,7 @@ TEST(Periodogram, MatchesDirectDftForEveryFactorKind)
                 const long double ordinate = (a * a + b * b) * 2 / NCAP;
                 ASSERT_NEAR(p.spec[j].Y, static_cast<double>(ordinate), 1e-11 * (1 + static_cast<double>(ordinate)))
                     << "n " << cs.n << " j " << j;
-                ASSERT_NEAR(p.spec[j].X, PI * j / cs.M, 1e-12);
+                ASSERT_NEAR(p.spec[j].X, std::numbers::pi * j / cs.M, 1e-12);
                 if (j > 0 && j < cs.M) maxi = std::max(maxi, ordinate);
             }
             EXPECT_NEAR(p.spectrum.YMAX, static_cast<double>(maxi), 1e-11 * (1 + static_cast<double>(maxi))) << cs.n;

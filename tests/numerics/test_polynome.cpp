@@ -1,5 +1,6 @@
 // Polynomial trends by the orthogonal recurrence, checked against exact
-// polynomials and against normal equations solved here in extended precision.
+// polynomials, the certified values of the NIST StRD Wampler problems, and
+// the tests' own least-squares reference (QR in extended precision).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "numerics/databox.h"
 #include "numerics/polynome.h"
+#include "tests/support/least_squares.h"
 
 namespace {
 
@@ -37,35 +39,15 @@ double horner(const std::vector<double>& c, double t)
     return v;
 }
 
-// Weighted least-squares power coefficients from the normal equations, solved
-// by Gaussian elimination with partial pivoting in long double.
-std::vector<long double> normalEquations(const Fit& f, int Q)
+// The weighted least-squares power coefficients by the tests' own reference.
+std::vector<long double> referenceCoefficients(const Fit& f, int Q)
 {
-    const int n = Q + 1;
-    std::vector<std::vector<long double>> A(n, std::vector<long double>(n + 1, 0));
+    std::vector<double> y, w;
     for (int t = 0; t < f.data.NOPUNCT; ++t) {
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) A[i][j] += f.wgts[t] * std::pow((long double)t, i + j);
-            A[i][n] += f.wgts[t] * std::pow((long double)t, i) * f.x[t];
-        }
+        y.push_back(f.x[t]);
+        w.push_back(f.wgts[t]);
     }
-    for (int c = 0; c < n; ++c) {
-        int p = c;
-        for (int r = c + 1; r < n; ++r)
-            if (std::fabs(A[r][c]) > std::fabs(A[p][c])) p = r;
-        std::swap(A[c], A[p]);
-        for (int r = c + 1; r < n; ++r) {
-            const long double m = A[r][c] / A[c][c];
-            for (int k = c; k <= n; ++k) A[r][k] -= m * A[c][k];
-        }
-    }
-    std::vector<long double> b(n);
-    for (int r = n - 1; r >= 0; --r) {
-        long double s = A[r][n];
-        for (int k = r + 1; k < n; ++k) s -= A[r][k] * b[k];
-        b[r] = s / A[r][r];
-    }
-    return b;
+    return leastSquaresPolynomial(y, w, Q).powers;
 }
 
 }  // namespace
@@ -92,7 +74,7 @@ TEST(PolynomialTrend, DataOnAPolynomialAreReproduced)
     const std::vector<Case> cases = {
         {20, 2, {3, -1, 0.25}},
         {50, 3, {-2, 0.5, 0.1, -0.002}},
-        {30, 5, {1, 1, 0, 0, 0}},  // a line fitted with a higher degree
+        {30, 5, {1, 1, 0, 0, 0}},               // a line fitted with a higher degree
         {6, 5, {1, -2, 0.5, 0.3, -0.1, 0.01}},  // as many points as coefficients
         {2501, 15, {4, 0.01, -1e-5, 2e-9}},
     };
@@ -117,13 +99,14 @@ TEST(PolynomialTrend, DataOnAPolynomialAreReproduced)
     }
 }
 
-TEST(PolynomialTrend, AgreesWithNormalEquations)
+TEST(PolynomialTrend, AgreesWithTheLeastSquaresReference)
 {
     std::uint32_t state = 2024;
     auto noise = [&] {
         state = state * 1664525u + 1013904223u;
         return (state >> 8) / 8388608.0 - 1.0;
     };
+    // The reference solves the same problem by QR in extended precision.
     for (bool weighted : {false, true}) {
         for (int Q = 1; Q <= 3; ++Q) {
             Fit f(20, Q);
@@ -132,7 +115,7 @@ TEST(PolynomialTrend, AgreesWithNormalEquations)
                 f.wgts[t] = weighted ? 1 + 4 * std::fabs(noise()) : 1;
             }
             ASSERT_TRUE(f.run());
-            const std::vector<long double> b = normalEquations(f, Q);
+            const std::vector<long double> b = referenceCoefficients(f, Q);
             for (int i = 0; i <= Q; ++i) {
                 EXPECT_NEAR(f.paras.BETA[i], static_cast<double>(b[i]), 1e-10 * std::fabs(static_cast<double>(b[i])))
                     << (weighted ? "weighted" : "ordinary") << " degree " << Q << " beta " << i;
@@ -234,4 +217,37 @@ TEST(PolynomialTrend, UnsupportedDegreeIsRefusedAndChangesNothing)
     for (int t = 0; t < 5; ++t) f.x[t] = std::exp(t);
     ASSERT_TRUE(f.run());
     for (int t = 0; t < 5; ++t) EXPECT_NEAR(f.residuev[t], 0, 1e-10);
+}
+
+TEST(PolynomialTrend, NistWamplerProblemsGiveTheirCertifiedCoefficients)
+{
+    // NIST StRD Wampler1 and Wampler2: degree-5 fits on x = 0, 1, ..., 20
+    // (the time index of 21 points) to data lying exactly on the certified
+    // polynomials, so the data are generated here from the coefficients.
+    struct Case {
+        const char* name;
+        std::vector<double> certified;
+        double tolerance;  // relative, on each coefficient
+    };
+    const std::vector<Case> cases = {
+        {"Wampler1", {1, 1, 1, 1, 1, 1}, 1e-8},
+        {"Wampler2", {1, 0.1, 0.01, 0.001, 0.0001, 0.00001}, 1e-8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fit f(21, 5);
+        std::vector<double> y, w(21, 1.0);
+        for (int t = 0; t <= 20; ++t) {
+            f.x[t] = horner(c.certified, t);
+            y.push_back(f.x[t]);
+        }
+        ASSERT_TRUE(f.run());
+        const std::vector<long double> reference = leastSquaresPolynomial(y, w, 5).powers;
+        for (int i = 0; i <= 5; ++i) {
+            EXPECT_NEAR(f.paras.BETA[i], c.certified[i], c.tolerance * c.certified[i]) << "beta " << i;
+            // The tests' own reference reproduces them too.
+            EXPECT_NEAR(static_cast<double>(reference[i]), c.certified[i], c.tolerance * c.certified[i]) << i;
+        }
+        for (int t = 0; t <= 20; ++t) EXPECT_NEAR(f.residuev[t], 0, 1e-9 * std::fabs(f.x[t])) << t;
+    }
 }

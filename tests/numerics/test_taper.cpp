@@ -167,8 +167,8 @@ TEST(CircularMorph, SegmentLengthsAndValues)
         EXPECT_EQ(plan.SEASON, c.season);
         EXPECT_EQ(plan.TADD, c.tadd);
 
-        ASSERT_TRUE(MAKEMORPHINGSEGMENT(c.points, c.frequency, r.box, cycleBox, r.y, cycle, tadd, tvert, tvert2,
-                                        rotated));
+        ASSERT_TRUE(
+            MAKEMORPHINGSEGMENT(c.points, c.frequency, r.box, cycleBox, r.y, cycle, tadd, tvert, tvert2, rotated));
         EXPECT_EQ(tadd, c.tadd);
         const int N = TCAP + c.tadd;
         EXPECT_EQ(r.box.NOPUNCT, N);
@@ -319,9 +319,9 @@ TEST(SegmentPlan, RefusedSegmentsChangeNothing)
         std::int32_t tadd = -5, tvert = -5, tvert2 = -5;
         bool rotated = false;
         const bool built =
-            c.morph ? MAKEMORPHINGSEGMENT(c.points, c.frequency, r.box, cycleBox, r.y, cycle, tadd, tvert, tvert2,
-                                          rotated)
-                    : MAKETAPEREDCOPY(c.points, r.box, cycleBox, r.y, cycle, tadd, tvert, tvert2, rotated);
+            c.morph
+                ? MAKEMORPHINGSEGMENT(c.points, c.frequency, r.box, cycleBox, r.y, cycle, tadd, tvert, tvert2, rotated)
+                : MAKETAPEREDCOPY(c.points, r.box, cycleBox, r.y, cycle, tadd, tvert, tvert2, rotated);
         EXPECT_FALSE(built);
         EXPECT_EQ(r.y.cells, r.original.cells);
         EXPECT_EQ(r.box.NOPUNCT, c.tcap);

@@ -97,7 +97,8 @@ Coefficients directCoefficients(const std::vector<Real>& y, const AngleTable& an
 {
     const int T = static_cast<int>(y.size());
     const int H = T / 2;
-    Coefficients k{std::vector<Real>(static_cast<std::size_t>(H + 1)), std::vector<Real>(static_cast<std::size_t>(H + 1))};
+    Coefficients k{std::vector<Real>(static_cast<std::size_t>(H + 1)),
+                   std::vector<Real>(static_cast<std::size_t>(H + 1))};
     for (int j = 0; j <= H; ++j) {
         Real sc = 0, ss = 0;
         for (int t = 0; t < T; ++t) {
@@ -121,7 +122,8 @@ std::vector<Real> directSynthesis(const Coefficients& k, const AngleTable& angle
         const Real w = weight(j);
         const Real a = w * k.a[static_cast<std::size_t>(j)];
         const Real b = w * k.b[static_cast<std::size_t>(j)];
-        for (int t = 0; t < points; ++t) x[static_cast<std::size_t>(t)] += a * angles.cosAt(j, t) + b * angles.sinAt(j, t);
+        for (int t = 0; t < points; ++t)
+            x[static_cast<std::size_t>(t)] += a * angles.cosAt(j, t) + b * angles.sinAt(j, t);
     }
     return x;
 }
@@ -158,7 +160,7 @@ std::vector<Real> filledDifference(const std::vector<double>& y, int frequency)
     std::vector<Real> d(static_cast<std::size_t>(T));
     for (int t = 1; t < T - 1; ++t)
         d[static_cast<std::size_t>(t)] = 2 * static_cast<Real>(y[static_cast<std::size_t>(t)]) -
-                                         y[static_cast<std::size_t>(t - 1)] - y[static_cast<std::size_t>(t + 1)];
+                                         y[static_cast<std::size_t>(t) - 1] - y[static_cast<std::size_t>(t) + 1];
     const int P = frequency == MONTHLY ? 12 : frequency == QUARTERLY ? 4 : 1;
     d[0] = d[static_cast<std::size_t>(P)];
     d[static_cast<std::size_t>(T - 1)] = d[static_cast<std::size_t>(T - 1 - P)];
@@ -318,12 +320,12 @@ TEST(CutoffIndex, RoundsHalvesToEvenAndHoldsAtTheHighestFrequency)
         int index;
     };
     const IndexCase CASES[] = {
-        {180, 100, 50},  {180, 97, 48},   {180, 99, 49},  // 49.5 would round to 50, beyond the highest frequency 49
+        {180, 100, 50},    {180, 97, 48}, {180, 99, 49},  // 49.5 would round to 50, beyond the highest frequency 49
         {180, 2499, 1249},                                // 1249.5 would round to 1250
-        {180, 2501, 1250}, {1.8, 100, 0},  // 0.5 rounds to 0
-        {3.6, 100, 1},     {5.4, 100, 2},  // 1.5 rounds to 2
-        {9, 100, 2},                       // 2.5 rounds to 2
-        {30, 2501, 208},   {0, 100, 0},    {-5, 100, 0},   {200, 99, 49}, {30, 0, 0},
+        {180, 2501, 1250}, {1.8, 100, 0},                 // 0.5 rounds to 0
+        {3.6, 100, 1},     {5.4, 100, 2},                 // 1.5 rounds to 2
+        {9, 100, 2},                                      // 2.5 rounds to 2
+        {30, 2501, 208},   {0, 100, 0},   {-5, 100, 0},  {200, 99, 49}, {30, 0, 0},
     };
     for (const IndexCase& c : CASES)
         EXPECT_EQ(CUTOFFINDEX(c.degrees, c.T), c.index) << c.degrees << " degrees, T = " << c.T;
@@ -420,7 +422,8 @@ TEST(DifferencingRoute, AgreesWithDirectReinflation)
         expectClose(w.trend, trend, tolerance, "trend");
         expectClose(w.residue, cycle, tolerance, "cycle");
         // trend plus cycle is the data
-        for (int t = 0; t < c.T; ++t) ASSERT_NEAR(w.trend[t] + w.residue[t], y[static_cast<std::size_t>(t)], 1e-12 * scale);
+        for (int t = 0; t < c.T; ++t)
+            ASSERT_NEAR(w.trend[t] + w.residue[t], y[static_cast<std::size_t>(t)], 1e-12 * scale);
         EXPECT_EQ(w.trend[c.T], UNTOUCHED);
         EXPECT_EQ(w.residue[c.T], UNTOUCHED);
         EXPECT_EQ(w.trendBox.NOPUNCT, c.T);
@@ -585,7 +588,8 @@ TEST(ResidualRoute, SyntheticSegmentTakesPartAndIsThenDropped)
     // The cycle is that of the extended residuals, over the data.
     expectClose(w.cycle, expectedResidualCycle(r, f, T), 1e-10 * largestMagnitude(r), "cycle");
     for (int t = 0; t < T; ++t) {
-        ASSERT_NEAR(w.trend[t], y[static_cast<std::size_t>(t)] - r[static_cast<std::size_t>(t)] + w.cycle[t], 1e-9 * 100);
+        ASSERT_NEAR(w.trend[t], y[static_cast<std::size_t>(t)] - r[static_cast<std::size_t>(t)] + w.cycle[t],
+                    1e-9 * 100);
     }
     EXPECT_EQ(w.trend[T], UNTOUCHED);
 }
@@ -684,12 +688,14 @@ TEST(Bandstop, AgreesWithDirectSeasonalSums)
         const std::vector<Real> frequencies = bandstopFrequencies(c.frequency, c.counts, c.T);
         ASSERT_EQ(SUPPLEMENTARYPOINTCOUNT(adjacent, c.frequency), static_cast<std::int64_t>(frequencies.size()));
 
-        ASSERT_TRUE(EXTRACTSEASONS(w.residue, w.data, w.season, adjacent, w.seasonBox, w.dataBox, w.residueBox, w.trend));
+        ASSERT_TRUE(
+            EXTRACTSEASONS(w.residue, w.data, w.season, adjacent, w.seasonBox, w.dataBox, w.residueBox, w.trend));
         expectClose(w.season, expectedSeasons(r, frequencies), 1e-10 * largestMagnitude(r), "seasonal component");
         EXPECT_EQ(w.seasonBox.NOPUNCT, c.T);
         EXPECT_EQ(w.seasonBox.YMAX, *std::max_element(&w.season[0], &w.season[0] + c.T));
         // the seasonal component plus the adjusted data is the data
-        for (int t = 0; t < c.T; ++t) ASSERT_NEAR(w.trend[t] + w.season[t], y[static_cast<std::size_t>(t)], 1e-12 * 2000);
+        for (int t = 0; t < c.T; ++t)
+            ASSERT_NEAR(w.trend[t] + w.season[t], y[static_cast<std::size_t>(t)], 1e-12 * 2000);
         EXPECT_EQ(w.trend[c.T], UNTOUCHED);
         EXPECT_EQ(w.season[c.T], UNTOUCHED);
     }
@@ -784,7 +790,8 @@ std::vector<int> directTurningPoints(const Coefficients& k, int K, int period, i
         Real slope = 0;
         for (int j = 1; j <= K; ++j) {
             const Real w = 2 * PIL * j / period;
-            slope += w * (k.b[static_cast<std::size_t>(j)] * std::cos(w * t) - k.a[static_cast<std::size_t>(j)] * std::sin(w * t));
+            slope += w * (k.b[static_cast<std::size_t>(j)] * std::cos(w * t) -
+                          k.a[static_cast<std::size_t>(j)] * std::sin(w * t));
         }
         if (p > 0 && slope * previous < 0 && points.size() < 50) points.push_back(p);
         previous = slope;
@@ -899,8 +906,8 @@ TEST(TurningPoints, RefusesFramesAndLengthsOutsideTheSeries)
         int width;
         int fourierPoints;
     };
-    for (const RefusedCase& c : {RefusedCase{0, 100}, RefusedCase{MAXARRAY + 2, 100}, RefusedCase{601, 99},
-                                 RefusedCase{601, MAXARRAY + 2}}) {
+    for (const RefusedCase& c :
+         {RefusedCase{0, 100}, RefusedCase{MAXARRAY + 2, 100}, RefusedCase{601, 99}, RefusedCase{601, MAXARRAY + 2}}) {
         SCOPED_TRACE(::testing::Message() << c.width << " pixels, " << c.fourierPoints << " points");
         RBOX seasonBox;
         LONGVECTOR derivative;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "numerics/polynome.h"
 #include "numerics/weights.h"
 
 namespace {
@@ -118,13 +119,15 @@ TEST(WeightProfiles, UniformAndTheZeroSumCheck)
     RBOX data;
     data.NOPUNCT = 7;
     LONGVECTOR w;
-    EXPECT_TRUE(WEIGHTSSUMTOZERO(w, 7));  // never made: all zero
+    // Weights that cannot serve any fit, not even of a constant, sum to zero.
+    auto sumToZero = [&] { return !CANFITPOLYNOMIAL(w, 0, 6); };
+    EXPECT_TRUE(sumToZero());  // never made: all zero
     UNIFORMWGTS(w, data);
     for (int t = 0; t < 7; ++t) EXPECT_EQ(w[t], 1);
     EXPECT_EQ(w[7], 0);
-    EXPECT_FALSE(WEIGHTSSUMTOZERO(w, 7));
+    EXPECT_FALSE(sumToZero());
     w[3] = -1;
-    EXPECT_TRUE(WEIGHTSSUMTOZERO(w, 7));
+    EXPECT_TRUE(sumToZero());
     w[3] = NAN;
-    EXPECT_TRUE(WEIGHTSSUMTOZERO(w, 7));
+    EXPECT_TRUE(sumToZero());
 }

@@ -68,8 +68,8 @@ TEST(WienerSpecs, HodrickPrescottPoles)
 {
     const struct {
         double lambda, re, im;
-    } cases[] = {{1600, 0.888545, 0.099653}, {100, 0.779171, 0.176419}, {14400, 0.935517, 0.06045},
-                 {0.25, 0, 0}, {0.5, 0, 0}};
+    } cases[] = {
+        {1600, 0.888545, 0.099653}, {100, 0.779171, 0.176419}, {14400, 0.935517, 0.06045}, {0.25, 0, 0}, {0.5, 0, 0}};
     for (const auto& c : cases) {
         Spec s;
         s.f.SMOOTHINGPARAMETER = c.lambda;
@@ -121,7 +121,7 @@ TEST(WienerSpecs, SeasonalPolesAndCoefficients)
             if (frequency == MONTHLY) {
                 EXPECT_GT((double)std::abs(p), 0.963) << k;
                 EXPECT_LT((double)std::abs(p), 0.975) << k;
-                const long double turns = std::arg(p) / (2 * std::numbers::pi_v<long double>) * 12;
+                const long double turns = std::arg(p) / (2 * std::numbers::pi_v<long double>)*12;
                 EXPECT_NEAR((double)std::fabs(turns - std::round(turns)), 0, 0.05) << k;
             }
         }
@@ -158,8 +158,8 @@ TEST(WienerDrivers, HodrickPrescottTrendAndCycle)
         Session s(data, QUARTERLY);
         FILTERRECORD f;
         f.SMOOTHINGPARAMETER = 1600;
-        ASSERT_TRUE(MAKEHPTREND(s.data, s.trend, s.residue, f, s.y, s.trendv, s.residuev, s.trendCycle,
-                                s.trendResiduals));
+        ASSERT_TRUE(
+            MAKEHPTREND(s.data, s.trend, s.residue, f, s.y, s.trendv, s.residuev, s.trendCycle, s.trendResiduals));
         EXPECT_TRUE(s.trendCycle);
         EXPECT_TRUE(s.trendResiduals);
         EXPECT_LT(relativeGap(s.trendv, hodrickPrescottTrend(data, 1600)), 1e-13) << T;
@@ -193,8 +193,8 @@ TEST(WienerDrivers, ButterworthTrendAndRefusals)
     FILTERRECORD f;
     f.FILTERORDER = 6;
     f.CUTOFF = 40 * PI / 180;
-    ASSERT_TRUE(MAKEBUTTERTREND(s.data, s.trend, s.residue, f, s.y, s.trendv, s.residuev, s.trendCycle,
-                                s.trendResiduals));
+    ASSERT_TRUE(
+        MAKEBUTTERTREND(s.data, s.trend, s.residue, f, s.y, s.trendv, s.residuev, s.trendCycle, s.trendResiduals));
     EXPECT_TRUE(s.trendCycle && s.trendResiduals);
     double lamOne = 0, lamTwo = 0;
     BUTTERWORTHSMOOTHING(6, f.CUTOFF, lamOne, lamTwo);
@@ -213,8 +213,8 @@ TEST(WienerDrivers, ButterworthTrendAndRefusals)
         Session q(data, MONTHLY);
         f.FILTERORDER = r.order;
         f.CUTOFF = r.cutoff;
-        EXPECT_FALSE(MAKEBUTTERTREND(q.data, q.trend, q.residue, f, q.y, q.trendv, q.residuev, q.trendCycle,
-                                     q.trendResiduals));
+        EXPECT_FALSE(
+            MAKEBUTTERTREND(q.data, q.trend, q.residue, f, q.y, q.trendv, q.residuev, q.trendCycle, q.trendResiduals));
         EXPECT_FALSE(q.trendCycle || q.trendResiduals);
         EXPECT_EQ(q.trendv[5], 0);
         EXPECT_EQ(q.trend.NOPUNCT, 0);
@@ -236,8 +236,8 @@ TEST(WienerDrivers, SeasonalAdjustmentWorkedCases)
         Vec line;
         for (int t = 0; t < 40; ++t) line.push_back(3.5 - 0.25 * t);
         Session a(line, frequency);
-        ASSERT_TRUE(DOSEASADJUST(paras, s.denominator, a.data, a.trend, a.season, a.y, a.trendv, a.seasonv, s.f,
-                                 a.seasonal));
+        ASSERT_TRUE(
+            DOSEASADJUST(paras, s.denominator, a.data, a.trend, a.season, a.y, a.trendv, a.seasonv, s.f, a.seasonal));
         EXPECT_TRUE(a.seasonal);
         EXPECT_EQ(a.trend.NOPUNCT, 40);
         for (int t = 0; t < 40; ++t) {
@@ -249,8 +249,8 @@ TEST(WienerDrivers, SeasonalAdjustmentWorkedCases)
         Vec alternating;
         for (int t = 0; t < 24; ++t) alternating.push_back(t % 2 ? -1 : 1);
         Session b(alternating, frequency);
-        ASSERT_TRUE(DOSEASADJUST(paras, s.denominator, b.data, b.trend, b.season, b.y, b.trendv, b.seasonv, s.f,
-                                 b.seasonal));
+        ASSERT_TRUE(
+            DOSEASADJUST(paras, s.denominator, b.data, b.trend, b.season, b.y, b.trendv, b.seasonv, s.f, b.seasonal));
         // The line through the data, in the centred regressor t - 11.5.
         long double st = 0, sty = 0;
         for (int t = 0; t < 24; ++t) {
@@ -273,8 +273,11 @@ TEST(WienerDrivers, SeasonalAdjustmentEqualsTheDenseFormula)
     const struct {
         int frequency, T;
         double lambda, rho;
-    } cases[] = {{QUARTERLY, 6, 0.125, 0.6}, {MONTHLY, 14, 0.125, 0.6}, {QUARTERLY, 200, 1, 0.8},
-                 {MONTHLY, MAXARRAY + 1, 0.125, 0.6}, {QUARTERLY, MAXARRAY + 1, 0.5, 0.9}};
+    } cases[] = {{QUARTERLY, 6, 0.125, 0.6},
+                 {MONTHLY, 14, 0.125, 0.6},
+                 {QUARTERLY, 200, 1, 0.8},
+                 {MONTHLY, MAXARRAY + 1, 0.125, 0.6},
+                 {QUARTERLY, MAXARRAY + 1, 0.5, 0.9}};
     for (const auto& c : cases) {
         Spec s;
         s.f.SMOOTHINGPARAMETER = c.lambda;
@@ -283,8 +286,8 @@ TEST(WienerDrivers, SeasonalAdjustmentEqualsTheDenseFormula)
         Session q(data, c.frequency);
         SEASONALFILTERSPEC(s.f, s.poles, s.zeros, s.gamma, s.delta, s.numerator, s.denominator, q.data);
         POLYPARAMETERS paras;
-        ASSERT_TRUE(DOSEASADJUST(paras, s.denominator, q.data, q.trend, q.season, q.y, q.trendv, q.seasonv, s.f,
-                                 q.seasonal));
+        ASSERT_TRUE(
+            DOSEASADJUST(paras, s.denominator, q.data, q.trend, q.season, q.y, q.trendv, q.seasonv, s.f, q.seasonal));
         const int T = c.T;
         const Band K = secondDifferences(T);
         const long double r = (1 - std::pow((long double)c.rho, c.frequency)) / (1 - c.rho);

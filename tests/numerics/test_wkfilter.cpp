@@ -59,12 +59,8 @@ TEST(WienerKit, BinomialBands)
         int n;
         std::vector<double> expected;
     } cases[] = {
-        {FORMMVEC, 2, {6, 4, 1}},
-        {FORMSVEC, 2, {6, -4, 1}},
-        {FORMSVEC, 3, {20, -15, 6, -1}},
-        {FORMMVEC, 4, {70, 56, 28, 8, 1}},
-        {FORMSVEC, 4, {70, -56, 28, -8, 1}},
-        {FORMSVEC, 0, {1}},
+        {FORMMVEC, 2, {6, 4, 1}},          {FORMSVEC, 2, {6, -4, 1}},           {FORMSVEC, 3, {20, -15, 6, -1}},
+        {FORMMVEC, 4, {70, 56, 28, 8, 1}}, {FORMSVEC, 4, {70, -56, 28, -8, 1}}, {FORMSVEC, 0, {1}},
     };
     for (const auto& c : cases) {
         c.form(v, c.n);
@@ -198,8 +194,15 @@ TEST(WienerFilters, HodrickPrescottEqualsTheClosedForm)
     const struct {
         int T;
         double lambda;
-    } cases[] = {{3, 1600}, {4, 0.25}, {7, 0}, {15, 100}, {200, 1600}, {800, 14400}, {MAXARRAY + 1, 1600},
-                 {MAXARRAY + 1, 14400}, {MAXARRAY + 1, 20000}};
+    } cases[] = {{3, 1600},
+                 {4, 0.25},
+                 {7, 0},
+                 {15, 100},
+                 {200, 1600},
+                 {800, 14400},
+                 {MAXARRAY + 1, 1600},
+                 {MAXARRAY + 1, 14400},
+                 {MAXARRAY + 1, 20000}};
     for (const auto& c : cases) {
         const Vec data = randomWalk(c.T, c.T + (unsigned)c.lambda);
         Split f(data);
@@ -257,9 +260,19 @@ TEST(WienerFilters, ButterworthEqualsTheDenseFormula)
         double degrees;
         int T;
     } cases[] = {
-        {2, 120, 3},  {5, 45, 3},   {12, 60, 10}, {4, 30, 15}, {3, 90, 40},  {6, 150, 101}, {2, 20, 300},
-        {8, 60, 500}, {4, 30, MAXARRAY + 1}, {6, 45, MAXARRAY + 1}, {12, 90, MAXARRAY + 1},
-        {12, 60, MAXARRAY + 1}, {10, 110, MAXARRAY},
+        {2, 120, 3},
+        {5, 45, 3},
+        {12, 60, 10},
+        {4, 30, 15},
+        {3, 90, 40},
+        {6, 150, 101},
+        {2, 20, 300},
+        {8, 60, 500},
+        {4, 30, MAXARRAY + 1},
+        {6, 45, MAXARRAY + 1},
+        {12, 90, MAXARRAY + 1},
+        {12, 60, MAXARRAY + 1},
+        {10, 110, MAXARRAY},
     };
     for (const auto& c : cases) {
         const Vec data = randomWalk(c.T, 3 * c.T + c.n);
@@ -304,10 +317,14 @@ TEST(WienerFilters, SeasonalEqualsTheDenseFormula)
     const struct {
         int s, T;
         double lambda, rho, tol;
-    } cases[] = {{4, 4, 0.125, 0.6, 1e-14},           {4, 5, 2, 0.9, 1e-14},
-                 {12, 12, 0.125, 0.6, 1e-14},         {12, 13, 0.5, 0.3, 1e-14},
-                 {4, 60, 0.125, 0.6, 1e-14},          {12, 150, 1, 0.95, 1e-13},
-                 {4, MAXARRAY + 1, 0.125, 0.6, 1e-13}, {12, MAXARRAY + 1, 0.125, 0.6, 1e-13},
+    } cases[] = {{4, 4, 0.125, 0.6, 1e-14},
+                 {4, 5, 2, 0.9, 1e-14},
+                 {12, 12, 0.125, 0.6, 1e-14},
+                 {12, 13, 0.5, 0.3, 1e-14},
+                 {4, 60, 0.125, 0.6, 1e-14},
+                 {12, 150, 1, 0.95, 1e-13},
+                 {4, MAXARRAY + 1, 0.125, 0.6, 1e-13},
+                 {12, MAXARRAY + 1, 0.125, 0.6, 1e-13},
                  // poles almost on the circle: D is far less well conditioned
                  {12, MAXARRAY - 1, 20000, 0.999, 1e-12}};
     for (const auto& c : cases) {
@@ -336,10 +353,20 @@ TEST(WienerFilters, UsableRanges)
         int T;
         bool usable;
     } butter[] = {
-        {2, 0.5, 3, true},   {12, 0.5, 10, true},     {12, 0.5, 9, false},  {1, 0.5, 100, false},
-        {13, 0.5, 100, false}, {15, 0.5, 100, false}, {4, 0, 100, false},   {4, -0.1, 100, false},
-        {4, PI, 100, true},  {4, 3.2, 100, false},    {4, 0.5, 2, false},   {4, 0.5, MAXARRAY + 1, true},
-        {4, 0.5, MAXARRAY + 2, false}, {4, std::nan(""), 100, false},
+        {2, 0.5, 3, true},
+        {12, 0.5, 10, true},
+        {12, 0.5, 9, false},
+        {1, 0.5, 100, false},
+        {13, 0.5, 100, false},
+        {15, 0.5, 100, false},
+        {4, 0, 100, false},
+        {4, -0.1, 100, false},
+        {4, PI, 100, true},
+        {4, 3.2, 100, false},
+        {4, 0.5, 2, false},
+        {4, 0.5, MAXARRAY + 1, true},
+        {4, 0.5, MAXARRAY + 2, false},
+        {4, std::nan(""), 100, false},
     };
     for (const auto& c : butter)
         EXPECT_EQ(BUTTERWORTHFILTERUSABLE(c.order, c.cut, c.T), c.usable) << c.order << " " << c.cut << " " << c.T;

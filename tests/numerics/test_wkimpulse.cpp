@@ -148,8 +148,7 @@ TEST(WienerImpulse, SeasonalWorkedValues)
     Response r;
     ASSERT_TRUE(GETSEASONALIMPULSE(s.f, 15, 7, s.denominator, r.box, r.v));
     EXPECT_EQ(s.f.FILTERORDER, 3);
-    expectHalf(r.v, {0.069208, 0.072914, 0.075907, -0.223823, 0.074641, 0.078822, 0.083716, 0.751119}, 7,
-               "seasonal");
+    expectHalf(r.v, {0.069208, 0.072914, 0.075907, -0.223823, 0.074641, 0.078822, 0.083716, 0.751119}, 7, "seasonal");
     EXPECT_NEAR(sum(r.v, 15), 1.213889, 5e-7);
 
     Seasonal m(12, 0.125, 0.6);
@@ -201,7 +200,8 @@ TEST(WienerImpulse, ColumnsAndRowsOfTheFilterMatrices)
             double lamOne = 0, lamTwo = 0;
             BUTTERWORTHSMOOTHING(b.n, f.CUTOFF, lamOne, lamTwo);
             const long double lambda = lamTwo == 1 ? (long double)lamOne : 1 / (long double)lamTwo;
-            const double tol = 1e-12 + 4 * std::numeric_limits<double>::epsilon() * (double)std::max(lambda, 1 / lambda);
+            const double tol =
+                1e-12 + 4 * std::numeric_limits<double>::epsilon() * (double)std::max(lambda, 1 / lambda);
             const auto psi = denseMatrix(T, [&](const Vec& e) {
                 Vec c = butterworthCycle(e, b.n, lambda);
                 for (std::size_t t = 0; t < e.size(); ++t) c[t] = e[t] - c[t];

@@ -47,10 +47,10 @@ inline std::vector<Mark> marksOf(const RecordingCanvas& c)
     std::vector<Mark> out;
     for (std::size_t i = 0; i + 2 < c.calls.size(); ++i) {
         const CanvasCall& t = c.calls[i];
-        if (t.kind != CanvasCall::Text) continue;
+        if (t.kind != CanvasCall::Kind::Text) continue;
         const CanvasCall& m = c.calls[i + 1];
         const CanvasCall& l = c.calls[i + 2];
-        if (m.kind != CanvasCall::Move || l.kind != CanvasCall::Line) continue;
+        if (m.kind != CanvasCall::Kind::Move || l.kind != CanvasCall::Kind::Line) continue;
         out.push_back({t.text, l.x1, l.y1});
     }
     return out;
@@ -65,7 +65,7 @@ inline std::vector<Seg> linesOf(const RecordingCanvas& c)
 {
     std::vector<Seg> out;
     for (const CanvasCall& k : c.calls)
-        if (k.kind == CanvasCall::Line) out.push_back({k.x1, k.y1, k.x2, k.y2});
+        if (k.kind == CanvasCall::Kind::Line) out.push_back({k.x1, k.y1, k.x2, k.y2});
     return out;
 }
 
@@ -80,9 +80,9 @@ inline bool hasLine(const RecordingCanvas& c, Seg s)
 inline void PrintTo(const CanvasCall& c, std::ostream* os)
 {
     static const char* kinds[] = {"Move", "Line", "Rect", "Ellipse", "Text"};
-    *os << kinds[c.kind] << "(" << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << ") '" << c.text << "' rgb("
-        << c.colour.R << "," << c.colour.G << "," << c.colour.B << ") w" << c.penWidth << " " << c.font << " "
-        << c.fontSize;
+    *os << kinds[static_cast<int>(c.kind)] << "(" << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << ") '"
+        << c.text << "' rgb(" << c.colour.R << "," << c.colour.G << "," << c.colour.B << ") w" << c.penWidth << " "
+        << c.font << " " << c.fontSize;
 }
 inline std::ostream& operator<<(std::ostream& os, const Seg& s)
 {

@@ -4,13 +4,13 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "core/globals.h"
 #include "numerics/databox.h"
 
 inline std::unique_ptr<SESSION> sessionFor(int GRAPHTYPE, int points = 200)
 {
-    constexpr double PI = 3.141592653589793;
     auto s = std::make_unique<SESSION>();
     SESSION& S = *s;
     STARTSESSION(S);
@@ -31,12 +31,13 @@ inline std::unique_ptr<SESSION> sessionFor(int GRAPHTYPE, int points = 200)
     case PERIODOGRAPH: {
         const int n = 101;
         for (int k = 0; k < n; ++k) {
-            const double w = PI * k / (n - 1);
-            S.SPECTRAVECTOR[k] = {w, 40 / (1 + 100 * w * w) + 10 * std::exp(-50 * (w - PI / 2) * (w - PI / 2))};
+            const double w = std::numbers::pi * k / (n - 1);
+            S.SPECTRAVECTOR[k] = {w, 40 / (1 + 100 * w * w) +
+                                         10 * std::exp(-50 * (w - std::numbers::pi / 2) * (w - std::numbers::pi / 2))};
         }
         S.SPECTRABOX.NOPUNCT = n;
         S.SPECTRABOX.XMIN = 0;
-        S.SPECTRABOX.XMAX = PI;
+        S.SPECTRABOX.XMAX = std::numbers::pi;
         S.SPECTRABOX.YMIN = 0;
         S.SPECTRABOX.YMAX = 40;
         break;
@@ -44,7 +45,7 @@ inline std::unique_ptr<SESSION> sessionFor(int GRAPHTYPE, int points = 200)
     case SPECTRAGRAPH:
         // A gain over 0 to pi, one ordinate per pixel column, dipping below zero.
         series(S.PLOTVECTOR, S.PLOTBOX, 510, [](int t) {
-            const double w = PI * t / 509;
+            const double w = std::numbers::pi * t / 509;
             return w < 1e-12 ? 1.0 : std::sin(6 * w) / (6 * w);
         });
         S.FILTERSPEC.FILTERFAMILY = BAXTERKING;
@@ -77,12 +78,14 @@ inline std::unique_ptr<SESSION> sessionFor(int GRAPHTYPE, int points = 200)
         series(S.SEASONVEC, S.SEASONBOX, 510, [points](int x) { return std::cos(x * (points - 1) / 509.0 / 10.0); });
         S.TURNPOINT[0] = 0;
         for (int x = 1; x < 510; ++x)
-            if ((S.SEASONVEC[x - 1] > 0) != (S.SEASONVEC[x] > 0) && S.TURNPOINT[0] < 50) S.TURNPOINT[++S.TURNPOINT[0]] = x;
+            if ((S.SEASONVEC[x - 1] > 0) != (S.SEASONVEC[x] > 0) && S.TURNPOINT[0] < 50)
+                S.TURNPOINT[++S.TURNPOINT[0]] = x;
         S.PLOTTURNINGPTS = true;
         break;
     }
     case EXTENSIONSGRAPH:
-        series(S.CYCLEVEC, S.CYCLEBOX, 240, [](int t) { return std::sin(t / 15.0) * (t < 200 ? 1 : (240 - t) / 40.0); });
+        series(S.CYCLEVEC, S.CYCLEBOX, 240,
+               [](int t) { return std::sin(t / 15.0) * (t < 200 ? 1 : (240 - t) / 40.0); });
         S.TVERT = 200;
         S.TVERT2 = 20;
         S.ROTATED = true;

@@ -1,15 +1,26 @@
 // Caption texts, their number forms, and how a caption is laid out under the frame.
 #include <gtest/gtest.h>
+#include <numbers>
 
+#include "core/utils.h"
 #include "plot/captions.h"
 #include "tests/plot/plot_fixtures.h"
+#include "tests/support/comma_locale.h"
 
 TEST(Captions, NumberForms)
 {
     const std::pair<double, const char*> reals[] = {
-        {30, "30"}, {22.5, "22.5"}, {1600, "1600"}, {0.125, "0.125"}, {0.1 + 0.2, "0.3"}, {-7.25, "-7.25"},
-        {180.0 / 3.141592653589793 * (30 * 3.141592653589793 / 180), "30"}, {123456789012345, "123456789012345"},
-        {1e20, "1E+20"}, {0.00001, "0.00001"}, {0, "0"},
+        {30, "30"},
+        {22.5, "22.5"},
+        {1600, "1600"},
+        {0.125, "0.125"},
+        {0.1 + 0.2, "0.3"},
+        {-7.25, "-7.25"},
+        {180.0 / std::numbers::pi * (30 * std::numbers::pi / 180), "30"},
+        {123456789012345, "123456789012345"},
+        {1e20, "1E+20"},
+        {0.00001, "0.00001"},
+        {0, "0"},
     };
     for (const auto& [value, text] : reals) EXPECT_EQ(CAPTIONREAL(value), text) << value;
     EXPECT_EQ(CAPTIONROUNDED(0.125), "0");
@@ -40,7 +51,7 @@ TEST(Captions, EveryBuilder)
     POLYPARAMETERS poly;
     poly.POLYDEGREE = 3;
     FILTERRECORD bw = f;  // the Butterworth cut-off is held in radians
-    bw.CUTOFF = 30 * 3.141592653589793 / 180;
+    bw.CUTOFF = 30 * std::numbers::pi / 180;
     SESSION S;
     S.DATABOX.DATAFREQUENCY = MONTHLY;
 
@@ -71,7 +82,8 @@ TEST(Captions, EveryBuilder)
          "points of GDP"},
         {HENDERSONGAIN(f), "The frequency response of the Henderson lowpass filter of 13 coefficients"},
         {GAINOFBINOMIAL(f), "The frequency response of the Binomial lowpass filter of 13 coefficients"},
-        {BAXTERKINGCYCLE(box, name), "Cyclical fluctuations extracted from 200 points of GDP by the Baxter-King filter"},
+        {BAXTERKINGCYCLE(box, name),
+         "Cyclical fluctuations extracted from 200 points of GDP by the Baxter-King filter"},
         {BAXTERKINGGAIN(f),
          "The frequency response of the truncated bandpass filter of Baxter and King, comprising 13 coefficients"},
         {BINOMIALIMPULSE(f), "The impulse response of the lowpass Binomial filter of 13 coefficients"},
@@ -94,7 +106,8 @@ TEST(Captions, EveryBuilder)
         {BUTTERPOLES(bw),
          "The pole-zero diagram of the Butterworth lowpass filter of order 6, with a nominal cut-off point at 30 "
          "degrees"},
-        {HODPOLEZERO(f), "The pole-zero diagram of the Hodrick-Prescott lowpass filter with a smoothing parameter of 1600"},
+        {HODPOLEZERO(f),
+         "The pole-zero diagram of the Hodrick-Prescott lowpass filter with a smoothing parameter of 1600"},
         {HPIMPULSERESPONSE(f),
          "An impulse response of the Hodrick-Prescott lowpass filter with a smoothing parameter of lambda = 1600"},
         {SEASONALFILTERGAIN(f),
@@ -186,7 +199,7 @@ TEST(ScreenCaption, OneOrTwoLinesCentredUnderTheFrame)
         std::string legend = c.legend;
         RecordingCanvas canvas;
         SCREENCAPTION(canvas, b, legend);
-        const auto texts = canvas.ofKind(CanvasCall::Text);
+        const auto texts = canvas.ofKind(CanvasCall::Kind::Text);
         ASSERT_EQ(texts.size(), c.lines.size()) << c.legend;
         for (std::size_t k = 0; k < texts.size(); ++k) {
             EXPECT_EQ(texts[k].text, c.lines[k]);
@@ -207,8 +220,8 @@ TEST(ScreenCaption, CentringHalvesTheWidthTruncating)
     std::string legend = "The plot of 120 points of an unnamed series";
     OddCanvas canvas;
     SCREENCAPTION(canvas, b, legend);
-    ASSERT_EQ(canvas.ofKind(CanvasCall::Text).size(), 1u);
-    EXPECT_EQ(canvas.ofKind(CanvasCall::Text)[0].x1, 960 - 107);
+    ASSERT_EQ(canvas.ofKind(CanvasCall::Kind::Text).size(), 1u);
+    EXPECT_EQ(canvas.ofKind(CanvasCall::Kind::Text)[0].x1, 960 - 107);
 }
 
 TEST(ScreenCaption, HodrickPrescottTrendBreaksAfterSmoothing)
@@ -225,4 +238,69 @@ TEST(ScreenCaption, HodrickPrescottTrendBreaksAfterSmoothing)
     EXPECT_EQ(first.size(), 63u);  // the blank at position 63, after "smoothing"
     EXPECT_EQ(first, "A trend determined by Hodrick-Prescott filter with a smoothing ");
     EXPECT_EQ(second, "parameter of  1600, interpolated through 200 points of an unnamed series");
+}
+
+TEST(Captions, NumbersKeepTheFullStopInACommaLocale)
+{
+    CommaLocale comma;
+    SKIP_WITHOUT_COMMA_LOCALE(comma);
+    EXPECT_EQ(CAPTIONREAL(22.5), "22.5");
+    EXPECT_EQ(CAPTIONREAL(0.125), "0.125");
+    EXPECT_EQ(CAPTIONREAL(-7.25), "-7.25");
+    EXPECT_EQ(CAPTIONREAL(1e20), "1E+20");
+    EXPECT_EQ(CAPTIONREAL(0.00001), "0.00001");
+    EXPECT_EQ(CAPTIONREAL(1.5e-7), "1.5E-7");
+    EXPECT_EQ(CAPTIONROUNDED(1600.4), "1600");
+    EXPECT_EQ(TALYTOSTRING(2.5), "2.5");
+    EXPECT_EQ(TALYTOSTRING(12345), "1.234e+4");
+    RBOX box;
+    box.NOPUNCT = 200;
+    FILTERRECORD f;
+    f.CUTOFF = 22.5;
+    f.SMOOTHINGPARAMETER = 0.125;
+    const std::string name = "GDP";
+    EXPECT_EQ(FOURIERLOWPASS(box, f, name),
+              "A low-frequency cyclical component extracted from 200 points of GDP by an ideal lowpass filter with a "
+              "cut-off frequency of 22.5 degrees");
+    EXPECT_EQ(HPCYCLE(box, f, name).substr(HPCYCLE(box, f, name).size() - 5), "0.125");
+}
+
+TEST(ScreenCaption, WidthsAndBreaksCountCharactersNotBytes)
+{
+    // "Zürich" and "Genève" take two bytes for one letter each; a caption of
+    // 65 letters stays on one line though it has more bytes.
+    const std::string zurich = "Z\xc3\xbcrich";  // 6 letters, 7 bytes
+    RBOX box;
+    box.NOPUNCT = 120;
+    std::string name = zurich + " et Gen\xc3\xa8ve aux " + std::string(18, 'x');
+    const std::string legend = DATALEGEND(box, name);  // "The plot of 120 points of " + 39 letters
+    ASSERT_EQ(CHARACTERSTARTS(legend).size(), 65u);
+    ASSERT_EQ(legend.size(), 67u);
+    IBOX b = screenFrame();
+    RecordingCanvas canvas;
+    SCREENCAPTION(canvas, b, legend);
+    const auto texts = canvas.ofKind(CanvasCall::Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, legend);
+    EXPECT_EQ(texts[0].x1, 960 - 8 * 65 / 2);  // centred on 65 characters
+
+    // One letter more: two lines, broken at the blank nearest the middle
+    // character (33 of 66), not the middle byte.
+    name += "y";
+    const std::string longer = DATALEGEND(box, name);
+    ASSERT_EQ(CHARACTERSTARTS(longer).size(), 66u);
+    std::string first, second;
+    SPLITCAPTION(longer, first, second);
+    EXPECT_EQ(first, "The plot of 120 points of " + zurich + " ");
+    EXPECT_EQ(second, "et Gen\xc3\xa8ve aux " + std::string(18, 'x') + "y");
+
+    // Without a blank, the cut falls after the middle character and never
+    // inside a letter.
+    std::string umlauts;
+    for (int k = 0; k < 70; ++k) umlauts += "\xc3\xa4";
+    SPLITCAPTION(umlauts, first, second);
+    EXPECT_EQ(first.size(), 70u);
+    EXPECT_EQ(second.size(), 70u);
+    // Text that is not UTF-8 counts one character per byte.
+    EXPECT_EQ(CHARACTERSTARTS(std::string("caf\xe9 \xe9t\xe9")).size(), 8u);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "core/utils.h"
 #include "numerics/complexmath.h"
@@ -12,20 +13,19 @@
 #include "tests/plot/plot_fixtures.h"
 
 namespace {
-constexpr double PI = 3.141592653589793;
 
 std::vector<CanvasCall> pathOf(const RecordingCanvas& c)
 {
     std::vector<CanvasCall> out;
     for (const CanvasCall& k : c.calls)
-        if (k.kind == CanvasCall::Move || k.kind == CanvasCall::Line) out.push_back(k);
+        if (k.kind == CanvasCall::Kind::Move || k.kind == CanvasCall::Kind::Line) out.push_back(k);
     return out;
 }
 
 // The point a path call ends at.
 std::pair<int, int> endOf(const CanvasCall& k)
 {
-    return k.kind == CanvasCall::Line ? std::pair{k.x2, k.y2} : std::pair{k.x1, k.y1};
+    return k.kind == CanvasCall::Kind::Line ? std::pair{k.x2, k.y2} : std::pair{k.x1, k.y1};
 }
 }  // namespace
 
@@ -42,8 +42,8 @@ TEST(ScreenPlot, PointsAcrossTheFrameOnWidenedBounds)
     SCREENPLOT(canvas, r, b, y);
     const auto path = pathOf(canvas);
     ASSERT_EQ(path.size(), 200u);
-    EXPECT_EQ(path[0].kind, CanvasCall::Move);
-    for (std::size_t i = 1; i < path.size(); ++i) EXPECT_EQ(path[i].kind, CanvasCall::Line);
+    EXPECT_EQ(path[0].kind, CanvasCall::Kind::Move);
+    for (std::size_t i = 1; i < path.size(); ++i) EXPECT_EQ(path[i].kind, CanvasCall::Kind::Line);
     for (int i = 0; i < 200; ++i) {
         const auto [x, yy] = endOf(path[i]);
         EXPECT_EQ(x, 705 + static_cast<int>(std::nearbyint(2.5628140703517586 * i))) << i;
@@ -99,7 +99,7 @@ TEST(ScreenPlot, OnePointFlatSeriesAndValuesThatAreNotFinite)
         SCREENPLOT(canvas, r, b, y);
         int moves = 0;
         for (const CanvasCall& k : pathOf(canvas)) {
-            if (k.kind == CanvasCall::Move) ++moves;
+            if (k.kind == CanvasCall::Kind::Move) ++moves;
             const auto [x, yy] = endOf(k);
             EXPECT_GE(yy, 366 - 1);
             EXPECT_LE(yy, 714 + 1);
@@ -113,9 +113,9 @@ TEST(ScreenBiPlot, SpectrumOverItsAbscissae)
     IBOX b = screenFrame();
     POINTSVECTOR s;
     s[0] = {0, 0};
-    s[1] = {PI / 2, 25};
-    s[2] = {PI, 50};
-    RBOX r = extremes(0, 50, 0, PI);
+    s[1] = {std::numbers::pi / 2, 25};
+    s[2] = {std::numbers::pi, 50};
+    RBOX r = extremes(0, 50, 0, std::numbers::pi);
     r.NOPUNCT = 3;
     RecordingCanvas frame, canvas;
     SCREENFRAMELITE(frame, r, b);
@@ -243,7 +243,7 @@ TEST(MarkerLines, FilterLimitsDataLinesAndTurningPoints)
 TEST(Argand, RotateTurnsClockwiseOnScreenAndMayWriteItsInput)
 {
     COMPLEX p{11, 5};
-    ROTATE(p, {10, 5}, PI / 2, p);  // one unit right of the centre turns to one unit down
+    ROTATE(p, {10, 5}, std::numbers::pi / 2, p);  // one unit right of the centre turns to one unit down
     EXPECT_NEAR(p.RE, 10, 1e-12);
     EXPECT_NEAR(p.IM, 6, 1e-12);
 }
@@ -265,7 +265,7 @@ TEST(Argand, ButterworthDiagram)
     zeros[2] = {5, 5};  // only one zero is drawn for a Butterworth filter
     RecordingCanvas canvas;
     SCREENAARGAND(canvas, b, f, poles, zeros);
-    const auto ellipses = canvas.ofKind(CanvasCall::Ellipse);
+    const auto ellipses = canvas.ofKind(CanvasCall::Kind::Ellipse);
     ASSERT_EQ(ellipses.size(), 2u);
     EXPECT_EQ(Seg({ellipses[0].x1, ellipses[0].y1, ellipses[0].x2, ellipses[0].y2}), Seg({816, 396, 1104, 684}));
     EXPECT_EQ(Seg({ellipses[1].x1, ellipses[1].y1, ellipses[1].x2, ellipses[1].y2}), Seg({808, 532, 824, 548}));
@@ -307,7 +307,7 @@ TEST(Argand, SeasonalZerosAndHodrickPrescottPoles)
     RecordingCanvas canvas;
     SCREENAARGAND(canvas, b, f, poles, zeros);
     EXPECT_TRUE(hasLine(canvas, {960, 540, 960, 396}));
-    const auto ellipses = canvas.ofKind(CanvasCall::Ellipse);
+    const auto ellipses = canvas.ofKind(CanvasCall::Kind::Ellipse);
     ASSERT_EQ(ellipses.size(), 2u);
     EXPECT_EQ(ellipses[1].x1, 952);
     EXPECT_EQ(ellipses[1].y1, 388);
@@ -316,13 +316,13 @@ TEST(Argand, SeasonalZerosAndHodrickPrescottPoles)
     f.FILTERORDER = 1;
     RecordingCanvas hp;
     SCREENAARGAND(hp, b, f, poles, zeros);
-    EXPECT_EQ(hp.ofKind(CanvasCall::Ellipse).size(), 1u);  // no zeros
-    EXPECT_TRUE(hasLine(hp, {960, 540, 1032, 540}));       // the pole at 0.5 on the real axis
+    EXPECT_EQ(hp.ofKind(CanvasCall::Kind::Ellipse).size(), 1u);  // no zeros
+    EXPECT_TRUE(hasLine(hp, {960, 540, 1032, 540}));             // the pole at 0.5 on the real axis
 
     // A family without a diagram: circle and axes only.
     f.FILTERFAMILY = HENDERSON;
     RecordingCanvas other;
     SCREENAARGAND(other, b, f, poles, zeros);
-    EXPECT_EQ(other.ofKind(CanvasCall::Ellipse).size(), 1u);
+    EXPECT_EQ(other.ofKind(CanvasCall::Kind::Ellipse).size(), 1u);
     EXPECT_EQ(linesOf(other).size(), 2u);
 }

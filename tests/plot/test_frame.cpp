@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "plot/frame.h"
 #include "tests/plot/plot_fixtures.h"
@@ -28,14 +29,30 @@ TEST(ScreenFrame, VerticalScales)
 {
     const VerticalCase cases[] = {
         // A narrow band far from zero: bounds widened by a fifth of the range.
-        {"100 to 120", 100, 120, 124, 96, 714, {v("100", 664), v("105", 602), v("110", 540), v("115", 478), v("120", 415)}},
+        {"100 to 120",
+         100,
+         120,
+         124,
+         96,
+         714,
+         {v("100", 664), v("105", 602), v("110", 540), v("115", 478), v("120", 415)}},
         // Wide enough to run from zero.
         {"10 to 100", 10, 100, 120, 0, 714, {v("0", 714), v("25", 642), v("50", 569), v("75", 496), v("100", 424)}},
         // Negative narrow band: marks go down from below the top edge.
-        {"-120 to -100", -120, -100, -96, -124, 714,
+        {"-120 to -100",
+         -120,
+         -100,
+         -96,
+         -124,
+         714,
          {v("-100", 416), v("-105", 478), v("-110", 540), v("-115", 602), v("-120", 665)}},
         // Straddling zero: zero row at Y2 + round(-43 x 348 / 163) = 622.
-        {"-30 to 100", -30, 100, 120, -43, 622,
+        {"-30 to 100",
+         -30,
+         100,
+         120,
+         -43,
+         622,
          {v("0", 622), v("25", 569), v("50", 515), v("75", 462), v("100", 409), v("0", 622), v("-25", 675)}},
         // Largest value exactly 0: the scale runs down from zero at the top edge.
         {"-50 to 0", -50, 0, 0, -60, 714, {v("0", 366), v("-20", 482), v("-40", 598), v("-60", 714)}},
@@ -57,7 +74,8 @@ TEST(ScreenFrame, VerticalScales)
         EXPECT_EQ(b.Y0, c.y0);
         EXPECT_EQ(marksOf(canvas), c.marks);
         // Each label ends 15 pixels left of its tick, centred on it.
-        for (const CanvasCall& t : canvas.ofKind(CanvasCall::Text)) EXPECT_EQ(t.x1 + 8 * (int)t.text.size() + 15, 705);
+        for (const CanvasCall& t : canvas.ofKind(CanvasCall::Kind::Text))
+            EXPECT_EQ(t.x1 + 8 * (int)t.text.size() + 15, 705);
         const bool straddles = c.ymin < 0 && c.ymax > 0;
         // With XSCALE off the zero line is drawn only when XAXIS is set.
         EXPECT_EQ(hasLine(canvas, {705, c.y0, 1215, c.y0}), false);
@@ -78,11 +96,11 @@ TEST(ScreenFrame, FrameRectangleAndLabelPlacement)
     RBOX r = extremes(100, 120);
     RecordingCanvas canvas;
     SCREENFRAME(canvas, r, b);
-    const auto rects = canvas.ofKind(CanvasCall::Rect);
+    const auto rects = canvas.ofKind(CanvasCall::Kind::Rect);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(Seg({rects[0].x1, rects[0].y1, rects[0].x2, rects[0].y2}), Seg({705, 366, 1216, 715}));
     // The first vertical label "100": 24 pixels wide, ends at 705 - 15, top 8 above its row.
-    const auto texts = canvas.ofKind(CanvasCall::Text);
+    const auto texts = canvas.ofKind(CanvasCall::Kind::Text);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0].text, "100");
     EXPECT_EQ(texts[0].x1, 705 - 24 - 15);
@@ -92,7 +110,7 @@ TEST(ScreenFrame, FrameRectangleAndLabelPlacement)
     b.DOFRAME = false;
     RecordingCanvas bare;
     SCREENFRAME(bare, r, b);
-    EXPECT_TRUE(bare.ofKind(CanvasCall::Rect).empty());
+    EXPECT_TRUE(bare.ofKind(CanvasCall::Kind::Rect).empty());
     // A repaint recomputes the same bounds: they do not grow.
     EXPECT_NEAR(r.YUB, 124, 1e-9);
     EXPECT_NEAR(r.YLB, 96, 1e-9);
@@ -110,12 +128,24 @@ TEST(ScreenFrame, HorizontalScales)
     auto h = [](const std::string& label, int x) { return Mark{label, x, 714}; };
     const Case cases[] = {
         {"0 to 199", 0, 199, 705, false, {h("0", 705), h("50", 833), h("100", 961), h("150", 1089)}},
-        {"-20 to 20", -20, 20, 960, true,
+        {"-20 to 20",
+         -20,
+         20,
+         960,
+         true,
          {h("0", 960), h("5", 1024), h("10", 1088), h("15", 1151), h("20", 1215), h("0", 960), h("-5", 896),
           h("-10", 832), h("-15", 769), h("-20", 705)}},
-        {"1950 to 2000", 1950, 2000, 705, false,
+        {"1950 to 2000",
+         1950,
+         2000,
+         705,
+         false,
          {h("1950", 705), h("1960", 807), h("1970", 909), h("1980", 1011), h("1990", 1113), h("2000", 1215)}},
-        {"-2000 to -1950", -2000, -1950, 705, false,
+        {"-2000 to -1950",
+         -2000,
+         -1950,
+         705,
+         false,
          {h("-1950", 1215), h("-1960", 1113), h("-1970", 1011), h("-1980", 909), h("-1990", 807), h("-2000", 705)}},
     };
     for (const Case& c : cases) {
@@ -128,7 +158,7 @@ TEST(ScreenFrame, HorizontalScales)
         EXPECT_EQ(b.X0, c.x0);
         EXPECT_EQ(b.Y0, 714);
         EXPECT_EQ(marksOf(canvas), c.marks);
-        for (const CanvasCall& t : canvas.ofKind(CanvasCall::Text)) EXPECT_EQ(t.y1, 734);  // 20 below the edge
+        for (const CanvasCall& t : canvas.ofKind(CanvasCall::Kind::Text)) EXPECT_EQ(t.y1, 734);  // 20 below the edge
         for (const Mark& m : marksOf(canvas)) EXPECT_TRUE(hasLine(canvas, {m.x, 714, m.x, 709}));
         // The zero line is drawn only with the vertical scale on.
         EXPECT_FALSE(hasLine(canvas, {c.x0, 366, c.x0, 714}));
@@ -142,7 +172,7 @@ TEST(ScreenFrame, HorizontalScales)
     RBOX r = extremes(1, 2, 0, 199);
     RecordingCanvas canvas;
     SCREENFRAME(canvas, r, b);
-    for (const CanvasCall& t : canvas.ofKind(CanvasCall::Text)) {
+    for (const CanvasCall& t : canvas.ofKind(CanvasCall::Kind::Text)) {
         if (t.text == "100") {
             EXPECT_EQ(t.x1, 961 - 12);
         }
@@ -152,21 +182,21 @@ TEST(ScreenFrame, HorizontalScales)
 TEST(ScreenFrameLite, SpectrumScaleAndBounds)
 {
     IBOX b = screenFrame();
-    RBOX r = extremes(0, 50, 0, 3.141592653589793);
+    RBOX r = extremes(0, 50, 0, std::numbers::pi);
     RecordingCanvas canvas;
     SCREENFRAMELITE(canvas, r, b);
-    const auto rects = canvas.ofKind(CanvasCall::Rect);
+    const auto rects = canvas.ofKind(CanvasCall::Kind::Rect);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(Seg({rects[0].x1, rects[0].y1, rects[0].x2, rects[0].y2}), Seg({705, 366, 1215, 714}));
     EXPECT_EQ(marksOf(canvas), (std::vector<Mark>{v("0", 714), v("20", 598), v("40", 482), v("60", 366)}));
     // Numbers hang 4 pixels below their ticks.
-    const auto texts = canvas.ofKind(CanvasCall::Text);
+    const auto texts = canvas.ofKind(CanvasCall::Kind::Text);
     EXPECT_EQ(texts[1].y1, 598 + 4);
     EXPECT_EQ(texts[1].x1, 705 - 16 - 15);
     EXPECT_DOUBLE_EQ(r.YUB, 60);
     EXPECT_DOUBLE_EQ(r.YLB, 0);
     EXPECT_DOUBLE_EQ(r.XLB, 0);
-    EXPECT_DOUBLE_EQ(r.XRB, 3.141592653589793);
+    EXPECT_DOUBLE_EQ(r.XRB, std::numbers::pi);
     EXPECT_EQ(b.X0, 705);
     EXPECT_EQ(b.Y0, 714);
 }
@@ -176,7 +206,7 @@ TEST(ZeroPiAxis, TicksAndGreekLabels)
     IBOX b = screenFrame();
     RecordingCanvas canvas;
     ZEROPIAXIS(canvas, b);
-    const auto texts = canvas.ofKind(CanvasCall::Text);
+    const auto texts = canvas.ofKind(CanvasCall::Kind::Text);
     ASSERT_EQ(texts.size(), 5u);
     const std::string labels[] = {"0", "\u03C0/4", "\u03C0/2", "3\u03C0/4", "\u03C0"};
     const int xs[] = {703, 833 - 8, 960 - 8, 1087 - 12, 1213};
@@ -196,16 +226,17 @@ TEST(MarksAndNumbers, WalkIsBoundedWhateverTheNumbers)
     struct Case {
         double taly, first, far, step;
     };
-    const Case cases[] = {{1, 0, inf, 0}, {0, 0, 10, 5}, {1e-300, 0, 1e300, 1}, {nan, 0, 10, 1}, {1, nan, 10, 1}, {1, 0, nan, 1}};
+    const Case cases[] = {{1, 0, inf, 0},  {0, 0, 10, 5},   {1e-300, 0, 1e300, 1},
+                          {nan, 0, 10, 1}, {1, nan, 10, 1}, {1, 0, nan, 1}};
     for (const Case& c : cases) {
         for (const char* axis : {"yScale", "xScale"}) {
             RecordingCanvas canvas;
             MARKSANDNUMBERS(canvas, 100, 100, c.taly, c.first, c.far, c.step, axis);
-            EXPECT_LE(canvas.ofKind(CanvasCall::Text).size(), static_cast<std::size_t>(MAXAXISMARKS));
+            EXPECT_LE(canvas.ofKind(CanvasCall::Kind::Text).size(), static_cast<std::size_t>(MAXAXISMARKS));
         }
         RecordingCanvas canvas;
         VERTAXIS(canvas, 100, 100, c.taly, c.first, c.far, c.step);
-        EXPECT_LE(canvas.ofKind(CanvasCall::Text).size(), static_cast<std::size_t>(MAXAXISMARKS));
+        EXPECT_LE(canvas.ofKind(CanvasCall::Kind::Text).size(), static_cast<std::size_t>(MAXAXISMARKS));
     }
     // A spacing of 0 draws one mark only.
     RecordingCanvas canvas;
@@ -262,7 +293,7 @@ TEST(ScreenFrame, ScalesOfNoExtent)
 
     // A spectrum whose largest ordinate is 0: a scale from 0 to 1.
     IBOX b3 = screenFrame();
-    RBOX r3 = extremes(0, 0, 0, 3.141592653589793);
+    RBOX r3 = extremes(0, 0, 0, std::numbers::pi);
     RecordingCanvas c3;
     SCREENFRAMELITE(c3, r3, b3);
     EXPECT_DOUBLE_EQ(r3.YUB, 1);
@@ -280,13 +311,13 @@ TEST(MarksAndNumbers, OddTextMetricsRoundHalvesToEvenAndDivideTruncating)
     // Horizontal: "0" (2.5 -> 2) and "100" (7.5 -> 8) centred on their ticks.
     OddCanvas x;
     MARKSANDNUMBERS(x, 100, 200, 100, 0, 100, 50, "xScale");
-    EXPECT_EQ(x.ofKind(CanvasCall::Text)[0].x1, 100 - 2);
-    EXPECT_EQ(x.ofKind(CanvasCall::Text)[1].x1, 150 - 8);
+    EXPECT_EQ(x.ofKind(CanvasCall::Kind::Text)[0].x1, 100 - 2);
+    EXPECT_EQ(x.ofKind(CanvasCall::Kind::Text)[1].x1, 150 - 8);
     // Vertical: raised by 15 div 2 = 7, ending 15 pixels left of the tick.
     OddCanvas y;
     MARKSANDNUMBERS(y, 100, 200, 100, 0, 100, 50, "yScale");
-    EXPECT_EQ(y.ofKind(CanvasCall::Text)[1].y1, 150 - 7);
-    EXPECT_EQ(y.ofKind(CanvasCall::Text)[1].x1, 100 - 15 - 15);
+    EXPECT_EQ(y.ofKind(CanvasCall::Kind::Text)[1].y1, 150 - 7);
+    EXPECT_EQ(y.ofKind(CanvasCall::Kind::Text)[1].x1, 100 - 15 - 15);
     // Positions advance in real steps, each rounded afresh: 12.5 -> 12, 25, 37.5 -> 38, 50.
     OddCanvas steps;
     MARKSANDNUMBERS(steps, 0, 0, 1, 0, 4, 12.5, "xScale");

@@ -10,8 +10,17 @@
 #include "tests/plot/plot_sessions.h"
 
 namespace {
-const int ALLTYPES[] = {PERIODOGRAPH, DATAGRAPH, RESIDUALSPDGRAM, SPECTRAGRAPH, DATAOVERPLOTGRAPH,
-                        POLEZEROGRAPH, IMPULSEGRAPH, BICYCLEGRAPH, EXTENSIONSGRAPH, 0, 42};
+const int ALLTYPES[] = {PERIODOGRAPH,
+                        DATAGRAPH,
+                        RESIDUALSPDGRAM,
+                        SPECTRAGRAPH,
+                        DATAOVERPLOTGRAPH,
+                        POLEZEROGRAPH,
+                        IMPULSEGRAPH,
+                        BICYCLEGRAPH,
+                        EXTENSIONSGRAPH,
+                        0,
+                        42};
 
 RecordingCanvas paint(SESSION& S, int w = 1920, int h = 1080)
 {
@@ -35,7 +44,7 @@ TEST(PlotWindowPicture, AcceptanceGeometry)
     EXPECT_EQ(S.SCREENBOX.X2, 1215);
     EXPECT_EQ(S.SCREENBOX.Y2, 714);
     EXPECT_TRUE(S.SCREENBOX.DOFRAME && S.SCREENBOX.XSCALE && S.SCREENBOX.YSCALE);
-    const auto texts = canvas.ofKind(CanvasCall::Text);
+    const auto texts = canvas.ofKind(CanvasCall::Kind::Text);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back().text, S.LEGEND);
     EXPECT_EQ(texts.back().y1, 774);
@@ -84,7 +93,7 @@ TEST(PlotWindowPicture, WhatEachGraphTypeDraws)
         s->WEHAVEFOURIERRESIDUALS = true;
         RecordingCanvas plain = paint(*s);
         EXPECT_FALSE(s->WEHAVEFOURIERRESIDUALS);
-        EXPECT_EQ(plain.ofKind(CanvasCall::Rect).size(), 1u);
+        EXPECT_EQ(plain.ofKind(CanvasCall::Kind::Rect).size(), 1u);
         s->FILTERSPEC.FILTERFAMILY = BAXTERKING;
         s->FILTERSPEC.FILTERSPAN = 25;
         RecordingCanvas bk = paint(*s);
@@ -111,7 +120,8 @@ TEST(PlotWindowPicture, WhatEachGraphTypeDraws)
         const int y0 = s->SCREENBOX.Y0;
         EXPECT_LT(y0, 714);
         EXPECT_TRUE(hasLine(c, {705, y0, 1215, y0}));
-        EXPECT_TRUE(hasLine(c, {705 + 57, y0, 705 + 57, y0 - static_cast<int>(std::nearbyint(348 / (s->PLOTBOX.YUB - s->PLOTBOX.YLB)))}));
+        EXPECT_TRUE(hasLine(c, {705 + 57, y0, 705 + 57,
+                                y0 - static_cast<int>(std::nearbyint(348 / (s->PLOTBOX.YUB - s->PLOTBOX.YLB)))}));
         const auto t = c.texts();
         EXPECT_EQ(std::count(t.begin(), t.end(), "0"), 3);  // 0 of both halves of the vertical scale, 0 of 0-to-pi
     }
@@ -121,7 +131,7 @@ TEST(PlotWindowPicture, WhatEachGraphTypeDraws)
         RecordingCanvas c = paint(*s);
         int red = 0;
         for (const CanvasCall& k : c.calls)
-            if (k.kind == CanvasCall::Line && k.colour == CLRED) {
+            if (k.kind == CanvasCall::Kind::Line && k.colour == CLRED) {
                 ++red;
                 EXPECT_EQ(k.penWidth, 2);
             }
@@ -134,8 +144,8 @@ TEST(PlotWindowPicture, WhatEachGraphTypeDraws)
         auto s = sessionFor(POLEZEROGRAPH);
         s->WEHAVEFOURIERRESIDUALS = true;
         RecordingCanvas c = paint(*s, 1000, 800);
-        EXPECT_TRUE(c.ofKind(CanvasCall::Rect).empty());
-        EXPECT_EQ(c.ofKind(CanvasCall::Ellipse)[0].x1, 500 - 144);
+        EXPECT_TRUE(c.ofKind(CanvasCall::Kind::Rect).empty());
+        EXPECT_EQ(c.ofKind(CanvasCall::Kind::Ellipse)[0].x1, 500 - 144);
         EXPECT_TRUE(s->WEHAVEFOURIERRESIDUALS);
     }
     // Impulse: stems from the zero line across the frame.
@@ -154,12 +164,14 @@ TEST(PlotWindowPicture, WhatEachGraphTypeDraws)
         RecordingCanvas c = paint(*s);
         std::size_t caption = 0;
         for (std::size_t k = 0; k < c.calls.size(); ++k)
-            if (c.calls[k].kind == CanvasCall::Text && c.calls[k].font == "Courier New") caption = k;
+            if (c.calls[k].kind == CanvasCall::Kind::Text && c.calls[k].font == "Courier New") caption = k;
         int blue = 0, turning = 0;
         for (std::size_t k = caption; k < c.calls.size(); ++k) {
-            if (c.calls[k].kind != CanvasCall::Line) continue;
-            if (c.calls[k].colour == CLBLUE) ++blue;
-            else if (c.calls[k].y1 == 366 && c.calls[k].y2 == 714) ++turning;
+            if (c.calls[k].kind != CanvasCall::Kind::Line) continue;
+            if (c.calls[k].colour == CLBLUE)
+                ++blue;
+            else if (c.calls[k].y1 == 366 && c.calls[k].y2 == 714)
+                ++turning;
         }
         EXPECT_EQ(blue, 509);
         EXPECT_EQ(turning, s->TURNPOINT[0]);
@@ -282,14 +294,14 @@ TEST(PlotWindowPicture, HowTheHardCasesAreDrawn)
         auto s = sessionFor(DATAGRAPH);
         s->BOXWIDTH = s->BOXHEIGHT = 0;
         RecordingCanvas c = paint(*s);
-        for (const CanvasCall& k : c.calls) EXPECT_EQ(k.kind, CanvasCall::Text);
+        for (const CanvasCall& k : c.calls) EXPECT_EQ(k.kind, CanvasCall::Kind::Text);
         ASSERT_EQ(c.calls.size(), 2u);
         EXPECT_EQ(c.calls[0].y1, 600);
         // the pole-zero diagram needs no frame and is drawn all the same
         auto p = sessionFor(POLEZEROGRAPH);
         p->BOXWIDTH = p->BOXHEIGHT = 0;
         RecordingCanvas d = paint(*p);
-        EXPECT_EQ(d.ofKind(CanvasCall::Ellipse).size(), 2u);
+        EXPECT_EQ(d.ofKind(CanvasCall::Kind::Ellipse).size(), 2u);
     }
     // Values that are not finite: the scale is built on the finite ones, the
     // curve breaks around them, and the record's extremes are left alone.
@@ -305,6 +317,6 @@ TEST(PlotWindowPicture, HowTheHardCasesAreDrawn)
         EXPECT_DOUBLE_EQ(s->PLOTBOX.YUB, ub);
         EXPECT_DOUBLE_EQ(s->PLOTBOX.YLB, lb);
         EXPECT_DOUBLE_EQ(s->PLOTBOX.YRANGE, range);  // the range the scale was built on
-        EXPECT_EQ(c.ofKind(CanvasCall::Move).size(), reference.ofKind(CanvasCall::Move).size() + 1);
+        EXPECT_EQ(c.ofKind(CanvasCall::Kind::Move).size(), reference.ofKind(CanvasCall::Kind::Move).size() + 1);
     }
 }

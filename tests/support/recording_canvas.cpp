@@ -1,5 +1,7 @@
 #include "tests/support/recording_canvas.h"
 
+#include "core/utils.h"
+
 CanvasCall RecordingCanvas::make(CanvasCall::Kind kind) const
 {
     CanvasCall c;
@@ -13,7 +15,7 @@ CanvasCall RecordingCanvas::make(CanvasCall::Kind kind) const
 
 void RecordingCanvas::moveTo(int x, int y)
 {
-    CanvasCall c = make(CanvasCall::Move);
+    CanvasCall c = make(CanvasCall::Kind::Move);
     c.x1 = x;
     c.y1 = y;
     calls.push_back(c);
@@ -23,7 +25,7 @@ void RecordingCanvas::moveTo(int x, int y)
 
 void RecordingCanvas::lineTo(int x, int y)
 {
-    CanvasCall c = make(CanvasCall::Line);
+    CanvasCall c = make(CanvasCall::Kind::Line);
     c.x1 = x_;
     c.y1 = y_;
     c.x2 = x;
@@ -35,7 +37,7 @@ void RecordingCanvas::lineTo(int x, int y)
 
 void RecordingCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
-    CanvasCall c = make(CanvasCall::Rect);
+    CanvasCall c = make(CanvasCall::Kind::Rect);
     c.x1 = x1;
     c.y1 = y1;
     c.x2 = x2;
@@ -45,7 +47,7 @@ void RecordingCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void RecordingCanvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    CanvasCall c = make(CanvasCall::Ellipse);
+    CanvasCall c = make(CanvasCall::Kind::Ellipse);
     c.x1 = x1;
     c.y1 = y1;
     c.x2 = x2;
@@ -55,7 +57,7 @@ void RecordingCanvas::ellipse(int x1, int y1, int x2, int y2)
 
 void RecordingCanvas::textOut(int x, int y, const std::string& text)
 {
-    CanvasCall c = make(CanvasCall::Text);
+    CanvasCall c = make(CanvasCall::Kind::Text);
     c.x1 = x;
     c.y1 = y;
     c.text = text;
@@ -74,6 +76,8 @@ std::vector<std::string> RecordingCanvas::texts() const
 {
     std::vector<std::string> out;
     for (const auto& c : calls)
-        if (c.kind == CanvasCall::Text) out.push_back(c.text);
+        if (c.kind == CanvasCall::Kind::Text) out.push_back(c.text);
     return out;
 }
+
+int RecordingCanvas::textWidth(const std::string& text) { return 8 * static_cast<int>(CHARACTERSTARTS(text).size()); }

@@ -1,6 +1,7 @@
 // A canvas for tests: keeps every drawing call with its coordinates and the
 // pen and font in force, and measures text with fixed metrics (8 pixels a
-// character, 16 pixels high) so positions are exact.
+// character, counted as CHARACTERSTARTS counts them, 16 pixels high) so
+// positions are exact.
 #pragma once
 
 #include <string>
@@ -9,7 +10,8 @@
 #include "plot/canvas.h"
 
 struct CanvasCall {
-    enum Kind { Move, Line, Rect, Ellipse, Text } kind = Move;
+    enum class Kind { Move, Line, Rect, Ellipse, Text };
+    Kind kind = Kind::Move;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Line: from (x1,y1) to (x2,y2); Move/Text: (x1,y1)
     std::string text;
     CANVASCOLOUR colour;
@@ -21,7 +23,7 @@ struct CanvasCall {
 
 class RecordingCanvas : public Canvas {
 public:
-    RecordingCanvas(int width = 1920, int height = 1080) : width_(width), height_(height) {}
+    explicit RecordingCanvas(int width = 1920, int height = 1080) : width_(width), height_(height) {}
 
     std::vector<CanvasCall> calls;
 
@@ -30,7 +32,7 @@ public:
     void rectangle(int x1, int y1, int x2, int y2) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
     void textOut(int x, int y, const std::string& text) override;
-    int textWidth(const std::string& text) override { return 8 * static_cast<int>(text.size()); }
+    int textWidth(const std::string& text) override;
     int textHeight(const std::string&) override { return 16; }
     void setPenColour(CANVASCOLOUR colour) override { colour_ = colour; }
     void setPenWidth(int width) override { penWidth_ = width; }

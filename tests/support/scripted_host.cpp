@@ -1,16 +1,12 @@
 #include "tests/support/scripted_host.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <gtest/gtest.h>
 
-void ScriptedHost::message(const std::string& text) { events.push_back({HostEvent::Message, text}); }
+void HostScript::recordMessage(HostEvent::Kind kind, const std::string& text) { events.push_back({kind, text}); }
 
-void ScriptedHost::information(const std::string& text) { events.push_back({HostEvent::Information, text}); }
-
-bool ScriptedHost::question(const std::string& text)
+bool HostScript::answerQuestion(const std::string& text)
 {
-    events.push_back({HostEvent::Question, text});
+    events.push_back({HostEvent::Kind::Question, text});
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected question: " << text;
         return false;
@@ -20,9 +16,9 @@ bool ScriptedHost::question(const std::string& text)
     return a;
 }
 
-std::optional<std::string> ScriptedHost::openFile(const std::string& filter)
+std::optional<std::string> HostScript::answerOpenFile(const std::string& filter)
 {
-    events.push_back({HostEvent::OpenFile, filter});
+    events.push_back({HostEvent::Kind::OpenFile, filter});
     if (openFiles.empty()) {
         ADD_FAILURE() << "unexpected file-open dialog";
         return std::nullopt;
@@ -32,9 +28,9 @@ std::optional<std::string> ScriptedHost::openFile(const std::string& filter)
     return f;
 }
 
-std::optional<std::string> ScriptedHost::saveFile()
+std::optional<std::string> HostScript::answerSaveFile()
 {
-    events.push_back({HostEvent::SaveFile, ""});
+    events.push_back({HostEvent::Kind::SaveFile, ""});
     if (saveFiles.empty()) {
         ADD_FAILURE() << "unexpected file-save dialog";
         return std::nullopt;
@@ -44,46 +40,49 @@ std::optional<std::string> ScriptedHost::saveFile()
     return f;
 }
 
-void ScriptedHost::showPage(QDialog& page)
+void HostScript::recordPlot(SESSION& S)
 {
-    const std::string name = page.metaObject()->className();
-    events.push_back({HostEvent::Page, name});
-    page.show();
-    QApplication::processEvents();
-    auto it = onPage.find(name);
-    if (it != onPage.end() && page.isVisible()) it->second(page);
-    page.hide();
-    QApplication::processEvents();
-}
-
-void ScriptedHost::showPlot(SESSION& session)
-{
-    HostEvent e{HostEvent::Plot, session.LEGEND};
-    e.graphType = session.GRAPHTYPE;
+    HostEvent e{HostEvent::Kind::Plot, S.LEGEND};
+    e.graphType = S.GRAPHTYPE;
     events.push_back(e);
-    if (onPlot) onPlot(session);
+    if (onPlot) onPlot(S);
 }
 
-std::vector<std::string> ScriptedHost::messages() const
+std::vector<std::string> HostScript::messages() const
 {
     std::vector<std::string> out;
     for (const auto& e : events)
-        if (e.kind == HostEvent::Message || e.kind == HostEvent::Information) out.push_back(e.text);
+        if (e.kind == HostEvent::Kind::Message || e.kind == HostEvent::Kind::Information) out.push_back(e.text);
     return out;
 }
 
-std::vector<std::string> ScriptedHost::pages() const
+std::vector<std::string> HostScript::pages() const
 {
     std::vector<std::string> out;
     for (const auto& e : events)
-        if (e.kind == HostEvent::Page) out.push_back(e.text);
+        if (e.kind == HostEvent::Kind::Page) out.push_back(e.text);
     return out;
 }
 
-std::vector<HostEvent> ScriptedHost::plots() const
+std::vector<HostEvent> HostScript::plots() const
 {
     std::vector<HostEvent> out;
     for (const auto& e : events)
-        if (e.kind == HostEvent::Plot) out.push_back(e);
+        if (e.kind == HostEvent::Kind::Plot) out.push_back(e);
     return out;
+}
+
+std::string pageName(PAGE page)
+{
+    switch (page) {
+    case PAGE::GETTHEDATA: return "TFgetdata";
+    case PAGE::READTHEDATA: return "TFreaddata";
+    }
+    return "?";
+}
+
+bool ScriptedHost::requestPage(SESSION& S, const PAGEREQUEST& request)
+{
+    events.push_back({HostEvent::Kind::Page, pageName(request.page)});
+    return onPageRequest ? onPageRequest(S, request) : false;
 }

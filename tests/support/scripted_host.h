@@ -1,51 +1,68 @@
-// A host for tests: records every message, question, dialog, page and plot,
-// and answers from queues filled by the test. An unexpected question or file
-// dialog (empty queue) fails the running test.
+// Hosts for tests: they record every message, question, dialog, page and plot,
+// and answer from queues filled by the test. An unexpected question or file
+// dialog (empty queue) fails the running test. ScriptedHost serves the steps
+// and the reader without Qt; the pages' ScriptedPageHost
+// (tests/support/qt/scripted_page_host.h) records and answers the same way.
 #pragma once
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ui/pagehost.h"
-
-class QDialog;
+#include "core/globals.h"
+#include "core/host.h"
 
 struct HostEvent {
-    enum Kind { Message, Information, Question, OpenFile, SaveFile, Page, Plot } kind;
-    std::string text;     // message text, file filter, page class name or plot caption
-    int graphType = 0;    // for Plot
+    enum class Kind { Message, Information, Question, OpenFile, SaveFile, Page, Plot };
+    Kind kind = Kind::Message;
+    std::string text;   // message text, file filter, page name or plot caption
+    int graphType = 0;  // for Plot
 };
 
-class ScriptedHost : public PageHost {
+// The record and the queues of answers that the scripted hosts share.
+class HostScript {
 public:
     std::vector<HostEvent> events;
 
-    std::deque<bool> answers;                              // questions
-    std::deque<std::optional<std::string>> openFiles;      // file-open dialogs
-    std::deque<std::optional<std::string>> saveFiles;      // file-save dialogs
+    std::deque<bool> answers;                          // questions
+    std::deque<std::optional<std::string>> openFiles;  // file-open dialogs
+    std::deque<std::optional<std::string>> saveFiles;  // file-save dialogs
 
-    // Called while a page of the given class is shown (after it has been
-    // shown and before it closes); the page closes when the callback returns.
-    std::map<std::string, std::function<void(QDialog&)>> onPage;
     // Called for each plot request, e.g. to paint it on a recording canvas.
     std::function<void(SESSION&)> onPlot;
 
-    void message(const std::string& text) override;
-    void information(const std::string& text) override;
-    bool question(const std::string& text) override;
-    std::optional<std::string> openFile(const std::string& filter) override;
-    std::optional<std::string> saveFile() override;
-    void showPage(QDialog& page) override;
-    void showPlot(SESSION& session) override;
-
     // Texts of every Message and Information event, in order.
     std::vector<std::string> messages() const;
-    // Class names of the pages shown, in order.
+    // Names of the pages shown, in order.
     std::vector<std::string> pages() const;
     std::vector<HostEvent> plots() const;
     void clear() { events.clear(); }
+
+protected:
+    void recordMessage(HostEvent::Kind kind, const std::string& text);
+    bool answerQuestion(const std::string& text);
+    std::optional<std::string> answerOpenFile(const std::string& filter);
+    std::optional<std::string> answerSaveFile();
+    void recordPlot(SESSION& S);
+};
+
+// The name under which a page request is recorded: the page's class name
+// (TFgetdata, TFreaddata), as the pages' host records a page shown.
+std::string pageName(PAGE page);
+
+class ScriptedHost : public Host, public HostScript {
+public:
+    // Called for each page requested, standing in for the page; its answer is
+    // requestPage's (false when none is set).
+    std::function<bool(SESSION&, const PAGEREQUEST&)> onPageRequest;
+
+    void message(const std::string& text) override { recordMessage(HostEvent::Kind::Message, text); }
+    void information(const std::string& text) override { recordMessage(HostEvent::Kind::Information, text); }
+    bool question(const std::string& text) override { return answerQuestion(text); }
+    std::optional<std::string> openFile(const std::string& filter) override { return answerOpenFile(filter); }
+    std::optional<std::string> saveFile() override { return answerSaveFile(); }
+    void showPlot(SESSION& S) override { recordPlot(S); }
+    bool requestPage(SESSION& S, const PAGEREQUEST& request) override;
 };

@@ -5,7 +5,7 @@
 #include <QListWidget>
 
 #include "numerics/databox.h"
-#include "numerics/transformsteps.h"
+#include "steps/transformsteps.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/datatransforms.h"
 #include "ui/getdata.h"

@@ -48,7 +48,7 @@ TEST_F(GetData, ReadingAFileFillsAndDescribesTheSeries)
     page.ListDataClick(0);
 
     ASSERT_EQ(host.events.size(), 3u);
-    EXPECT_EQ(host.events[0].kind, HostEvent::OpenFile);
+    EXPECT_EQ(host.events[0].kind, HostEvent::Kind::OpenFile);
     EXPECT_EQ(host.events[0].text, "Text files only|*.txt");
     EXPECT_EQ(host.events[1].text, MSGUNIVARIATE);
     EXPECT_EQ(host.pages(), std::vector<std::string>{"TFreaddata"});
@@ -84,8 +84,8 @@ TEST_F(GetData, AFailedReadKeepsTheSeriesAndItsDescription)
     struct Case {
         const char* what;
         std::string file;
-        bool answer;        // to the joining question, when asked
-        bool dialogShown;   // the read-the-data dialog (a read that returned, with nothing stored)
+        bool answer;       // to the joining question, when asked
+        bool dialogShown;  // the read-the-data dialog (a read that returned, with nothing stored)
     };
     const Case cases[] = {
         {"missing file", files.path("missing.txt"), false, false},
@@ -138,7 +138,7 @@ TEST_F(GetData, ReadingNeedsPageParametersAndCancelChangesNothing)
     page.ListDataClick(0);
     EXPECT_EQ(host.messages(),
               std::vector<std::string>{"There are no page parameters. These are required before the data can be read"});
-    EXPECT_FALSE(page.isVisible());  // back to the main menu
+    EXPECT_FALSE(page.isVisible());     // back to the main menu
     EXPECT_EQ(host.events.size(), 1u);  // no file dialog
 
     S.NOPAGEPARAMETERS = false;
@@ -197,8 +197,10 @@ TEST_F(GetData, RowsWithASeries)
         S.DATAEXTRAPOLATED = c.extrapolated;
         S.TRENDEDDATA = c.trended;
         page.ListDataClick(8);
-        if (*c.message) EXPECT_EQ(host.messages(), std::vector<std::string>{c.message});
-        else EXPECT_TRUE(host.messages().empty());
+        if (*c.message)
+            EXPECT_EQ(host.messages(), std::vector<std::string>{c.message});
+        else
+            EXPECT_TRUE(host.messages().empty());
         // Only an accepted request marks the series as no longer trended.
         EXPECT_EQ(S.TRENDEDDATA, *c.message ? c.trended : false);
     }

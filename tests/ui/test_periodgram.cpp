@@ -3,6 +3,7 @@
 // the list when a plot or message closes, and the get-the-data menu's
 // periodogram item.
 #include <cmath>
+#include <numbers>
 
 #include "tests/ui/list_rows.h"
 #include "tests/ui/ui_fixture.h"
@@ -11,12 +12,11 @@
 #include "ui/periodgram.h"
 
 namespace {
-constexpr double PI = 3.141592653589793;
 
 // A cosine of j cycles over n points, plus a constant.
 void cosineSeries(LONGVECTOR& x, RBOX& box, int n, int j)
 {
-    for (int t = 0; t < n; ++t) x[t] = 5 + std::cos(2 * PI * j * t / n);
+    for (int t = 0; t < n; ++t) x[t] = 5 + std::cos(2 * std::numbers::pi * j * t / n);
     box.NOPUNCT = n;
     box.YMEAN = 5;
 }
@@ -129,8 +129,8 @@ TEST_F(Periodogram, AShortSeriesIsRefusedAndClearsEnoughData)
     TFperiodgram page(S, host);
     page.show();
     page.ListPeriogramClick(page.DATAITEM);
-    EXPECT_EQ(host.messages(),
-              std::vector<std::string>{"There are 15 data points. More points are needed for calculating the periodogram"});
+    EXPECT_EQ(host.messages(), std::vector<std::string>{
+                                   "There are 15 data points. More points are needed for calculating the periodogram"});
     EXPECT_TRUE(host.plots().empty());
     EXPECT_FALSE(S.ENOUGHDATA);
     EXPECT_EQ(S.SPECTRABOX.NOPUNCT, 33);
@@ -174,7 +174,8 @@ TEST_F(Periodogram, TheListIsRebuiltWhenThePlotOrMessageCloses)
     S.WEHAVESEASONALCOMPONENT = true;  // not offered until the page is active again
     EXPECT_EQ(page.SEASONALITEM, 99);
     page.ListPeriogramClick(page.TRENDITEM);
-    EXPECT_EQ(host.messages().back(), "There are 4 data points. More points are needed for calculating the periodogram");
+    EXPECT_EQ(host.messages().back(),
+              "There are 4 data points. More points are needed for calculating the periodogram");
     EXPECT_EQ(page.SEASONALITEM, 6);
 }
 
@@ -197,8 +198,8 @@ TEST_F(Periodogram, TheGetTheDataMenuPlotsTheDataPeriodogram)
     S.DATABOX.NOPUNCT = 10;
     S.ENOUGHDATA = true;
     page.ListDataClick(12);
-    EXPECT_EQ(host.messages(),
-              std::vector<std::string>{"There are 10 data points. More points are needed for calculating the periodogram"});
+    EXPECT_EQ(host.messages(), std::vector<std::string>{
+                                   "There are 10 data points. More points are needed for calculating the periodogram"});
     EXPECT_TRUE(host.plots().empty());
     EXPECT_FALSE(S.ENOUGHDATA);
 }

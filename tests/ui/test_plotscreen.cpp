@@ -17,8 +17,8 @@
 #include "ui/plotscreen.h"
 
 namespace {
-const int ALLTYPES[] = {PERIODOGRAPH, DATAGRAPH, RESIDUALSPDGRAM, SPECTRAGRAPH, DATAOVERPLOTGRAPH,
-                        POLEZEROGRAPH, IMPULSEGRAPH, BICYCLEGRAPH, EXTENSIONSGRAPH};
+const int ALLTYPES[] = {PERIODOGRAPH,  DATAGRAPH,    RESIDUALSPDGRAM, SPECTRAGRAPH,   DATAOVERPLOTGRAPH,
+                        POLEZEROGRAPH, IMPULSEGRAPH, BICYCLEGRAPH,    EXTENSIONSGRAPH};
 
 QImage grabbed(TFplotScreen& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -70,8 +70,10 @@ TEST(PlotScreen, EveryGraphTypePaintsAndRepaintsTheSame)
         ASSERT_FALSE(first.isNull());
         EXPECT_EQ(first.size(), QSize(1200, 900));
         const int ink = darkPixels(first, BUTTONAREA);
-        if (type == RESIDUALSPDGRAM) EXPECT_EQ(ink, 0);
-        else EXPECT_GT(ink, 500);
+        if (type == RESIDUALSPDGRAM)
+            EXPECT_EQ(ink, 0);
+        else
+            EXPECT_GT(ink, 500);
         // A new activation and a repaint give the same picture.
         w.FormActivate();
         EXPECT_EQ(grabbed(w), first);

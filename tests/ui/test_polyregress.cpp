@@ -10,8 +10,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "numerics/polyfit.h"
 #include "numerics/polynome.h"
+#include "steps/polysteps.h"
+#include "tests/support/least_squares.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/mainpage.h"
 #include "ui/polyregress.h"
@@ -20,42 +21,20 @@
 namespace {
 const char* const DEGREEMSG = "You must enter an integer number from 1 to 15";
 
-// The weighted least-squares polynomial of degree q through (t, y[t]), found
-// independently of the recurrence: the columns sqrt(w) T_k(s), with T_k the
-// Chebyshev polynomials of s = 2t / (n - 1) - 1, are orthonormalised by
-// modified Gram-Schmidt (twice over), and sqrt(w) y is projected on them.
-// Returns the fitted values.
+// The weighted least-squares fit of degree q by the tests' own reference.
 std::vector<double> denseFit(const std::vector<double>& y, const std::vector<double>& w, int q)
 {
-    const int n = static_cast<int>(y.size());
-    std::vector<std::vector<double>> cols;
-    for (int k = 0; k <= q; ++k) {
-        std::vector<double> c(n);
-        for (int t = 0; t < n; ++t) {
-            const double s = 2.0 * t / (n - 1) - 1;
-            c[t] = std::sqrt(w[t]) * std::cos(k * std::acos(std::clamp(s, -1.0, 1.0)));
-        }
-        for (int pass = 0; pass < 2; ++pass) {
-            for (const auto& e : cols) {
-                double dot = 0;
-                for (int t = 0; t < n; ++t) dot += e[t] * c[t];
-                for (int t = 0; t < n; ++t) c[t] -= dot * e[t];
-            }
-        }
-        double norm = 0;
-        for (double v : c) norm += v * v;
-        norm = std::sqrt(norm);
-        for (double& v : c) v /= norm;
-        cols.push_back(c);
-    }
-    std::vector<double> fit(n, 0);
-    for (const auto& e : cols) {
-        double dot = 0;
-        for (int t = 0; t < n; ++t) dot += e[t] * std::sqrt(w[t]) * y[t];
-        for (int t = 0; t < n; ++t) fit[t] += dot * e[t];
-    }
-    for (int t = 0; t < n; ++t) fit[t] /= std::sqrt(w[t]);
-    return fit;
+    return leastSquaresPolynomial(y, w, q).fitted;
+}
+
+// The lines of the regression page's coefficient list.
+std::vector<std::string> memoLines(const TFpolyregress& page)
+{
+    std::vector<std::string> lines;
+    const QString text = page.Memo1->toPlainText();
+    if (text.isEmpty()) return lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+    return lines;
 }
 }  // namespace
 
@@ -63,14 +42,14 @@ class PolyRegress : public UiTest {
 protected:
     PolyRegress()
     {
-        RESETPOLYWEIGHTPAGE();  // the weights page's state lives for the whole run
         S.NOPAGEPARAMETERS = false;
         S.DATANAME = "gdp";
     }
     // A series with some curvature and noise-like wiggles.
     void giveWiggly(int n)
     {
-        for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 10 + 0.3 * t - 0.01 * t * t + std::sin(1.7 * t) + 0.5 * std::cos(0.4 * t * t);
+        for (int t = 0; t < n; ++t)
+            S.DATAVECTOR[t] = 10 + 0.3 * t - 0.01 * t * t + std::sin(1.7 * t) + 0.5 * std::cos(0.4 * t * t);
         S.DATABOX.NOPUNCT = n;
         S.THEREISDATA = true;
     }
@@ -94,23 +73,6 @@ protected:
     }
 };
 
-TEST_F(PolyRegress, TheGeneralTenDigitFormat)
-{
-    struct Case {
-        double value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {1.5, "1.5"},           {-0.25, "-0.25"},        {0, "0"},
-        {-0.0, "0"},            {0.000001234, "1.234E-6"}, {12345678901.0, "1.23456789E10"},
-        {0.5, "0.5"},           {100, "100"},            {1234567890, "1234567890"},
-        {0.00001234, "0.00001234"}, {1.0 / 3, "0.3333333333"}, {-2.0 / 3, "-0.6666666667"},
-        {9999999999.6, "1E10"}, {-1e-7, "-1E-7"},        {1e20, "1E20"},
-        {123.456, "123.456"},   {2.0000000000004, "2"},  {1.23456789012e-12, "1.23456789E-12"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(GENERALTENDIGITS(c.value), c.text) << c.value;
-}
-
 TEST_F(PolyRegress, TheDegreeBox)
 {
     TFpolyregress page(S, host);
@@ -122,9 +84,9 @@ TEST_F(PolyRegress, TheDegreeBox)
         std::int32_t degree;  // the degree in force afterwards
     };
     const Case cases[] = {
-        {"3", false, "3", 3},  {"0", true, "0", 3},  {"16", true, "16", 3}, {"-3", true, "-3", 3},
-        {"15", false, "15", 15}, {"x", true, "", 15}, {"", true, "", 15},    {"-", false, "-", 15},
-        {"1.5", true, "", 15}, {"123456", true, "", 15}, {"1", false, "1", 1},
+        {"3", false, "3", 3},    {"0", true, "0", 3},      {"16", true, "16", 3}, {"-3", true, "-3", 3},
+        {"15", false, "15", 15}, {"x", true, "", 15},      {"", true, "", 15},    {"-", false, "-", 15},
+        {"1.5", true, "", 15},   {"123456", true, "", 15}, {"1", false, "1", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -166,7 +128,7 @@ TEST_F(PolyRegress, OrdinaryLeastSquaresOnAParabola)
     EXPECT_EQ(plots[1].text, "The residual sequence from fitting a polynomial of degree 2 to 30 points of gdp");
     EXPECT_EQ(S.PLOTBOX.NOPUNCT, n);
     for (int t = 0; t < n; ++t) EXPECT_NEAR(S.PLOTVECTOR[t], 0, 1e-10);
-    EXPECT_EQ(page.memoLines(),
+    EXPECT_EQ(memoLines(page),
               (std::vector<std::string>{" ", "  beta[0] = 2", " ", "  beta[1] = -0.5", " ", "  beta[2] = 0.25"}));
     EXPECT_TRUE(S.WEHAVEAPOLYTREND);
     EXPECT_TRUE(S.WEHAVEPOLYRESIDUALS);
@@ -195,7 +157,7 @@ TEST_F(PolyRegress, ContinueWithoutDegreeAndCriterionOnlyListsTheCoefficients)
         if (c.wls) page.RadioBtnWLS->setChecked(true);
         page.BtnCONTINUEClick();
         EXPECT_TRUE(host.events.empty());
-        EXPECT_EQ(page.memoLines(),
+        EXPECT_EQ(memoLines(page),
                   (std::vector<std::string>{" ", "  beta[0] = 1.23456789E10", " ", "  beta[1] = 1.234E-6"}));
         EXPECT_FALSE(S.WEHAVEAPOLYTREND);
         EXPECT_FALSE(S.REOPENFREQFILTERS);  // cleared whether or not anything was fitted
@@ -218,7 +180,7 @@ TEST_F(PolyRegress, ADegreeTheDataCannotSupportFitsNothing)
     EXPECT_FALSE(S.WEHAVEAPOLYTREND);
     EXPECT_FALSE(S.WEHAVETRENDRESIDUALS);
     EXPECT_EQ(S.POLYPARAS.POLYDEGREE, 1);
-    EXPECT_EQ(page.memoLines().back(), "  beta[1] = 0.5");
+    EXPECT_EQ(memoLines(page).back(), "  beta[1] = 0.5");
 
     // Degree 4 through 5 points is possible.
     host.clear();
@@ -263,7 +225,7 @@ TEST_F(PolyRegress, HighDegreesListTheirOwnCoefficients)
         for (int i = 12; i >= 0; --i) v = v * t + beta[i];
         EXPECT_NEAR(v, S.TRENDVECTOR[t], 1e-6) << "t = " << t;
     }
-    const auto lines = page.memoLines();
+    const auto lines = memoLines(page);
     ASSERT_EQ(lines.size(), 26u);
     for (int i = 0; i <= 12; ++i) {
         EXPECT_EQ(lines[2 * i], " ");
@@ -313,7 +275,7 @@ TEST_F(PolyRegress, WeightedLeastSquaresThroughTheWeightsPage)
     expectTrendIs(denseFit(dataValues(), weights, 2));
     EXPECT_TRUE(S.WEHAVEAPOLYTREND);
     EXPECT_TRUE(S.WEHAVEPOLYRESIDUALS);
-    EXPECT_EQ(page.memoLines().size(), 6u);
+    EXPECT_EQ(memoLines(page).size(), 6u);
 }
 
 TEST_F(PolyRegress, LeavingTheWeightsPageWithoutAFitSetsNoFlags)
@@ -350,9 +312,9 @@ TEST_F(PolyRegress, TheWeightsPageKeepsItsValuesFromOneOpeningToTheNext)
             w.EdtMaxWgt->setText("5");
             w.EdtMaxWgtChange();
         } else {
-            EXPECT_EQ(w.WEIGHTS.WEIGHTSCHEME, CASTLEWGTS);
-            EXPECT_EQ(w.WEIGHTS.MAXWGT, 5);
-            EXPECT_EQ(w.WEIGHTS.MIDRANGE, 0);
+            EXPECT_EQ(S.POLYWEIGHTS.WEIGHTSCHEME, CASTLEWGTS);
+            EXPECT_EQ(S.POLYWEIGHTS.MAXWGT, 5);
+            EXPECT_EQ(S.POLYWEIGHTS.MIDRANGE, 0);
         }
         w.BtnCONTINUEClick();
         w.BtnRETURNClick();
@@ -403,7 +365,7 @@ TEST_F(PolyWeights, TheProfileButtonsFillTheBoxesQuietly)
         double maxWeight, midRange;
         std::int32_t scheme;
     };
-    page.WEIGHTS.MAXWGT = 7;  // a maximum accepted earlier
+    S.POLYWEIGHTS.MAXWGT = 7;  // a maximum accepted earlier
     const Case cases[] = {
         {&TFpolyweights::RadioBtnUniformWgts, "1.0", "0.0", 1, 0, CONSTANTWGTS},
         {&TFpolyweights::RadioBtnCosineWgts, "", "0.0", 1, 0, COSINEWGTS},
@@ -415,10 +377,10 @@ TEST_F(PolyWeights, TheProfileButtonsFillTheBoxesQuietly)
         EXPECT_EQ(page.EdtMinWgt->text().toStdString(), "1.0");
         EXPECT_EQ(page.EdtMaxWgt->text().toStdString(), c.maxText);
         EXPECT_EQ(page.EdtMidSegment->text().toStdString(), c.midText);
-        EXPECT_EQ(page.WEIGHTS.MINWGT, 1);
-        EXPECT_EQ(page.WEIGHTS.MAXWGT, c.maxWeight);  // an emptied box keeps the value
-        EXPECT_EQ(page.WEIGHTS.MIDRANGE, c.midRange);
-        EXPECT_EQ(page.WEIGHTS.WEIGHTSCHEME, c.scheme);
+        EXPECT_EQ(S.POLYWEIGHTS.MINWGT, 1);
+        EXPECT_EQ(S.POLYWEIGHTS.MAXWGT, c.maxWeight);  // an emptied box keeps the value
+        EXPECT_EQ(S.POLYWEIGHTS.MIDRANGE, c.midRange);
+        EXPECT_EQ(S.POLYWEIGHTS.WEIGHTSCHEME, c.scheme);
     }
     EXPECT_TRUE(host.events.empty());
 }
@@ -426,8 +388,8 @@ TEST_F(PolyWeights, TheProfileButtonsFillTheBoxesQuietly)
 TEST_F(PolyWeights, TheWeightBoxes)
 {
     page.RadioBtnCosineWgts->setChecked(true);
-    page.WEIGHTS.MAXWGT = 3;
-    enum Box { MIN, MAX, MID };
+    S.POLYWEIGHTS.MAXWGT = 3;
+    enum class Box { MIN, MAX, MID };
     struct Case {
         Box box;
         const char* text;
@@ -436,32 +398,37 @@ TEST_F(PolyWeights, TheWeightBoxes)
         double value;  // of the box's variable afterwards
     };
     const Case cases[] = {
-        {MIN, "2", "", "2", 2},
-        {MIN, "0.5", "The minumum weight must be no less than unity", "", 2},
-        {MIN, "81", "The minumum weight must be no less than unity", "", 2},
-        {MIN, "abc", "fot the minumu weight, you must enter a numeric value no less than unity", "", 2},
-        {MIN, "-", "", "-", 2},
-        {MAX, "0.5", "The maximum weight must be no less than unity", "", 3},
-        {MAX, "x", "For the maximum weight, you must enter a numeric value not less than unity", "", 3},
-        {MAX, "100", "", "100", 100},
-        {MAX, ".", "", ".", 100},
-        {MID, "85", "The percentage of the segment must be  the range (0, 80)", "", 0},
-        {MID, "", "You must enter a  percentage less than 80]", "", 0},
-        {MID, "20", "", "20", 20},
-        {MID, "-5", "The percentage of the segment must be  the range (0, 80)", "", 20},
-        {MID, "1e3", "You must enter a  percentage less than 80]", "", 20},
+        {Box::MIN, "2", "", "2", 2},
+        {Box::MIN, "0.5", "The minumum weight must be no less than unity", "", 2},
+        {Box::MIN, "81", "The minumum weight must be no less than unity", "", 2},
+        {Box::MIN, "abc", "fot the minumu weight, you must enter a numeric value no less than unity", "", 2},
+        {Box::MIN, "-", "", "-", 2},
+        {Box::MAX, "0.5", "The maximum weight must be no less than unity", "", 3},
+        {Box::MAX, "x", "For the maximum weight, you must enter a numeric value not less than unity", "", 3},
+        {Box::MAX, "100", "", "100", 100},
+        {Box::MAX, ".", "", ".", 100},
+        {Box::MID, "85", "The percentage of the segment must be  the range (0, 80)", "", 0},
+        {Box::MID, "", "You must enter a  percentage less than 80]", "", 0},
+        {Box::MID, "20", "", "20", 20},
+        {Box::MID, "-5", "The percentage of the segment must be  the range (0, 80)", "", 20},
+        {Box::MID, "1e3", "You must enter a  percentage less than 80]", "", 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         host.clear();
-        QLineEdit* box = c.box == MIN ? page.EdtMinWgt : c.box == MAX ? page.EdtMaxWgt : page.EdtMidSegment;
+        QLineEdit* box = c.box == Box::MIN ? page.EdtMinWgt : c.box == Box::MAX ? page.EdtMaxWgt : page.EdtMidSegment;
         box->setText(c.text);
-        if (c.box == MIN) page.EdtMinWgtChange();
-        else if (c.box == MAX) page.EdtMaxWgtChange();
-        else page.EdtMidSegmentChange();
+        if (c.box == Box::MIN)
+            page.EdtMinWgtChange();
+        else if (c.box == Box::MAX)
+            page.EdtMaxWgtChange();
+        else
+            page.EdtMidSegmentChange();
         EXPECT_EQ(host.messages(), *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(box->text().toStdString(), c.boxAfter);
-        const double value = c.box == MIN ? page.WEIGHTS.MINWGT : c.box == MAX ? page.WEIGHTS.MAXWGT : page.WEIGHTS.MIDRANGE;
+        const double value = c.box == Box::MIN   ? S.POLYWEIGHTS.MINWGT
+                             : c.box == Box::MAX ? S.POLYWEIGHTS.MAXWGT
+                                                 : S.POLYWEIGHTS.MIDRANGE;
         EXPECT_EQ(value, c.value);
     }
 }
@@ -476,10 +443,10 @@ TEST_F(PolyWeights, ContinueNeedsAProfileAndAMaximumWeight)
     page.EdtMaxWgtChange();  // refused: still no maximum
     page.BtnCONTINUEClick();
     EXPECT_EQ(host.messages(),
-              (std::vector<std::string>{MSGCHOOSEPROFILE, MSGENTERMAXWGT, "The maximum weight must be no less than unity",
-                                        MSGENTERMAXWGT}));
+              (std::vector<std::string>{MSGCHOOSEPROFILE, MSGENTERMAXWGT,
+                                        "The maximum weight must be no less than unity", MSGENTERMAXWGT}));
     EXPECT_TRUE(host.plots().empty());
-    EXPECT_FALSE(page.TRENDFITTED);
+    EXPECT_FALSE(S.WEHAVEAPOLYTREND);
     EXPECT_FALSE(S.WEHAVEAPOLYTREND);
 
     // The uniform profile needs nothing more: no weights plot, the trend by
@@ -492,7 +459,7 @@ TEST_F(PolyWeights, ContinueNeedsAProfileAndAMaximumWeight)
     EXPECT_EQ(plots[0].graphType, DATAOVERPLOTGRAPH);
     EXPECT_EQ(plots[1].graphType, DATAGRAPH);
     expectTrendIs(denseFit(dataValues(), std::vector<double>(30, 1), 2));
-    EXPECT_TRUE(page.TRENDFITTED);
+    EXPECT_TRUE(S.WEHAVEAPOLYTREND);
 }
 
 TEST_F(PolyWeights, ContinueTwiceGivesTheSameWeightsAndTrend)
@@ -526,5 +493,5 @@ TEST_F(PolyWeights, ADegreeTheDataCannotSupportIsRefusedBeforeAnyPlot)
     page.BtnCONTINUEClick();
     EXPECT_EQ(host.messages(), std::vector<std::string>{POLYFITREFUSAL(2, 2)});
     EXPECT_TRUE(host.plots().empty());
-    EXPECT_FALSE(page.TRENDFITTED);
+    EXPECT_FALSE(S.WEHAVEAPOLYTREND);
 }

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "io/datecheck.h"
+#include "steps/datecheck.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/readdata.h"
 
@@ -24,8 +24,8 @@ TEST_F(ReadData, OpeningShowsTheCountAndSetsOther)
     EXPECT_EQ(page.EditNOPUNCT->text().toStdString(), "144");
     EXPECT_EQ(S.DATABOX.DATAFREQUENCY, OTHER);
     EXPECT_TRUE(page.RadioBtnOther->isChecked());
-    for (QLabel* l : {page.LblStartDate, page.LblBeginYear, page.LblYearEg, page.LblMonthOrQuarter,
-                      page.LblQuartOrMonthEg}) {
+    for (QLabel* l :
+         {page.LblStartDate, page.LblBeginYear, page.LblYearEg, page.LblMonthOrQuarter, page.LblQuartOrMonthEg}) {
         EXPECT_EQ(caption(l), "");
         EXPECT_FALSE(l->isEnabled());
     }
@@ -49,8 +49,8 @@ TEST_F(ReadData, DateControlsFollowTheFrequency)
         {"RadioBtnAnnual", ANNUAL, "Specify the Start Date", "Beginning Year", "For example, 1984", "", ""},
         {"RadioBtnQuarter", QUARTERLY, "Specify the Start Date", "Beginning Year", "For example, 1984",
          "Beginning Quarter", "   Q1, Q2, Q3 or Q4"},
-        {"RadioBtnMonthly", MONTHLY, "Specify the Start Date", "Beginning Year", "For example, 1984",
-         "Beginning Month", "January to December"},
+        {"RadioBtnMonthly", MONTHLY, "Specify the Start Date", "Beginning Year", "For example, 1984", "Beginning Month",
+         "January to December"},
         {"RadioBtnOther", OTHER, "", "", "", "", ""},
     };
     TFreaddata page(S, host);

@@ -62,8 +62,7 @@ TEST_F(SaveAndExit, ListShowsTheAvailableItemsEachFollowedByAnEmptyRow)
         TFsaveandexit page(S, host);
         page.show();
         EXPECT_EQ(rowsOf(page.SaveList),
-                  (std::vector<std::string>{"(d) Save the data to a file", "",
-                                            "(t) Save the trend to a file", "",
+                  (std::vector<std::string>{"(d) Save the data to a file", "", "(t) Save the trend to a file", "",
                                             "(r) Save the trend residuals to a file", "",
                                             "(f) Save the Fourier residuals to a file", "",
                                             "(s) Save the seasonal component to a file", "",
@@ -85,16 +84,15 @@ TEST_F(SaveAndExit, ListRowsAndLettersWriteTheirSeries)
     fillSeries();
     setAllFlags(true);
     struct Case {
-        int row;      // clicked row, or -1 to type the letter
+        int row;  // clicked row, or -1 to type the letter
         char letter;
-        int lines;    // NOPUNCT of the record written
+        int lines;  // NOPUNCT of the record written
         const char* firstLine;
     };
     const Case cases[] = {
-        {0, 0, 6, "100.0000"},   {2, 0, 4, "200.0000"},   {4, 0, 5, "300.0000"},
-        {6, 0, 3, "400.0000"},   {8, 0, 2, "500.0000"},   {10, 0, 4, "200.0000"},
-        {-1, 'd', 6, "100.0000"}, {-1, 'T', 6, "200.0000"}, {-1, 'r', 5, "300.0000"},
-        {-1, 'F', 3, "400.0000"}, {-1, 's', 2, "500.0000"}, {-1, 'A', 6, "200.0000"},
+        {0, 0, 6, "100.0000"},    {2, 0, 4, "200.0000"},    {4, 0, 5, "300.0000"},    {6, 0, 3, "400.0000"},
+        {8, 0, 2, "500.0000"},    {10, 0, 4, "200.0000"},   {-1, 'd', 6, "100.0000"}, {-1, 'T', 6, "200.0000"},
+        {-1, 'r', 5, "300.0000"}, {-1, 'F', 3, "400.0000"}, {-1, 's', 2, "500.0000"}, {-1, 'A', 6, "200.0000"},
     };
     TFsaveandexit page(S, host);
     page.show();
@@ -104,8 +102,10 @@ TEST_F(SaveAndExit, ListRowsAndLettersWriteTheirSeries)
         const std::string name = "out" + std::to_string(k++) + ".txt";
         host.clear();
         host.saveFiles.push_back(files.path(name));
-        if (c.row >= 0) page.SaveListClick(c.row);
-        else page.FormKeyPress(c.letter);
+        if (c.row >= 0)
+            page.SaveListClick(c.row);
+        else
+            page.FormKeyPress(c.letter);
         EXPECT_TRUE(host.messages().empty());
         const std::string text = files.read(name);
         EXPECT_EQ(lineCount(text), c.lines);
@@ -131,7 +131,7 @@ TEST_F(SaveAndExit, UnavailableItemsEmptyRowsAndOtherKeysDoNothing)
     host.saveFiles.push_back(std::nullopt);
     QTest::keyClick(page.SaveList, 'd');
     EXPECT_EQ(host.events.size(), 1u);
-    EXPECT_EQ(host.events[0].kind, HostEvent::SaveFile);
+    EXPECT_EQ(host.events[0].kind, HostEvent::Kind::SaveFile);
 }
 
 TEST_F(SaveAndExit, AFailedSaveShowsTheSystemReasonAndKeepsTheSession)

@@ -2,8 +2,8 @@
 // start page, the conditions of the menu rows and the keys.
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "tests/ui/ui_fixture.h"
@@ -29,13 +29,20 @@ TEST_F(Shell, MainMenuRowsCheckTheirConditionsInOrder)
         const char* page;  // page opened once the conditions pass, "" for none yet
     };
     const Case cases[] = {
-        {0, "", "", "", "TFpageparams"},  {2, "", "", "", "TFgetdata"},
-        {4, NOPARAMS, NODATA, "", "TFplotdata"},    {6, NOPARAMS, NODATA, "", "TFperiodgram"},
-        {8, NOPARAMS, NODATA, "", "TFpolyregress"}, {10, NOPARAMS, NODATA, "", ""},
-        {12, NOPARAMS, "", "", ""},       {14, NOPARAMS, "", "", ""},
-        {16, NOPARAMS, NODATA, "", ""},   {18, "", "", "", "TFsaveandexit"},
-        {1, "", "", "", ""},              {17, "", "", "", ""},
-        {-1, "", "", "", ""},             {19, "", "", "", ""},
+        {0, "", "", "", "TFpageparams"},
+        {2, "", "", "", "TFgetdata"},
+        {4, NOPARAMS, NODATA, "", "TFplotdata"},
+        {6, NOPARAMS, NODATA, "", "TFperiodgram"},
+        {8, NOPARAMS, NODATA, "", "TFpolyregress"},
+        {10, NOPARAMS, NODATA, "", ""},
+        {12, NOPARAMS, "", "", ""},
+        {14, NOPARAMS, "", "", ""},
+        {16, NOPARAMS, NODATA, "", ""},
+        {18, "", "", "", "TFsaveandexit"},
+        {1, "", "", "", ""},
+        {17, "", "", "", ""},
+        {-1, "", "", "", ""},
+        {19, "", "", "", ""},
     };
     for (const Case& c : cases) {
         for (int state = 0; state < 3; ++state) {
@@ -48,10 +55,14 @@ TEST_F(Shell, MainMenuRowsCheckTheirConditionsInOrder)
             TFmainpage page(S, host);
             page.ListMainClick(c.row);
             const std::string expected = state == 0 ? c.whenNothing : state == 1 ? c.whenParams : c.whenBoth;
-            if (expected.empty()) EXPECT_TRUE(host.messages().empty());
-            else EXPECT_EQ(host.messages(), std::vector<std::string>{expected});
-            if (expected.empty() && *c.page) EXPECT_EQ(host.pages(), std::vector<std::string>{c.page});
-            else EXPECT_TRUE(host.pages().empty());
+            if (expected.empty())
+                EXPECT_TRUE(host.messages().empty());
+            else
+                EXPECT_EQ(host.messages(), std::vector<std::string>{expected});
+            if (expected.empty() && *c.page)
+                EXPECT_EQ(host.pages(), std::vector<std::string>{c.page});
+            else
+                EXPECT_TRUE(host.pages().empty());
         }
     }
 }
@@ -79,9 +90,17 @@ TEST_F(Shell, KeysOpenPagesWithoutConditions)
         char key;
         const char* page;
     };
-    const Case cases[] = {{'1', "TFpageparams"}, {'2', "TFgetdata"}, {'s', "TFsaveandexit"}, {'S', "TFsaveandexit"},
-                          {'3', "TFplotdata"}, {'4', "TFperiodgram"}, {'5', "TFpolyregress"},
-                          {'9', ""}, {'0', ""}, {'x', ""}, {' ', ""}};
+    const Case cases[] = {{'1', "TFpageparams"},
+                          {'2', "TFgetdata"},
+                          {'s', "TFsaveandexit"},
+                          {'S', "TFsaveandexit"},
+                          {'3', "TFplotdata"},
+                          {'4', "TFperiodgram"},
+                          {'5', "TFpolyregress"},
+                          {'9', ""},
+                          {'0', ""},
+                          {'x', ""},
+                          {' ', ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("key ") + c.key);
         STARTSESSION(S);  // no page parameters, no data: keys ignore that
@@ -89,8 +108,10 @@ TEST_F(Shell, KeysOpenPagesWithoutConditions)
         TFmainpage page(S, host);
         page.FormKeyPress(c.key);
         EXPECT_TRUE(host.messages().empty());
-        if (*c.page) EXPECT_EQ(host.pages(), std::vector<std::string>{c.page});
-        else EXPECT_TRUE(host.pages().empty());
+        if (*c.page)
+            EXPECT_EQ(host.pages(), std::vector<std::string>{c.page});
+        else
+            EXPECT_TRUE(host.pages().empty());
         EXPECT_EQ(S.GRAPHTYPE, 0);  // key 3 copies nothing
     }
 }

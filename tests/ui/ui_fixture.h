@@ -8,18 +8,18 @@
 #include <memory>
 #include <string>
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "core/globals.h"
+#include "tests/support/qt/scripted_page_host.h"
 #include "tests/support/scratch_dir.h"
-#include "tests/support/scripted_host.h"
 
 class UiTest : public ::testing::Test {
 protected:
     std::unique_ptr<SESSION> session = std::make_unique<SESSION>();
     SESSION& S = *session;
-    ScriptedHost host;
+    ScriptedPageHost host;
 
     UiTest() { STARTSESSION(S); }
 

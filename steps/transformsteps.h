@@ -7,11 +7,11 @@
 #include "core/host.h"
 
 // The items of the transforms page.
-enum TRANSFORMITEM {
-    SUBTRACTMEAN = 1,        // "1. Subtract the Mean from the Data"
-    TAKEDIFFERENCES = 2,     // "2. Take Differences"
-    TAKELOGARITHMS = 3,      // "3. Take Natural Logarithms"
-    TAKEANTILOGARITHMS = 4,  // "4. Take Anti-logarithms"
+enum class TRANSFORMITEM {
+    SUBTRACTMEAN,        // "1. Subtract the Mean from the Data"
+    TAKEDIFFERENCES,     // "2. Take Differences"
+    TAKELOGARITHMS,      // "3. Take Natural Logarithms"
+    TAKEANTILOGARITHMS,  // "4. Take Anti-logarithms"
 };
 
 extern const char* const MSGNODATA;               // " There are no data"

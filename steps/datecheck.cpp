@@ -1,7 +1,8 @@
-#include "io/datecheck.h"
+#include "steps/datecheck.h"
 
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 
 #include "core/utils.h"
 
@@ -10,6 +11,17 @@ const std::string MSGQUARTER = "Enter Q1, Q2, Q3, or Q4 to signify a start date,
 const std::string MSGMONTH =
     "Enter a month from January to December or some abbreviation "
     "thereof to signify the beginning date, or else clear the edit box";
+const char* const MSGNUMERICONLY = "Enter numeric values only";
+
+namespace {
+bool digitsOnly(const std::string& text)
+{
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+constexpr char BACKSPACE = 8;
+}  // namespace
 
 static std::string lowerCase(const std::string& text)
 {
@@ -34,7 +46,7 @@ bool CHECKTHEYEAR(Host& host, const std::string& text, DATERECORD& STARTDATE)
         return false;
     }
     STARTDATE.YEARINT = year;
-    if (year >= 1066 && year <= 2020) return true;
+    if (year >= FIRSTYEAR && year <= LASTYEAR) return true;
     host.message(MSGYEAR);
     return false;
 }
@@ -47,13 +59,13 @@ bool CHECKTHEQUARTERS(Host& host, const std::string& text, DATERECORD& STARTDATE
         return true;
     }
     static const char* const NAMES[] = {"q1", "q2", "q3", "q4"};
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < static_cast<int>(std::size(NAMES)); ++k) {
         if (q == NAMES[k]) {
             STARTDATE.QUARTINT = k + 1;
             return true;
         }
     }
-    STARTDATE.QUARTINT = 99;
+    STARTDATE.QUARTINT = REFUSEDDATE;
     host.message(MSGQUARTER);
     return false;
 }
@@ -68,13 +80,44 @@ bool CHECKTHEMONTHS(Host& host, const std::string& text, DATERECORD& STARTDATE)
     static const char* const NAMES[] = {"january", "february", "march",     "april",   "may",      "june",
                                         "july",    "august",   "september", "october", "november", "december"};
     int found = 0;
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < static_cast<int>(std::size(NAMES)); ++k)
         if (THESTRINGCONTAINS(m, NAMES[k])) found = k + 1;
     if (found > 0) {
         STARTDATE.MONTHINT = found;
         return true;
     }
-    STARTDATE.MONTHINT = 99;
+    STARTDATE.MONTHINT = REFUSEDDATE;
     host.message(MSGMONTH);
     return false;
+}
+
+bool CHECKYEARKEY(Host& host, char key)
+{
+    if ((key >= '0' && key <= '9') || key == BACKSPACE || key == 0) return true;
+    host.message(MSGNUMERICONLY);
+    return false;
+}
+
+bool CHECKYEARTEXT(Host& host, const std::string& text)
+{
+    if (digitsOnly(text)) return true;
+    host.message(MSGNUMERICONLY);
+    return false;
+}
+
+bool CHECKSTARTDATE(SESSION& S, Host& host, const std::string& YEARTEXT, const std::string& PARTTEXT)
+{
+    auto year = [&] { return CHECKYEARTEXT(host, YEARTEXT) && CHECKTHEYEAR(host, YEARTEXT, S.STARTDATE); };
+    switch (S.DATABOX.DATAFREQUENCY) {
+    case ANNUAL: return year();
+    case QUARTERLY: {
+        const bool quarter = CHECKTHEQUARTERS(host, PARTTEXT, S.STARTDATE);
+        return year() && quarter;
+    }
+    case MONTHLY: {
+        const bool month = CHECKTHEMONTHS(host, PARTTEXT, S.STARTDATE);
+        return year() && month;
+    }
+    default: return true;
+    }
 }

@@ -1,4 +1,4 @@
-#include "numerics/transformsteps.h"
+#include "steps/transformsteps.h"
 
 #include "numerics/dataseg.h"
 
@@ -12,8 +12,9 @@ const char* const MSGALREADYSECONDDIFFS = "You have already taken second differe
 const char* const MSGTOOSHORTTODIFFER =
     "The data have too few points for differences to be taken; the data are unchanged";
 const char* const MSGALREADYLOGS = "You have already taken logarithms of the data";
-const char* const MSGBADLOGELEMENTS = "The data contains elements with values which are zero or negative. "
-                                      "The operation of taking logarithms of the data has been aborted";
+const char* const MSGBADLOGELEMENTS =
+    "The data contains elements with values which are zero or negative. "
+    "The operation of taking logarithms of the data has been aborted";
 const char* const MSGLOGSTAKEN = "The original data have been replaced by their logrithms";
 const char* const MSGANTILOGSTAKEN = "The anti-logarithms of the data have been taken";
 const char* const MSGANTILOGOVERFLOW =
@@ -25,7 +26,7 @@ const char* const LOGPREFIX = "the logarithms of ";
 
 namespace {
 
-bool subtractTheMean(SESSION& S, Host& host)
+bool meanAdjustment(SESSION& S, Host& host)
 {
     if (S.MEANADJUSTEDDATA) {
         host.message(MSGALREADYMEANADJUSTED);
@@ -36,7 +37,7 @@ bool subtractTheMean(SESSION& S, Host& host)
     return true;
 }
 
-bool takeDifferences(SESSION& S, Host& host)
+bool differences(SESSION& S, Host& host)
 {
     const std::int32_t order = S.DATABOX.DIFFORDER;
     if (order == 2) {
@@ -61,7 +62,7 @@ bool takeDifferences(SESSION& S, Host& host)
     return true;
 }
 
-bool takeLogarithms(SESSION& S, Host& host)
+bool logarithms(SESSION& S, Host& host)
 {
     if (S.LOGSTAKEN) {
         host.message(MSGALREADYLOGS);
@@ -77,7 +78,7 @@ bool takeLogarithms(SESSION& S, Host& host)
     return true;
 }
 
-bool takeAntilogarithms(SESSION& S, Host& host)
+bool antilogarithms(SESSION& S, Host& host)
 {
     if (!ANTILOGOFVECTOR(S.DATABOX, S.DATAVECTOR, S.LOGSTAKEN)) {
         host.message(MSGANTILOGOVERFLOW);
@@ -96,10 +97,10 @@ bool TRANSFORMTHEDATA(SESSION& S, Host& host, TRANSFORMITEM ITEM)
         return false;
     }
     switch (ITEM) {
-    case SUBTRACTMEAN: return subtractTheMean(S, host);
-    case TAKEDIFFERENCES: return takeDifferences(S, host);
-    case TAKELOGARITHMS: return takeLogarithms(S, host);
-    case TAKEANTILOGARITHMS: return takeAntilogarithms(S, host);
+    case TRANSFORMITEM::SUBTRACTMEAN: return meanAdjustment(S, host);
+    case TRANSFORMITEM::TAKEDIFFERENCES: return differences(S, host);
+    case TRANSFORMITEM::TAKELOGARITHMS: return logarithms(S, host);
+    case TRANSFORMITEM::TAKEANTILOGARITHMS: return antilogarithms(S, host);
     }
     return false;
 }

@@ -1,0 +1,13 @@
+// Test entry point of the programs that paint or run the programs: a
+// QGuiApplication on the offscreen platform, so that fonts and canvases work
+// without a display.
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

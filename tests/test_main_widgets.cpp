@@ -1,0 +1,12 @@
+// Test entry point of the page tests: a QApplication on the offscreen
+// platform, so that the pages can be exercised without a display.
+#include <gtest/gtest.h>
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,26 @@
+// The pages that steps ask for (core/host.h, PAGE), made here and shown
+// through the host's showPage, over whatever page is open.
+#include <QApplication>
+
+#include "ui/getdata.h"
+#include "ui/pagehost.h"
+#include "ui/readdata.h"
+
+bool PageHost::requestPage(SESSION& S, const PAGEREQUEST& request)
+{
+    QWidget* over = QApplication::activeModalWidget();
+    switch (request.page) {
+    case PAGE::GETTHEDATA: {
+        TFgetdata page(S, *this, over);
+        showPage(page);
+        return true;
+    }
+    case PAGE::READTHEDATA: {
+        TFreaddata page(S, *this, over);
+        if (request.shownCount >= 0) page.showCount(request.shownCount);
+        showPage(page);
+        return true;
+    }
+    }
+    return false;
+}
