@@ -5,12 +5,14 @@
 #include <QPushButton>
 
 #include "steps/menusteps.h"
+#include "ui/finitefilters.h"
 #include "ui/getdata.h"
 #include "ui/pageparams.h"
 #include "ui/periodgram.h"
 #include "ui/plotdata.h"
 #include "ui/polyregress.h"
 #include "ui/saveandexit.h"
+#include "ui/varismooth.h"
 
 const char* const MAINMENUROWS[19] = {
     "1. Page Parameters",
@@ -91,8 +93,8 @@ void TFmainpage::openRowPage(int row, bool fromList)
     case 4: openPage<TFplotdata>(); break;
     case 6: openPage<TFperiodgram>(); break;
     case 8: openPage<TFpolyregress>(); break;
-    case 10:  // the variable smoothing page opens here
-    case 12:  // the FIR filter dialog opens here
+    case 10: openPage<TFvarismooth>(); break;
+    case 12: openPage<TFfinitefilters>(); break;
     case 14:  // the Wiener-Kolmogorov dialog opens here
         break;
     case 16:

@@ -25,6 +25,15 @@ const std::vector<PlotGraph>& plotGraphs()
          -2},
         {"residuals", "the residuals from the polynomial trend (options as for polytrend)", plotPolynomialFit, -1},
         {"weights", "the weight profile of a weighted fit (--degree N --profile P --max W ...)", plotPolynomialFit, 0},
+        // The FIR page: each graph is the last plot its action requests.
+        {"fir-gain", "the frequency response of a FIR filter (--filter F and its parameters, as for fir)",
+         plotFirGain, -1},
+        {"fir-impulse", "the impulse response of a FIR filter (options as for fir)", plotFirImpulse, -1},
+        {"fir-trend", "the data with the henderson or binomial trend (options as for fir)", plotFirTrend, -1},
+        {"fir-cycle", "the baxter-king, binomial or christiano-fitzgerald cycle (options as for fir)", plotFirCycle,
+         -1},
+        {"fir-bicycle", "the data less the end-year line with the christiano-fitzgerald cycle over them",
+         plotFirBicycle, -1},
     };
     return table;
 }
@@ -76,6 +85,24 @@ private:
 
 }  // namespace
 
+int cliScreenAndFrame(CliContext& ctx, double& sw, double& sh)
+{
+    sw = 1920;
+    sh = 1080;
+    if (ctx.has("screen") &&
+        (!parseSize(ctx.value("screen"), true, sw, sh) || sw < 1 || sh < 1 || sw > MAXSCREEN || sh > MAXSCREEN))
+        return ctx.usage("--screen takes WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(MAXSCREEN) +
+                         ", not '" + ctx.value("screen") + "'");
+    double fw = 18, fh = 12;
+    if (ctx.has("frame") && !parseSize(ctx.value("frame"), false, fw, fh))
+        return ctx.usage("--frame takes WIDTHxHEIGHT in centimetres, not '" + ctx.value("frame") + "'");
+
+    // The page parameters, clamped as the page-parameters page clamps them.
+    ctx.frameWidth = fw;
+    ctx.frameHeight = fh;
+    return CLI_DONE;
+}
+
 int cmdPlot(CliContext& ctx)
 {
     if (!ctx.oneFile()) return CLI_USAGE;
@@ -93,18 +120,8 @@ int cmdPlot(CliContext& ctx)
     const std::string out = ctx.value("out");
     if (pictureFormatFor(out) == PICTUREFORMAT::NONE)
         return ctx.usage("--out must name a .png, .svg or .pdf file, not '" + out + "'");
-    double sw = 1920, sh = 1080;
-    if (ctx.has("screen") &&
-        (!parseSize(ctx.value("screen"), true, sw, sh) || sw < 1 || sh < 1 || sw > MAXSCREEN || sh > MAXSCREEN))
-        return ctx.usage("--screen takes WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(MAXSCREEN) +
-                         ", not '" + ctx.value("screen") + "'");
-    double fw = 18, fh = 12;
-    if (ctx.has("frame") && !parseSize(ctx.value("frame"), false, fw, fh))
-        return ctx.usage("--frame takes WIDTHxHEIGHT in centimetres, not '" + ctx.value("frame") + "'");
-
-    // The page parameters, clamped as the page-parameters page clamps them.
-    ctx.frameWidth = fw;
-    ctx.frameHeight = fh;
+    double sw = 0, sh = 0;
+    if (const int usage = cliScreenAndFrame(ctx, sw, sh); usage != CLI_DONE) return usage;
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
     if (!cliReadSeries(ctx, S)) return CLI_REFUSED;

@@ -11,6 +11,8 @@ int cmdTransform(CliContext& ctx);
 const char* transformHelp();
 int cmdPolytrend(CliContext& ctx);
 const char* polytrendHelp();
+int cmdFir(CliContext& ctx);
+const char* firHelp();
 
 const std::vector<CliCommand>& cliCommands()
 {
@@ -35,6 +37,10 @@ const std::vector<CliCommand>& cliCommands()
         {"polytrend", "fit a polynomial trend by ordinary or weighted least squares", polytrendHelp(),
          "degree= trend= residuals= profile= min= max= mid= coefficients " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdPolytrend},
+        {"fir", "apply a Henderson, Baxter-King, binomial or Christiano-Fitzgerald filter", firHelp(),
+         "filter= span= lower= upper= width= point= trend= cycle= residuals= gain= impulse= screen= frame= " CLI_READ_OPTIONS
+         " " CLI_WRITE_OPTIONS,
+         cmdFir},
     };
     return table;
 }

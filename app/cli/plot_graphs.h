@@ -33,7 +33,22 @@ int plotPeriodogram(CliContext& ctx, SESSION& S);
 // or weights page, with the plots those pages request.
 int plotPolynomialFit(CliContext& ctx, SESSION& S);
 
+// --graph fir-gain, fir-impulse, fir-trend, fir-cycle, fir-bicycle: the
+// plots of the FIR page (app/cli/cmd_fir.cpp).
+int plotFirGain(CliContext& ctx, SESSION& S);
+int plotFirImpulse(CliContext& ctx, SESSION& S);
+int plotFirTrend(CliContext& ctx, SESSION& S);
+int plotFirCycle(CliContext& ctx, SESSION& S);
+int plotFirBicycle(CliContext& ctx, SESSION& S);
+#define FIR_PLOT_OPTIONS "filter= span= lower= upper= width= point="
+
+// --screen WxH (the screen in pixels, default 1920x1080) into sw and sh, and
+// --frame WxH (the page parameters in centimetres, default 18x12) into
+// ctx.frameWidth and ctx.frameHeight, for the read that follows. CLI_DONE or
+// a usage error.
+int cliScreenAndFrame(CliContext& ctx, double& sw, double& sh);
+
 // The command itself and its help text (which lists the graph types of the table).
 int cmdPlot(CliContext& ctx);
 const char* plotHelp();
-#define PLOT_OPTIONS "graph= out= screen= frame= degree= profile= min= max= mid= " CLI_READ_OPTIONS
+#define PLOT_OPTIONS "graph= out= screen= frame= degree= profile= min= max= mid= " FIR_PLOT_OPTIONS " " CLI_READ_OPTIONS

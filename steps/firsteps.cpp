@@ -1,0 +1,440 @@
+#include "steps/firsteps.h"
+
+#include <limits>
+
+#include "core/utils.h"
+#include "numerics/firapply.h"
+#include "numerics/firimpulse.h"
+#include "plot/captions.h"
+
+const char* const MSGINTEGERVALUESONLY = "Enter integer values only";
+const char* const MSGNUMERICVALUESONLY = "Enter numeric values only";
+
+const char* const MSGNOFILTERSPAN = "You have yet to specify the filter span";
+const char* const MSGHENDERSONSPAN = "The span of the Henderson filter must be 5, 7, 13 or 23";
+const char* const MSGBAXTERKINGSPAN = "The span should be at least 3 and not more than 33";
+const char* const MSGNOLOWERCUT = "You have yet to specify the lower cut-off point";
+const char* const MSGNOUPPERCUT = "You have yet to specify the upper cut-off point";
+const char* const MSGBAXTERKINGCUTRANGE = "The cut-off point must lie in the interval [0, 180]";
+const char* const MSGCHRISTFITZCUTRANGE = "The cut-off point must lie in the interval [10, 180]";
+const char* const MSGCUTORDER = "The upper cut-off point must exceed the lower cut-off point";
+const char* const MSGNOIMPULSEWIDTH = "You have yet to specify the width of the impulse response";
+const char* const MSGSHORTIMPULSE = "The span of the impulse response must be at least 15";
+const char* const MSGLONGIMPULSE = "The span of the impulse response must be at most 2501";
+const char* const MSGNOIMPULSEPOINT = "You have yet to specify the impulse point";
+const char* const MSGIMPULSEPOINT = "The impulse point must lie within the span of the impulse response";
+const char* const MSGNOBINOMIALSPAN = "You have yet to specify the filterSpan";
+const char* const MSGBINOMIALSPAN = "The span of the Binomial filter, which must be an odd number from 3 to 23";
+const char* const MSGSPANNOTNUMBER = "The span of the filter must be a whole number, written in digits";
+const char* const MSGIMPULSEPOINTNOTNUMBER = "The impulse point must be a whole number, written in digits";
+const char* const MSGIMPULSEWIDTHNOTNUMBER =
+    "The width of the impulse response must be a whole number, written in digits";
+const char* const MSGLOWERCUTNOTNUMBER =
+    "The lower cut-off point must be a number of degrees, written in digits with at most one point";
+const char* const MSGUPPERCUTNOTNUMBER =
+    "The upper cut-off point must be a number of degrees, written in digits with at most one point";
+
+const char* const MSGCHRISTFITZGAIN =
+    "THE FREQUENCY RESPONSE OF THE CHRISTIANO FITZGERALD FILTER."
+    "The frequency response is defined only for linear time-invariant filters. "
+    "The frequency response of the bandpass filter of Christiano and Fitzgerald "
+    "is undefined, since the filter coefficients vary thoughout the sample.";
+
+namespace {
+
+// ---- advice ---------------------------------------------------------------------------
+const char* const ADVICEHENDERSONSPAN = "The span of the Henderson filter  must be 5, 7, 13 or 23";
+const char* const ADVICEBINOMIALSPAN =
+    "The span of the Binomial filter, which must be an odd number, is between 3 and 23";
+const char* const ADVICEBAXTERKINGLOWER =
+    "Baxter and King adhere to the definition of the business cycle of "
+    "Burns and Mitchell, who proposed that the maximum duration of the "
+    "business cycle is 8 years, which, in quarterly data, corresponds to 11.25 degrees.";
+const char* const ADVICECHRISTFITZLOWER =
+    "Burns and Mitchell, proposed that the maximum duration of the business "
+    "cycle is 8 years, which, in quarterly data, corresponds to 11.25 degrees.";
+const char* const ADVICEBAXTERKINGUPPER =
+    "Baxter and King adhere to the definition of the business cycle of "
+    "Burns and Mitchell, who proposed that the minimum duration of the "
+    "business cycle is one-and-a-half years, which, in quarterly data, corresponds to 60 degrees.";
+const char* const ADVICECHRISTFITZUPPER =
+    "Burns and Mitchell proposed that the minimum duration of the business "
+    "cycle is one-and-a-half years, which, in quarterly data, corresponds to 60 degrees.";
+
+// ---- reading the boxes ----------------------------------------------------------------
+constexpr char BACKSPACE = 8;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What a box's text holds.
+enum class READING {
+    EMPTY,      // nothing typed
+    NOTNUMBER,  // not a number of the box's kind
+    TOOLARGE,   // digits beyond the range of a 32-bit integer
+    NUMBER,     // a number: read
+};
+
+// An integer box: digits only.
+READING readInteger(const std::string& text, std::int32_t& value)
+{
+    if (text.empty()) return READING::EMPTY;
+    for (const char c : text)
+        if (!isDigit(c)) return READING::NOTNUMBER;
+    std::int64_t number = 0;
+    for (const char c : text) {
+        number = number * 10 + (c - '0');
+        if (number > std::numeric_limits<std::int32_t>::max()) return READING::TOOLARGE;
+    }
+    value = static_cast<std::int32_t>(number);
+    return READING::NUMBER;
+}
+
+// A cut-off box: digits with at most one point, at least one digit.
+READING readDecimal(const std::string& text, double& value)
+{
+    if (text.empty()) return READING::EMPTY;
+    int points = 0;
+    int digits = 0;
+    for (const char c : text) {
+        if (c == '.')
+            ++points;
+        else if (isDigit(c))
+            ++digits;
+        else
+            return READING::NOTNUMBER;
+    }
+    if (points > 1 || digits == 0) return READING::NOTNUMBER;
+    // A number of more digits than a double holds is no number of degrees.
+    double number = 0;
+    if (!TEXTTODOUBLE(text, number)) return READING::NOTNUMBER;
+    value = number;
+    return READING::NUMBER;
+}
+
+// One integer box read into FIELD. The box's answers: its message when
+// empty, when no number, and the message of the range that a number too
+// large for 32 bits fails. False after a message; FIELD is written only when
+// a number was read.
+bool enterInteger(Host& host, const std::string& text, std::int32_t& FIELD, const char* empty, const char* notNumber,
+                  const char* tooLarge)
+{
+    std::int32_t value = 0;
+    switch (readInteger(text, value)) {
+    case READING::EMPTY: host.message(empty); return false;
+    case READING::NOTNUMBER: host.message(notNumber); return false;
+    case READING::TOOLARGE: host.message(tooLarge); return false;
+    case READING::NUMBER: break;
+    }
+    FIELD = value;
+    return true;
+}
+
+// One cut-off box read into FIELD.
+bool enterDecimal(Host& host, const std::string& text, double& FIELD, const char* empty, const char* notNumber)
+{
+    double value = 0;
+    switch (readDecimal(text, value)) {
+    case READING::EMPTY: host.message(empty); return false;
+    case READING::NOTNUMBER:
+    case READING::TOOLARGE: host.message(notNumber); return false;
+    case READING::NUMBER: break;
+    }
+    FIELD = value;
+    return true;
+}
+
+// False after the message when the check fails.
+bool require(Host& host, bool holds, const char* message)
+{
+    if (!holds) host.message(message);
+    return holds;
+}
+
+bool checkHenderson(FILTERRECORD& F, Host& host, const FIRENTRIES& E)
+{
+    if (!enterInteger(host, E.SPAN, F.FILTERSPAN, MSGNOFILTERSPAN, MSGSPANNOTNUMBER, MSGHENDERSONSPAN)) return false;
+    const std::int32_t N = F.FILTERSPAN;
+    return require(host, N == 5 || N == 7 || N == 13 || N == 23, MSGHENDERSONSPAN);
+}
+
+constexpr std::int32_t SHORTESTBAXTERKINGSPAN = 3;
+constexpr std::int32_t LONGESTBAXTERKINGSPAN = 33;
+constexpr double HIGHESTCUT = 180;
+constexpr double LOWESTBAXTERKINGCUT = 0;
+constexpr double LOWESTCHRISTFITZCUT = 10;
+
+bool checkBaxterKing(FILTERRECORD& F, Host& host, const FIRENTRIES& E)
+{
+    if (!enterInteger(host, E.SPAN, F.FILTERSPAN, MSGNOFILTERSPAN, MSGSPANNOTNUMBER, MSGBAXTERKINGSPAN)) return false;
+    if (!require(host, F.FILTERSPAN >= SHORTESTBAXTERKINGSPAN && F.FILTERSPAN <= LONGESTBAXTERKINGSPAN,
+                 MSGBAXTERKINGSPAN))
+        return false;
+    if (!enterDecimal(host, E.LOWERCUT, F.LOWERCUT, MSGNOLOWERCUT, MSGLOWERCUTNOTNUMBER)) return false;
+    if (!enterDecimal(host, E.UPPERCUT, F.UPPERCUT, MSGNOUPPERCUT, MSGUPPERCUTNOTNUMBER)) return false;
+    if (!require(host, F.UPPERCUT > LOWESTBAXTERKINGCUT && F.UPPERCUT <= HIGHESTCUT, MSGBAXTERKINGCUTRANGE))
+        return false;
+    return require(host, F.LOWERCUT < F.UPPERCUT, MSGCUTORDER);
+}
+
+bool checkChristFitz(FILTERRECORD& F, Host& host, const FIRENTRIES& E, FIRCHECKS WHICH)
+{
+    auto inRange = [](double cut) { return cut > LOWESTCHRISTFITZCUT && cut <= HIGHESTCUT; };
+    if (!enterDecimal(host, E.LOWERCUT, F.LOWERCUT, MSGNOLOWERCUT, MSGLOWERCUTNOTNUMBER)) return false;
+    if (!require(host, inRange(F.LOWERCUT), MSGCHRISTFITZCUTRANGE)) return false;
+    if (!enterDecimal(host, E.UPPERCUT, F.UPPERCUT, MSGNOUPPERCUT, MSGUPPERCUTNOTNUMBER)) return false;
+    if (!require(host, inRange(F.UPPERCUT), MSGCHRISTFITZCUTRANGE)) return false;
+    if (!require(host, F.LOWERCUT < F.UPPERCUT, MSGCUTORDER)) return false;
+    if (WHICH == FIRCHECKS::FILTERONLY) return true;
+    if (!enterInteger(host, E.IMPULSEWIDTH, F.IMPULSERESPONSEWIDTH, MSGNOIMPULSEWIDTH, MSGIMPULSEWIDTHNOTNUMBER,
+                      MSGLONGIMPULSE))
+        return false;
+    if (!require(host, F.IMPULSERESPONSEWIDTH >= SHORTESTIMPULSEWIDTH, MSGSHORTIMPULSE)) return false;
+    // A response longer than a series cannot be held, nor its caption be true.
+    if (!require(host, F.IMPULSERESPONSEWIDTH <= LONGESTIMPULSEWIDTH, MSGLONGIMPULSE)) return false;
+    if (!enterInteger(host, E.SPAN, F.FILTERSPAN, MSGNOIMPULSEPOINT, MSGIMPULSEPOINTNOTNUMBER, MSGIMPULSEPOINT))
+        return false;
+    return require(host, F.FILTERSPAN < F.IMPULSERESPONSEWIDTH, MSGIMPULSEPOINT);
+}
+
+constexpr std::int32_t SHORTESTBINOMIALENTRY = 4;  // 3 is refused: the message asks for more
+constexpr std::int32_t LONGESTBINOMIALSPAN = 23;
+
+bool checkBinomial(FILTERRECORD& F, Host& host, const FIRENTRIES& E)
+{
+    std::int32_t N = 0;
+    const bool passed = [&] {
+        if (!enterInteger(host, E.SPAN, N, MSGNOBINOMIALSPAN, MSGSPANNOTNUMBER, MSGBINOMIALSPAN)) return false;
+        if (!require(host, N >= SHORTESTBINOMIALENTRY && N <= LONGESTBINOMIALSPAN, MSGBINOMIALSPAN)) return false;
+        // An even entry is raised to the next odd span (4 gives 5).
+        N -= N % 2;
+        F.FILTERORDER = N;
+        F.FILTERSPAN = N + 1;
+        return true;
+    }();
+    F.FILTERORDER = F.FILTERSPAN - 1;
+    return passed;
+}
+
+// The session's flags once the filter has written RESIDUEVEC: deviations
+// from the filter's trend, no longer the residuals of the polynomial trend
+// (nor their extension).
+void residualsReplaced(SESSION& S)
+{
+    S.WEHAVETRENDRESIDUALS = true;
+    S.WEHAVEAPOLYTREND = false;
+    S.WEHAVEPOLYRESIDUALS = false;
+    S.DATAEXTRAPOLATED = false;
+}
+
+// The cycle of the filter, written in PLOTVECTOR and PLOTBOX, kept as the
+// session's business cycle.
+void keepCycleOfPlot(SESSION& S)
+{
+    S.CYCLEVEC = S.PLOTVECTOR;
+    S.CYCLEBOX = S.PLOTBOX;
+    S.WEHAVEABUSINESSCYCLE = true;
+}
+
+constexpr std::int32_t SHORTESTBINOMIALSERIES = 3;
+
+}  // namespace
+
+void CHOOSEFIRFILTER(SESSION& S, std::int32_t FAMILY)
+{
+    switch (FAMILY) {
+    case HENDERSON:
+    case BINOMIAL: S.FILTERSPEC.FILTERTYPE = LOWPASS; break;
+    case BAXTERKING:
+    case CHRISTFITZ: S.FILTERSPEC.FILTERTYPE = BANDPASS; break;
+    default: return;
+    }
+    S.FILTERSPEC.FILTERFAMILY = FAMILY;
+}
+
+bool CHECKFIRKEY(Host& host, FIRBOX BOX, char KEY)
+{
+    const bool cutOff = BOX == FIRBOX::LOWERCUT || BOX == FIRBOX::UPPERCUT;
+    if (isDigit(KEY) || KEY == BACKSPACE || KEY == 0 || (cutOff && KEY == '.')) return true;
+    host.message(cutOff ? MSGNUMERICVALUESONLY : MSGINTEGERVALUESONLY);
+    return false;
+}
+
+std::string FIRADVICE(std::int32_t FAMILY, FIRBOX BOX)
+{
+    switch (BOX) {
+    case FIRBOX::SPAN:
+        if (FAMILY == HENDERSON) return ADVICEHENDERSONSPAN;
+        if (FAMILY == BINOMIAL) return ADVICEBINOMIALSPAN;
+        break;
+    case FIRBOX::LOWERCUT:
+        if (FAMILY == BAXTERKING) return ADVICEBAXTERKINGLOWER;
+        if (FAMILY == CHRISTFITZ) return ADVICECHRISTFITZLOWER;
+        break;
+    case FIRBOX::UPPERCUT:
+        if (FAMILY == BAXTERKING) return ADVICEBAXTERKINGUPPER;
+        if (FAMILY == CHRISTFITZ) return ADVICECHRISTFITZUPPER;
+        break;
+    case FIRBOX::IMPULSEWIDTH: break;
+    }
+    return {};
+}
+
+void ADVISEONFIRBOX(const SESSION& S, Host& host, FIRBOX BOX)
+{
+    const std::string advice = FIRADVICE(S.FILTERSPEC.FILTERFAMILY, BOX);
+    if (!advice.empty()) host.message(advice);
+}
+
+bool CHECKFIRSETTINGS(SESSION& S, Host& host, const FIRENTRIES& ENTRIES, FIRCHECKS WHICH)
+{
+    FILTERRECORD& F = S.FILTERSPEC;
+    switch (F.FILTERFAMILY) {
+    case HENDERSON: return checkHenderson(F, host, ENTRIES);
+    case BAXTERKING: return checkBaxterKing(F, host, ENTRIES);
+    case CHRISTFITZ: return checkChristFitz(F, host, ENTRIES, WHICH);
+    case BINOMIAL: return checkBinomial(F, host, ENTRIES);
+    default: return false;
+    }
+}
+
+bool PLOTFIRFREQUENCYRESPONSE(SESSION& S, Host& host)
+{
+    switch (S.FILTERSPEC.FILTERFAMILY) {
+    case HENDERSON:
+        PLOTHENDERSONGAIN(S.SCREENBOX, S.FILTERSPEC, S.PLOTBOX, S.PLOTVECTOR, S.POSTBOX);
+        S.LEGEND = HENDERSONGAIN(S.FILTERSPEC);
+        break;
+    case BAXTERKING:
+        PLOTFIRBPASSGAIN(S.SCREENBOX, S.FILTERSPEC, S.PLOTBOX, S.PLOTVECTOR, S.POSTBOX);
+        S.LEGEND = BAXTERKINGGAIN(S.FILTERSPEC);
+        break;
+    case BINOMIAL:
+        PLOTBINOMIALGAIN(S.SCREENBOX, S.FILTERSPEC, S.PLOTBOX, S.PLOTVECTOR, S.POSTBOX);
+        S.LEGEND = GAINOFBINOMIAL(S.FILTERSPEC);
+        break;
+    case CHRISTFITZ: host.message(MSGCHRISTFITZGAIN); return false;
+    default: return false;
+    }
+    S.GRAPHTYPE = SPECTRAGRAPH;
+    host.showPlot(S);
+    return true;
+}
+
+std::string BAXTERKINGIMPULSE(const FILTERRECORD& FILTERSPEC)
+{
+    return "The impulse response of the bandpass Baxter-King filter of " + CAPTIONINTEGER(FILTERSPEC.FILTERSPAN) +
+           " coefficients, with cut-off points at " + CAPTIONREAL(FILTERSPEC.LOWERCUT) + " and " +
+           CAPTIONREAL(FILTERSPEC.UPPERCUT) + " degrees";
+}
+
+bool PLOTFIRIMPULSERESPONSE(SESSION& S, Host& host)
+{
+    const std::int32_t FAMILY = S.FILTERSPEC.FILTERFAMILY;
+    if (FAMILY != HENDERSON && FAMILY != BAXTERKING && FAMILY != CHRISTFITZ && FAMILY != BINOMIAL) return false;
+    S.SCREENBOX.YSCALE = true;
+    switch (FAMILY) {
+    case HENDERSON:
+        HENDERSONIMPULSERESPONSE(S.FILTERSPEC, S.PLOTBOX, S.PLOTVECTOR);
+        S.LEGEND = HENDERSONIMPULSE(S.FILTERSPEC);
+        break;
+    case BAXTERKING:
+        // The response of the filter that is applied and whose gain is
+        // plotted, whichever of them was used first.
+        S.FILTERSPEC.TRUNCADJUSTMENT = true;
+        BAXTERKINGIMPULSERESPONSE(S.FILTERSPEC, S.PLOTBOX, S.PLOTVECTOR);
+        S.LEGEND = BAXTERKINGIMPULSE(S.FILTERSPEC);
+        break;
+    case CHRISTFITZ:
+        CHRISTFITZIMPULSERESPONSE(S.FILTERSPEC, S.PLOTBOX, S.PLOTVECTOR);
+        S.LEGEND = CHRISTFITZIMPULSE(S.FILTERSPEC);
+        break;
+    default:  // BINOMIAL
+        BINOMIALIMPULSERESPONSE(S.FILTERSPEC, S.PLOTBOX, S.PLOTVECTOR);
+        S.LEGEND = BINOMIALIMPULSE(S.FILTERSPEC);
+        break;
+    }
+    S.GRAPHTYPE = IMPULSEGRAPH;
+    host.showPlot(S);
+    return true;
+}
+
+std::string HENDERSONREFUSAL(std::int32_t FILTERSPAN, std::int32_t NOPUNCT)
+{
+    return "A Henderson filter of " + INTEGERTOSTRING(FILTERSPAN) + " coefficients cannot be applied to " +
+           INTEGERTOSTRING(NOPUNCT) + " data points: at least " +
+           INTEGERTOSTRING(SHORTESTHENDERSONSERIES(FILTERSPAN)) + " points are needed. Nothing has been filtered";
+}
+
+std::string BINOMIALREFUSAL(std::int32_t NOPUNCT)
+{
+    return "A Binomial filter cannot be applied to " + INTEGERTOSTRING(NOPUNCT) + " data points: at least " +
+           INTEGERTOSTRING(SHORTESTBINOMIALSERIES) + " points are needed. Nothing has been filtered";
+}
+
+FIRAPPLIED APPLYFIRFILTER(SESSION& S, Host& host)
+{
+    const std::int32_t FAMILY = S.FILTERSPEC.FILTERFAMILY;
+    if (FAMILY != HENDERSON && FAMILY != BAXTERKING && FAMILY != CHRISTFITZ && FAMILY != BINOMIAL)
+        return FIRAPPLIED::NOFILTER;
+    if (!S.THEREISDATA) {
+        host.requestPage(S, {PAGE::GETTHEDATA});
+        return FIRAPPLIED::NODATA;
+    }
+    // The routines refuse a series too short for them and then change nothing.
+    switch (FAMILY) {
+    case HENDERSON:
+        if (!APPLYMUSGRAVEFILTER(S.DATABOX, S.TRENDBOX, S.RESIDUEBOX, S.FILTERSPEC, S.DATAVECTOR, S.TRENDVECTOR,
+                                 S.RESIDUEVEC)) {
+            host.message(HENDERSONREFUSAL(S.FILTERSPEC.FILTERSPAN, S.DATABOX.NOPUNCT));
+            return FIRAPPLIED::REFUSED;
+        }
+        S.WEHAVEATRENDCYCLE = true;
+        residualsReplaced(S);
+        S.GRAPHTYPE = DATAOVERPLOTGRAPH;
+        S.LEGEND = HENDERSONTREND(S.DATABOX, S.FILTERSPEC, S.DATANAME);
+        break;
+    case BAXTERKING:
+        APPLYBAXTERKINGFILTER(S.DATABOX, S.PLOTBOX, S.FILTERSPEC, S.DATAVECTOR, S.PLOTVECTOR);
+        keepCycleOfPlot(S);
+        S.GRAPHTYPE = DATAGRAPH;
+        S.LEGEND = BAXTERKINGCYCLE(S.DATABOX, S.DATANAME);
+        break;
+    case CHRISTFITZ:
+        APPLYCHRISTFITZFILTER(S.FILTERSPEC, S.DATABOX, S.CYCLEBOX, S.RESIDUEBOX, S.DATAVECTOR, S.CYCLEVEC,
+                              S.RESIDUEVEC, S.WEHAVEABUSINESSCYCLE);
+        residualsReplaced(S);
+        S.PLOTTURNINGPTS = false;
+        S.GRAPHTYPE = BICYCLEGRAPH;
+        S.LEGEND = CHRISTFITZCYCLE(S.DATABOX, S.DATANAME);
+        break;
+    default:  // BINOMIAL
+        if (!APPLYBINOMIALFILTER(S.DATABOX, S.PLOTBOX, S.FILTERSPEC, S.DATAVECTOR, S.PLOTVECTOR, S.TRENDBOX,
+                                 S.TRENDVECTOR)) {
+            host.message(BINOMIALREFUSAL(S.DATABOX.NOPUNCT));
+            return FIRAPPLIED::REFUSED;
+        }
+        S.WEHAVEATRENDCYCLE = true;
+        keepCycleOfPlot(S);
+        S.GRAPHTYPE = DATAOVERPLOTGRAPH;
+        S.LEGEND = BINOMIALTREND(S.DATABOX, S.FILTERSPEC, S.DATANAME);
+        break;
+    }
+    // The seasonal component and the adjusted series (kept in TRENDVECTOR)
+    // belong to an earlier filter.
+    S.WEHAVESEASONALCOMPONENT = false;
+    S.WEHAVEDEASONALISEDDATA = false;
+    host.showPlot(S);
+    return FIRAPPLIED::APPLIED;
+}
+
+bool FIRLISTCLICK(SESSION& S, Host& host, const FIRENTRIES& ENTRIES, FIRLINE LINE)
+{
+    if (!CHECKFIRSETTINGS(S, host, ENTRIES)) return false;
+    switch (LINE) {
+    case FIRLINE::FREQUENCYRESPONSE: return PLOTFIRFREQUENCYRESPONSE(S, host);
+    case FIRLINE::IMPULSERESPONSE: return PLOTFIRIMPULSERESPONSE(S, host);
+    case FIRLINE::APPLY: return APPLYFIRFILTER(S, host) == FIRAPPLIED::APPLIED;
+    case FIRLINE::EMPTY: break;
+    }
+    return false;
+}

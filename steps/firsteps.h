@@ -1,0 +1,175 @@
+// The steps of the FIR filter page: the filter buttons, the key filters and
+// the advice of its four boxes, the checks of the settings of each filter
+// family with their messages (the values accepted are stored in FILTERSPEC as
+// they are read), and the three actions of its list: the frequency response,
+// the impulse response and the filter applied to the working series, each
+// plotted under its caption.
+//
+// The page holds no state of its own: the family acted on is whatever
+// FILTERSPEC.FILTERFAMILY holds, set by a filter button here or left by an
+// earlier page.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/globals.h"
+#include "core/host.h"
+
+// ---- the filter buttons -------------------------------------------------------------
+// FILTERFAMILY := FAMILY and FILTERTYPE := its type: HENDERSON and BINOMIAL
+// are LOWPASS, BAXTERKING and CHRISTFITZ BANDPASS. Another family changes
+// nothing.
+void CHOOSEFIRFILTER(SESSION& S, std::int32_t FAMILY);
+
+// ---- the boxes ------------------------------------------------------------------------
+// The four edit boxes of the page. The span box holds the impulse point when
+// the Christiano-Fitzgerald filter is chosen.
+enum class FIRBOX { SPAN, LOWERCUT, UPPERCUT, IMPULSEWIDTH };
+
+extern const char* const MSGINTEGERVALUESONLY;  // "Enter integer values only"
+extern const char* const MSGNUMERICVALUESONLY;  // "Enter numeric values only"
+
+// The key filter of a box: digits and backspace (8) pass in the span and
+// width boxes, and the point too in the two cut-off boxes; code 0 (a key
+// already discarded) passes. Any other key is refused with the box's message
+// (MSGINTEGERVALUESONLY or MSGNUMERICVALUESONLY); true when the key passes.
+bool CHECKFIRKEY(Host& host, FIRBOX BOX, char KEY);
+
+// The advice shown when BOX receives the focus while FAMILY is the filter
+// recorded; empty for the combinations that have none.
+std::string FIRADVICE(std::int32_t FAMILY, FIRBOX BOX);
+// Shows FIRADVICE for FILTERSPEC.FILTERFAMILY, if there is one.
+void ADVISEONFIRBOX(const SESSION& S, Host& host, FIRBOX BOX);
+
+// ---- the checks -------------------------------------------------------------------------
+// The texts of the four boxes.
+struct FIRENTRIES {
+    std::string SPAN;
+    std::string LOWERCUT;
+    std::string UPPERCUT;
+    std::string IMPULSEWIDTH;
+};
+
+extern const char* const MSGNOFILTERSPAN;        // "You have yet to specify the filter span"
+extern const char* const MSGHENDERSONSPAN;       // "The span of the Henderson filter must be 5, 7, 13 or 23"
+extern const char* const MSGBAXTERKINGSPAN;      // "The span should be at least 3 and not more than 33"
+extern const char* const MSGNOLOWERCUT;          // "You have yet to specify the lower cut-off point"
+extern const char* const MSGNOUPPERCUT;          // "You have yet to specify the upper cut-off point"
+extern const char* const MSGBAXTERKINGCUTRANGE;  // "The cut-off point must lie in the interval [0, 180]"
+extern const char* const MSGCHRISTFITZCUTRANGE;  // "The cut-off point must lie in the interval [10, 180]"
+extern const char* const MSGCUTORDER;            // "The upper cut-off point must exceed the lower cut-off point"
+extern const char* const MSGNOIMPULSEWIDTH;      // "You have yet to specify the width of the impulse response"
+extern const char* const MSGSHORTIMPULSE;        // "The span of the impulse response must be at least 15"
+extern const char* const MSGLONGIMPULSE;         // "The span of the impulse response must be at most 2501"
+extern const char* const MSGNOIMPULSEPOINT;      // "You have yet to specify the impulse point"
+extern const char* const MSGIMPULSEPOINT;  // "The impulse point must lie within the span of the impulse response"
+extern const char* const MSGNOBINOMIALSPAN;  // "You have yet to specify the filterSpan"
+// "The span of the Binomial filter, which must be an odd number from 3 to 23"
+extern const char* const MSGBINOMIALSPAN;
+// A text that the key filters let through (or that was pasted) but that is
+// not a number of the box's kind: nothing is stored.
+extern const char* const MSGSPANNOTNUMBER;
+extern const char* const MSGIMPULSEPOINTNOTNUMBER;
+extern const char* const MSGIMPULSEWIDTHNOTNUMBER;
+extern const char* const MSGLOWERCUTNOTNUMBER;
+extern const char* const MSGUPPERCUTNOTNUMBER;
+
+// The shortest and the longest impulse response of the Christiano-Fitzgerald
+// filter: the longest is the longest series.
+constexpr std::int32_t SHORTESTIMPULSEWIDTH = 15;
+constexpr std::int32_t LONGESTIMPULSEWIDTH = MAXARRAY + 1;
+
+// Which boxes the checks read. FILTERONLY leaves out the two boxes of the
+// Christiano-Fitzgerald impulse response (its width and point), which only
+// its impulse response reads; the page always checks them all.
+enum class FIRCHECKS { ALL, FILTERONLY };
+
+// The checks of the family FILTERSPEC.FILTERFAMILY, in their order: the first
+// that fails shows its message and ends the checking. Each value is stored in
+// FILTERSPEC as it is read (FILTERSPAN, LOWERCUT, UPPERCUT,
+// IMPULSERESPONSEWIDTH), so a failing check leaves the values read before it,
+// and its own, stored. An integer box holds digits only; one too large for
+// 32 bits is refused with the message of the range it would be held to,
+// unstored. A text that is not a number gets its box's not-a-number message,
+// unstored. The binomial span N (4 to 23) is made even by dropping its lowest
+// binary digit: FILTERORDER := N and FILTERSPAN := N + 1; after the binomial
+// checks, passed or failed, FILTERORDER := FILTERSPAN - 1. True when every
+// check passed; false, silently, for a family other than the four.
+bool CHECKFIRSETTINGS(SESSION& S, Host& host, const FIRENTRIES& ENTRIES, FIRCHECKS WHICH = FIRCHECKS::ALL);
+
+// ---- the actions ------------------------------------------------------------------------
+// "THE FREQUENCY RESPONSE OF THE CHRISTIANO FITZGERALD FILTER. ...": the
+// Christiano-Fitzgerald filter has no frequency response.
+extern const char* const MSGCHRISTFITZGAIN;
+
+// The frequency response of the family recorded, with the settings stored:
+// the gain at the BOXWDT + 1 frequencies 0, pi / BOXWDT, ..., pi of the
+// frame (BOXWDT = SCREENBOX.X2 - SCREENBOX.X1) into PLOTVECTOR[0 .. BOXWDT],
+// described by PLOTBOX; LEGEND := its caption, GRAPHTYPE := SPECTRAGRAPH and
+// the plot.
+// The Christiano-Fitzgerald filter gets MSGCHRISTFITZGAIN and no plot; false
+// then, and for a family other than the four.
+bool PLOTFIRFREQUENCYRESPONSE(SESSION& S, Host& host);
+
+// The caption under the impulse response of the Baxter-King filter: "The
+// impulse response of the bandpass Baxter-King filter of N coefficients, with
+// cut-off points at L and U degrees".
+std::string BAXTERKINGIMPULSE(const FILTERRECORD& FILTERSPEC);
+
+// The impulse response of the family recorded: SCREENBOX.YSCALE := true, the
+// response into PLOTVECTOR and PLOTBOX, LEGEND := its caption, GRAPHTYPE :=
+// IMPULSEGRAPH and the plot. The Baxter-King response is that of the
+// adjusted weights the filter applies and its gain shows
+// (FILTERSPEC.TRUNCADJUSTMENT := true). False for another family.
+bool PLOTFIRIMPULSERESPONSE(SESSION& S, Host& host);
+
+// The refusals of a series too short for the filter: "A Henderson filter of
+// N coefficients cannot be applied to T data points: at least M points are
+// needed. Nothing has been filtered", M being SHORTESTHENDERSONSERIES(N); and
+// "A Binomial filter cannot be applied to T data points: at least 3 points
+// are needed. Nothing has been filtered".
+std::string HENDERSONREFUSAL(std::int32_t FILTERSPAN, std::int32_t NOPUNCT);
+std::string BINOMIALREFUSAL(std::int32_t NOPUNCT);
+
+enum class FIRAPPLIED {
+    APPLIED,  // the filter applied and its plot shown
+    NODATA,   // no series read: the get-the-data page was shown instead
+    REFUSED,  // the series is too short for the filter: its message, nothing changed
+    NOFILTER, // a family other than the four: nothing done
+};
+
+// "3. Apply the Filter" with the settings stored. Without a series the
+// get-the-data page is shown and nothing else happens. Otherwise, by the
+// family recorded:
+//   Henderson: the trend with Musgrave's end weights into TRENDVECTOR, the
+//     data less the trend into RESIDUEVEC; plotted as the data with the
+//     trend over them (DATAOVERPLOTGRAPH).
+//   Baxter-King: the cycle (zeros where the filter cannot reach) into
+//     PLOTVECTOR and PLOTBOX, kept in CYCLEVEC and CYCLEBOX; DATAGRAPH.
+//   Christiano-Fitzgerald: the data less the end-year line into RESIDUEVEC,
+//     the cycle into CYCLEVEC; PLOTTURNINGPTS := false; BICYCLEGRAPH.
+//   Binomial: the trend into TRENDVECTOR, the cycle into PLOTVECTOR and
+//     PLOTBOX, kept in CYCLEVEC and CYCLEBOX; DATAOVERPLOTGRAPH.
+// WEHAVESEASONALCOMPONENT and WEHAVEDEASONALISEDDATA := false. Each series
+// written is offered to the other menus and the save page by its flag: a
+// trend by WEHAVEATRENDCYCLE, a cycle by WEHAVEABUSINESSCYCLE, RESIDUEVEC by
+// WEHAVETRENDRESIDUALS; RESIDUEVEC no longer holding the residuals of the
+// polynomial trend, WEHAVEAPOLYTREND, WEHAVEPOLYRESIDUALS and
+// DATAEXTRAPOLATED := false then. A series too short for the Henderson
+// filter (SHORTESTHENDERSONSERIES) or the binomial filter (3 points) is
+// refused with its message and nothing changes.
+FIRAPPLIED APPLYFIRFILTER(SESSION& S, Host& host);
+
+// The lines of the page's list.
+enum class FIRLINE {
+    FREQUENCYRESPONSE,  // "1. Plot the Frequency Response Function"
+    IMPULSERESPONSE,    // "2. Plot the Impulse Response Function"
+    APPLY,              // "3. Apply the Filter"
+    EMPTY,              // an empty line
+};
+
+// A click on a line of the list: the checks of the family recorded, then,
+// when every check has passed, the line's action. True when the line's
+// action ran to its plot.
+bool FIRLISTCLICK(SESSION& S, Host& host, const FIRENTRIES& ENTRIES, FIRLINE LINE);
