@@ -12,6 +12,7 @@
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/datatransforms.h"
+#include "ui/finitefilters.h"
 #include "ui/getdata.h"
 #include "ui/mainpage.h"
 #include "ui/pageparams.h"
@@ -23,6 +24,7 @@
 #include "ui/readdata.h"
 #include "ui/saveandexit.h"
 #include "ui/startpage.h"
+#include "ui/varismooth.h"
 
 namespace {
 
@@ -240,6 +242,35 @@ TEST_F(PageTextsTest, EveryFixedTextOfEveryPage)
           {"LblMidSegment", "Mid Segment percent"},
           {"BtnRETURN", "&RETURN"},
           {"BtnCONTINUE", "&CONTINUE"}}},
+        {"TFfinitefilters",
+         [](SESSION& s, PageHost& h) { return std::make_unique<TFfinitefilters>(s, h); },
+         true,
+         "Ffinitefilters",
+         {{"TitleLabel", "FINITE IMPULSE RESPONSE (FIR) FILTERS"},
+          {"StaticText1", lines({"A finite impulse response (FIR) filter of 2M + 1 coefficients cannot",
+                                 "process the first M and the final M points of the data sequence. This",
+                                 "affects the filter of Baxter and King.", "",
+                                 "The filter of Christiano and Fitzgerald overcomes the problem by ",
+                                 "extrapolating the sample.", "",
+                                 "The Henderson filter truncates the coefficient sequence as it reaches",
+                                 "the ends of the sample and it modifies the remaining coefficients.", "",
+                                 "The binomial filter avoids the problem by operating in the frequency", "domain. "})},
+          {"RadioBtnHenderson", "Henderson Filter"},
+          {"RadioBtnBaxterKing", "Baxter-King Filter"},
+          {"RadioBtnChristFitz", "Christiano-Fitzgerald Filter"},
+          {"RadioBtnBinomial", "Binomial Filter"},
+          {"LblFilterSpan", "Span of the Filter"},
+          {"LblLowerCutOff", "Lower Cut-off (degrees)"},
+          {"LblUpperCutOff", "Upper Cut-Off (degrees)"},
+          {"LblImpulseWdt", "Impulse Response Width"},
+          {"ListBox", lines({"1. Plot the Frequency Response Function", "", "2. Plot the Impulse Response Function",
+                             "", "3. Apply the Filter"})},
+          {"BtnRETURN", "&RETURN"}}},
+        {"TFvarismooth",
+         [](SESSION& s, PageHost& h) { return std::make_unique<TFvarismooth>(s, h); },
+         true,
+         "Variable Smoothing",
+         {{"BtnRETURN", "&RETURN"}}},
         {"TFplotScreen",
          [](SESSION& s, PageHost&) { return std::make_unique<TFplotScreen>(s); },
          false,

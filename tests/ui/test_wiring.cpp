@@ -16,6 +16,7 @@
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/datatransforms.h"
+#include "ui/finitefilters.h"
 #include "ui/getdata.h"
 #include "ui/mainpage.h"
 #include "ui/pageparams.h"
@@ -26,6 +27,7 @@
 #include "ui/readdata.h"
 #include "ui/saveandexit.h"
 #include "ui/startpage.h"
+#include "ui/varismooth.h"
 
 namespace {
 
@@ -275,4 +277,59 @@ TEST_F(Wiring, YearBoxRefusesPastedAndUndoneNonDigits)
     click(page.BtnRETURN);
     EXPECT_EQ(S.STARTDATE.YEARINT, 1984);
     EXPECT_FALSE(page.isVisible());
+}
+
+TEST_F(Wiring, FiniteFilters)
+{
+    TFfinitefilters page(S, host);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    click(page.RadioBtnHenderson);
+    type(page.EdtFilterSpan, "1x3");  // the letter is refused
+    EXPECT_EQ(page.EdtFilterSpan->text().toStdString(), "13");
+    clickRow(page.ListBox, 0);
+    clickRow(page.ListBox, 2);
+    clickRow(page.ListBox, 4);  // no series yet
+    EXPECT_EQ(host.messages(), (std::vector<std::string>{"The span of the Henderson filter  must be 5, 7, 13 or 23",
+                                                         "Enter integer values only"}));
+    EXPECT_EQ(host.pages(), std::vector<std::string>{"TFgetdata"});
+    giveSeries(30);
+    clickRow(page.ListBox, 4);
+    const auto plots = host.plots();
+    ASSERT_EQ(plots.size(), 3u);
+    EXPECT_EQ(plots[0].text, "The frequency response of the Henderson lowpass filter of 13 coefficients");
+    EXPECT_EQ(plots[1].text, "The impulse response of the lowpass Henderson filter of 13 coefficients");
+    EXPECT_EQ(plots[2].text, "A trend, determined by a Henderson filter with 13 coefficients, interpolated through 30 "
+                             "points of gdp");
+    EXPECT_TRUE(S.WEHAVEATRENDCYCLE);
+    click(page.BtnRETURN);
+    EXPECT_FALSE(page.isVisible());
+}
+
+TEST_F(Wiring, VariableSmoothing)
+{
+    TFvarismooth page(S, host);
+    page.show();
+    click(page.BtnRETURN);
+    EXPECT_FALSE(page.isVisible());
+}
+
+TEST_F(Wiring, MainPageOpensTheVariableSmoothingAndFirPages)
+{
+    TFmainpage page(S, host);
+    page.show();
+    clickRow(page.ListMain, 10);  // no series yet: refused
+    clickRow(page.ListMain, 12);  // needs the page parameters only
+    QTest::keyClick(page.ListMain, '6');
+    QTest::keyClick(page.ListMain, '7');
+    giveSeries(20);
+    clickRow(page.ListMain, 10);
+    EXPECT_EQ(host.messages(), std::vector<std::string>{"No data have yet been read"});
+    EXPECT_EQ(host.pages(),
+              (std::vector<std::string>{"TFfinitefilters", "TFvarismooth", "TFfinitefilters", "TFvarismooth"}));
+    S.NOPAGEPARAMETERS = true;
+    host.clear();
+    clickRow(page.ListMain, 12);
+    EXPECT_EQ(host.messages(), std::vector<std::string>{"There are no page parameters"});
+    EXPECT_TRUE(host.pages().empty());
 }
