@@ -361,8 +361,8 @@ bool PLOTFIRIMPULSERESPONSE(SESSION& S, Host& host)
 std::string HENDERSONREFUSAL(std::int32_t FILTERSPAN, std::int32_t NOPUNCT)
 {
     return "A Henderson filter of " + INTEGERTOSTRING(FILTERSPAN) + " coefficients cannot be applied to " +
-           INTEGERTOSTRING(NOPUNCT) + " data points: at least " +
-           INTEGERTOSTRING(SHORTESTHENDERSONSERIES(FILTERSPAN)) + " points are needed. Nothing has been filtered";
+           INTEGERTOSTRING(NOPUNCT) + " data points: at least " + INTEGERTOSTRING(SHORTESTHENDERSONSERIES(FILTERSPAN)) +
+           " points are needed. Nothing has been filtered";
 }
 
 std::string BINOMIALREFUSAL(std::int32_t NOPUNCT)
@@ -400,8 +400,8 @@ FIRAPPLIED APPLYFIRFILTER(SESSION& S, Host& host)
         S.LEGEND = BAXTERKINGCYCLE(S.DATABOX, S.DATANAME);
         break;
     case CHRISTFITZ:
-        APPLYCHRISTFITZFILTER(S.FILTERSPEC, S.DATABOX, S.CYCLEBOX, S.RESIDUEBOX, S.DATAVECTOR, S.CYCLEVEC,
-                              S.RESIDUEVEC, S.WEHAVEABUSINESSCYCLE);
+        APPLYCHRISTFITZFILTER(S.FILTERSPEC, S.DATABOX, S.CYCLEBOX, S.RESIDUEBOX, S.DATAVECTOR, S.CYCLEVEC, S.RESIDUEVEC,
+                              S.WEHAVEABUSINESSCYCLE);
         residualsReplaced(S);
         S.PLOTTURNINGPTS = false;
         S.GRAPHTYPE = BICYCLEGRAPH;

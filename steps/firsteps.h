@@ -63,8 +63,8 @@ extern const char* const MSGNOIMPULSEWIDTH;      // "You have yet to specify the
 extern const char* const MSGSHORTIMPULSE;        // "The span of the impulse response must be at least 15"
 extern const char* const MSGLONGIMPULSE;         // "The span of the impulse response must be at most 2501"
 extern const char* const MSGNOIMPULSEPOINT;      // "You have yet to specify the impulse point"
-extern const char* const MSGIMPULSEPOINT;  // "The impulse point must lie within the span of the impulse response"
-extern const char* const MSGNOBINOMIALSPAN;  // "You have yet to specify the filterSpan"
+extern const char* const MSGIMPULSEPOINT;        // "The impulse point must lie within the span of the impulse response"
+extern const char* const MSGNOBINOMIALSPAN;      // "You have yet to specify the filterSpan"
 // "The span of the Binomial filter, which must be an odd number from 3 to 23"
 extern const char* const MSGBINOMIALSPAN;
 // A text that the key filters let through (or that was pasted) but that is
@@ -133,10 +133,10 @@ std::string HENDERSONREFUSAL(std::int32_t FILTERSPAN, std::int32_t NOPUNCT);
 std::string BINOMIALREFUSAL(std::int32_t NOPUNCT);
 
 enum class FIRAPPLIED {
-    APPLIED,  // the filter applied and its plot shown
-    NODATA,   // no series read: the get-the-data page was shown instead
-    REFUSED,  // the series is too short for the filter: its message, nothing changed
-    NOFILTER, // a family other than the four: nothing done
+    APPLIED,   // the filter applied and its plot shown
+    NODATA,    // no series read: the get-the-data page was shown instead
+    REFUSED,   // the series is too short for the filter: its message, nothing changed
+    NOFILTER,  // a family other than the four: nothing done
 };
 
 // "3. Apply the Filter" with the settings stored. Without a series the

@@ -107,7 +107,8 @@ TFfinitefilters::TFfinitefilters(SESSION& session, PageHost& pageHost, QWidget* 
     onFocusGained(EdtLowerCutOff, [this] { EdtLowerCutOffEnter(); });
     onFocusGained(EdtUpperCutOff, [this] { EdtUpperCutOffEnter(); });
     onFocusGained(EdtImpulseWdt, [this] { EdtImpulseWdtEnter(); });
-    connect(ListBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListBoxClick(ListBox->row(item)); });
+    connect(ListBox, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ListBoxClick(ListBox->row(item)); });
     connect(BtnRETURN, &QPushButton::clicked, this, &TFfinitefilters::BtnRETURNClick);
 }
 
@@ -128,14 +129,20 @@ void TFfinitefilters::chooseFilter(const FILTERBOXES& boxes)
     setLabelCaption(LblFilterSpan, boxes.spanCaption);
 }
 
-void TFfinitefilters::RadioBtnHendersonChange() { chooseFilter({HENDERSON, false, false, false, true, SPANOFTHEFILTER}); }
+void TFfinitefilters::RadioBtnHendersonChange()
+{
+    chooseFilter({HENDERSON, false, false, false, true, SPANOFTHEFILTER});
+}
 
 void TFfinitefilters::RadioBtnBaxterKingChange()
 {
     chooseFilter({BAXTERKING, true, false, false, false, SPANOFTHEFILTER});
 }
 
-void TFfinitefilters::RadioBtnChristFitzChange() { chooseFilter({CHRISTFITZ, true, true, true, false, "ImpulsePoint"}); }
+void TFfinitefilters::RadioBtnChristFitzChange()
+{
+    chooseFilter({CHRISTFITZ, true, true, true, false, "ImpulsePoint"});
+}
 
 void TFfinitefilters::RadioBtnBinomialChange() { chooseFilter({BINOMIAL, false, false, false, true, SPANOFTHEFILTER}); }
 

@@ -192,8 +192,7 @@ int cmdFir(CliContext& ctx)
         if (const int w = cliWritePoints(ctx, *gain, gainCount, ctx.value("gain")); w != CLI_DONE) return w;
     }
     if (impulse) {
-        if (const int w = cliWritePoints(ctx, *response, responseCount, ctx.value("impulse")); w != CLI_DONE)
-            return w;
+        if (const int w = cliWritePoints(ctx, *response, responseCount, ctx.value("impulse")); w != CLI_DONE) return w;
     }
     if (ctx.has("trend")) {
         if (const int w = cliWriteSeries(ctx, S.TRENDBOX, S.TRENDVECTOR, ctx.value("trend")); w != CLI_DONE) return w;
@@ -250,10 +249,7 @@ int plotFirImpulse(CliContext& ctx, SESSION& S)
     return PLOTFIRIMPULSERESPONSE(S, ctx.host) ? CLI_DONE : CLI_REFUSED;
 }
 
-int plotFirTrend(CliContext& ctx, SESSION& S)
-{
-    return applyForGraph(ctx, S, graphFilter(ctx, {HENDERSON, BINOMIAL}));
-}
+int plotFirTrend(CliContext& ctx, SESSION& S) { return applyForGraph(ctx, S, graphFilter(ctx, {HENDERSON, BINOMIAL})); }
 
 int plotFirCycle(CliContext& ctx, SESSION& S)
 {

@@ -26,8 +26,8 @@ const std::vector<PlotGraph>& plotGraphs()
         {"residuals", "the residuals from the polynomial trend (options as for polytrend)", plotPolynomialFit, -1},
         {"weights", "the weight profile of a weighted fit (--degree N --profile P --max W ...)", plotPolynomialFit, 0},
         // The FIR page: each graph is the last plot its action requests.
-        {"fir-gain", "the frequency response of a FIR filter (--filter F and its parameters, as for fir)",
-         plotFirGain, -1},
+        {"fir-gain", "the frequency response of a FIR filter (--filter F and its parameters, as for fir)", plotFirGain,
+         -1},
         {"fir-impulse", "the impulse response of a FIR filter (options as for fir)", plotFirImpulse, -1},
         {"fir-trend", "the data with the henderson or binomial trend (options as for fir)", plotFirTrend, -1},
         {"fir-cycle", "the baxter-king, binomial or christiano-fitzgerald cycle (options as for fir)", plotFirCycle,

@@ -38,8 +38,8 @@ const std::vector<CliCommand>& cliCommands()
          "degree= trend= residuals= profile= min= max= mid= coefficients " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdPolytrend},
         {"fir", "apply a Henderson, Baxter-King, binomial or Christiano-Fitzgerald filter", firHelp(),
-         "filter= span= lower= upper= width= point= trend= cycle= residuals= gain= impulse= screen= frame= " CLI_READ_OPTIONS
-         " " CLI_WRITE_OPTIONS,
+         "filter= span= lower= upper= width= point= trend= cycle= residuals= gain= impulse= screen= "
+         "frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdFir},
     };
     return table;

@@ -114,9 +114,9 @@ TEST(CliFir, ChristianoFitzgeraldCycleIsTheFullSampleSumOnTheEndYearResiduals)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frequency);
         const QString cycle = dir.filePath("cycle.txt"), residuals = dir.filePath("residuals.txt");
-        const CliRun r = fir(c.file, {"--filter", "christiano-fitzgerald", "--lower", QString::number(c.low),
-                                      "--upper", QString::number(c.high), "--frequency", c.frequency, "--cycle", cycle,
-                                      "--residuals", residuals});
+        const CliRun r = fir(
+            c.file, {"--filter", "christiano-fitzgerald", "--lower", QString::number(c.low), "--upper",
+                     QString::number(c.high), "--frequency", c.frequency, "--cycle", cycle, "--residuals", residuals});
         ASSERT_EQ(r.status, 0) << r.err;
         const Series gotCycle = readSeries(cycle), gotResiduals = readSeries(residuals);
         const Series expectedCycle = firpage::christFitzCycle(*c.x, c.low, c.high, c.perYear);
@@ -144,9 +144,8 @@ TEST(CliFir, HendersonTrendWithItsEndWeightsAndResidualsAddUpToTheData)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.span);
         const QString trend = dir.filePath("trend.txt"), residuals = dir.filePath("residuals.txt");
-        const CliRun r =
-            fir(c.file, {"--filter", "henderson", "--span", QString::number(c.span), "--trend", trend, "--residuals",
-                         residuals});
+        const CliRun r = fir(c.file, {"--filter", "henderson", "--span", QString::number(c.span), "--trend", trend,
+                                      "--residuals", residuals});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(pageMessages(r).empty()) << r.err;
         const Series gotTrend = readSeries(trend), gotResiduals = readSeries(residuals);
@@ -245,8 +244,8 @@ TEST(CliFir, ImpulseResponsesAreTheWeights)
     }
     // Christiano-Fitzgerald: the ideal weights about the impulse point.
     for (int point : {0, 7, 14}) {
-        const CliRun r = fir(NILE, {"--filter", "christiano-fitzgerald", "--lower", "11.25", "--upper", "60",
-                                    "--width", "15", "--point", QString::number(point), "--impulse", impulse});
+        const CliRun r = fir(NILE, {"--filter", "christiano-fitzgerald", "--lower", "11.25", "--upper", "60", "--width",
+                                    "15", "--point", QString::number(point), "--impulse", impulse});
         ASSERT_EQ(r.status, 0) << r.err;
         const auto rows = readColumns(impulse);
         ASSERT_EQ(rows.size(), 15u);
@@ -274,11 +273,14 @@ TEST(CliFir, ThePagesRefusalsWithItsMessages)
         std::string message;
     } cases[] = {
         {NILE, {"--filter", "henderson", "--trend", out}, "You have yet to specify the filter span"},
-        {NILE, {"--filter", "henderson", "--span", "9", "--trend", out},
+        {NILE,
+         {"--filter", "henderson", "--span", "9", "--trend", out},
          "The span of the Henderson filter must be 5, 7, 13 or 23"},
-        {NILE, {"--filter", "henderson", "--span", "1x3", "--trend", out},
+        {NILE,
+         {"--filter", "henderson", "--span", "1x3", "--trend", out},
          "The span of the filter must be a whole number, written in digits"},
-        {NILE, {"--filter", "baxter-king", "--span", "35", "--lower", "10", "--upper", "60", "--cycle", out},
+        {NILE,
+         {"--filter", "baxter-king", "--span", "35", "--lower", "10", "--upper", "60", "--cycle", out},
          "The span should be at least 3 and not more than 33"},
         {NILE, bk + QStringList{"--upper", "60", "--cycle", out}, "You have yet to specify the lower cut-off point"},
         {NILE, bk + QStringList{"--lower", "11.25", "--cycle", out}, "You have yet to specify the upper cut-off point"},
@@ -304,13 +306,16 @@ TEST(CliFir, ThePagesRefusalsWithItsMessages)
         // Impulse settings given are checked even when only the cycle is asked for.
         {NILE, cf + QStringList{"--lower", "11.25", "--upper", "60", "--width", "3000", "--point", "3", "--cycle", out},
          "The span of the impulse response must be at most 2501"},
-        {NILE, {"--filter", "binomial", "--span", "3", "--trend", out},
+        {NILE,
+         {"--filter", "binomial", "--span", "3", "--trend", out},
          "The span of the Binomial filter, which must be an odd number from 3 to 23"},
         {NILE, {"--filter", "binomial", "--trend", out}, "You have yet to specify the filterSpan"},
-        {twelve, {"--filter", "henderson", "--span", "13", "--trend", out},
+        {twelve,
+         {"--filter", "henderson", "--span", "13", "--trend", out},
          "A Henderson filter of 13 coefficients cannot be applied to 12 data points: at least 13 points are needed. "
          "Nothing has been filtered"},
-        {two, {"--filter", "binomial", "--span", "5", "--cycle", out},
+        {two,
+         {"--filter", "binomial", "--span", "5", "--cycle", out},
          "A Binomial filter cannot be applied to 2 data points: at least 3 points are needed. Nothing has been "
          "filtered"},
     };
@@ -370,8 +375,7 @@ TEST(CliFir, PlotGraphTypes)
         QStringList options;
         const char* caption;
     } cases[] = {
-        {"fir-gain", {"--filter", "henderson", "--span", "13"},
-         "lowpass filter of 13 coefficients"},
+        {"fir-gain", {"--filter", "henderson", "--span", "13"}, "lowpass filter of 13 coefficients"},
         {"fir-gain", bk, "comprising 25 coefficients"},
         {"fir-impulse", bk, "with cut-off points at 11.25 and 60 degrees"},
         {"fir-impulse", cf + QStringList{"--width", "30", "--point", "29"}, "occuring at the 29th point"},
@@ -397,8 +401,8 @@ TEST(CliFir, PlotGraphTypes)
 
     // A graph the filter does not draw, and the refusals of the page.
     const QString png = dir.filePath("refused.png");
-    CliRun r = cli(QStringList{"plot", NILE, "--graph", "fir-bicycle", "--out", png, "--filter", "henderson",
-                               "--span", "13"});
+    CliRun r =
+        cli(QStringList{"plot", NILE, "--graph", "fir-bicycle", "--out", png, "--filter", "henderson", "--span", "13"});
     EXPECT_EQ(r.status, 2);
     r = cli(QStringList{"plot", NILE, "--graph", "fir-trend", "--out", png} + bk);
     EXPECT_EQ(r.status, 2);

@@ -84,11 +84,14 @@ TEST_F(FirSteps, KeyFilters)
         char key;
         const char* message;  // nullptr: the key passes
     } cases[] = {
-        {FIRBOX::SPAN, '7', nullptr},          {FIRBOX::SPAN, 8, nullptr},           {FIRBOX::SPAN, 0, nullptr},
-        {FIRBOX::SPAN, 'a', INTEGERS},         {FIRBOX::SPAN, '.', INTEGERS},        {FIRBOX::SPAN, '-', INTEGERS},
-        {FIRBOX::IMPULSEWIDTH, '0', nullptr},  {FIRBOX::IMPULSEWIDTH, '.', INTEGERS}, {FIRBOX::LOWERCUT, '.', nullptr},
-        {FIRBOX::LOWERCUT, '9', nullptr},      {FIRBOX::LOWERCUT, 8, nullptr},       {FIRBOX::LOWERCUT, '-', NUMBERS},
-        {FIRBOX::UPPERCUT, '.', nullptr},      {FIRBOX::UPPERCUT, 'e', NUMBERS},     {FIRBOX::UPPERCUT, ' ', NUMBERS},
+        {FIRBOX::SPAN, '7', nullptr},         {FIRBOX::SPAN, 8, nullptr},
+        {FIRBOX::SPAN, 0, nullptr},           {FIRBOX::SPAN, 'a', INTEGERS},
+        {FIRBOX::SPAN, '.', INTEGERS},        {FIRBOX::SPAN, '-', INTEGERS},
+        {FIRBOX::IMPULSEWIDTH, '0', nullptr}, {FIRBOX::IMPULSEWIDTH, '.', INTEGERS},
+        {FIRBOX::LOWERCUT, '.', nullptr},     {FIRBOX::LOWERCUT, '9', nullptr},
+        {FIRBOX::LOWERCUT, 8, nullptr},       {FIRBOX::LOWERCUT, '-', NUMBERS},
+        {FIRBOX::UPPERCUT, '.', nullptr},     {FIRBOX::UPPERCUT, 'e', NUMBERS},
+        {FIRBOX::UPPERCUT, ' ', NUMBERS},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(1, c.key));
@@ -294,8 +297,7 @@ TEST_F(FirSteps, FrequencyResponsesAreTheCosineSumsOfTheWeights)
          {"5", "", "", ""},
          "The frequency response of the Henderson lowpass filter of 5 coefficients",
          firref::henderson(5)},
-        {BAXTERKING,
-         BAXTERKING25,
+        {BAXTERKING, BAXTERKING25,
          "The frequency response of the truncated bandpass filter of Baxter and King, comprising 25 coefficients",
          firpage::baxterKingWeights(25, 11.25, 60)},
         {BINOMIAL,
@@ -352,9 +354,7 @@ TEST_F(FirSteps, ImpulseResponsesAreTheWeightsAroundTheImpulse)
          firref::henderson(23)},
         // No gain plotted and nothing applied yet: still the adjusted weights
         // that the filter applies.
-        {BAXTERKING,
-         BAXTERKING25,
-         25,
+        {BAXTERKING, BAXTERKING25, 25,
          "The impulse response of the bandpass Baxter-King filter of 25 coefficients, with cut-off points at 11.25 "
          "and 60 degrees",
          firpage::baxterKingWeights(25, 11.25, 60)},

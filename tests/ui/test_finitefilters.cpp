@@ -97,9 +97,9 @@ TEST_F(FiniteFilters, KeyFiltersOfTheBoxes)
         const char* shown;
         int refused;
     } cases[] = {
-        {page.EdtFilterSpan, "2a9", "29", 1},   {page.EdtFilterSpan, "1.5", "15", 1},
-        {page.EdtImpulseWdt, "3.0", "30", 1},   {page.EdtLowerCutOff, "11.25", "11.25", 0},
-        {page.EdtUpperCutOff, "6e0", "60", 1},  {page.EdtUpperCutOff, "-60", "60", 1},
+        {page.EdtFilterSpan, "2a9", "29", 1},  {page.EdtFilterSpan, "1.5", "15", 1},
+        {page.EdtImpulseWdt, "3.0", "30", 1},  {page.EdtLowerCutOff, "11.25", "11.25", 0},
+        {page.EdtUpperCutOff, "6e0", "60", 1}, {page.EdtUpperCutOff, "-60", "60", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

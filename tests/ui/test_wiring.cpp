@@ -299,8 +299,9 @@ TEST_F(Wiring, FiniteFilters)
     ASSERT_EQ(plots.size(), 3u);
     EXPECT_EQ(plots[0].text, "The frequency response of the Henderson lowpass filter of 13 coefficients");
     EXPECT_EQ(plots[1].text, "The impulse response of the lowpass Henderson filter of 13 coefficients");
-    EXPECT_EQ(plots[2].text, "A trend, determined by a Henderson filter with 13 coefficients, interpolated through 30 "
-                             "points of gdp");
+    EXPECT_EQ(plots[2].text,
+              "A trend, determined by a Henderson filter with 13 coefficients, interpolated through 30 "
+              "points of gdp");
     EXPECT_TRUE(S.WEHAVEATRENDCYCLE);
     click(page.BtnRETURN);
     EXPECT_FALSE(page.isVisible());
