@@ -11,6 +11,7 @@
 #include "ui/plotdata.h"
 #include "ui/polyregress.h"
 #include "ui/saveandexit.h"
+#include "ui/wienerfilters.h"
 
 const char* const MAINMENUROWS[19] = {
     "1. Page Parameters",
@@ -93,8 +94,8 @@ void TFmainpage::openRowPage(int row, bool fromList)
     case 8: openPage<TFpolyregress>(); break;
     case 10:  // the variable smoothing page opens here
     case 12:  // the FIR filter dialog opens here
-    case 14:  // the Wiener-Kolmogorov dialog opens here
         break;
+    case 14: openPage<TFwienerfilters>(); break;
     case 16:
         // The trend-removal and synthetic-segment dialog opens here; when it
         // was left with CONTINUE (NEXTFORM), the frequency-domain filter

@@ -25,6 +25,15 @@ const std::vector<PlotGraph>& plotGraphs()
          -2},
         {"residuals", "the residuals from the polynomial trend (options as for polytrend)", plotPolynomialFit, -1},
         {"weights", "the weight profile of a weighted fit (--degree N --profile P --max W ...)", plotPolynomialFit, 0},
+        // The Wiener-Kolmogorov page: one click of its list each; applying
+        // the filter plots the data with the trend, then the cycle.
+        {"wk-polezero", "the pole-zero diagram of a Wiener-Kolmogorov filter (--filter F, options as for wiener)",
+         plotWiener, -1},
+        {"wk-gain", "the frequency response of a Wiener-Kolmogorov filter (options as for wiener)", plotWiener, -1},
+        {"wk-impulse", "its impulse response or coefficients (--span T --point K [--coefficients])", plotWiener, -1},
+        {"wk-trend", "the data with the Wiener-Kolmogorov trend or seasonally adjusted series over them", plotWiener,
+         -2},
+        {"wk-cycle", "the Wiener-Kolmogorov cycle or seasonal component", plotWiener, -1},
     };
     return table;
 }
@@ -76,6 +85,24 @@ private:
 
 }  // namespace
 
+int cliScreenAndFrame(CliContext& ctx, double& screenWidth, double& screenHeight)
+{
+    double sw = 1920, sh = 1080;
+    if (ctx.has("screen") &&
+        (!parseSize(ctx.value("screen"), true, sw, sh) || sw < 1 || sh < 1 || sw > MAXSCREEN || sh > MAXSCREEN))
+        return ctx.usage("--screen takes WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(MAXSCREEN) +
+                         ", not '" + ctx.value("screen") + "'");
+    double fw = 18, fh = 12;
+    if (ctx.has("frame") && !parseSize(ctx.value("frame"), false, fw, fh))
+        return ctx.usage("--frame takes WIDTHxHEIGHT in centimetres, not '" + ctx.value("frame") + "'");
+    screenWidth = sw;
+    screenHeight = sh;
+    // The page parameters, clamped as the page-parameters page clamps them.
+    ctx.frameWidth = fw;
+    ctx.frameHeight = fh;
+    return CLI_DONE;
+}
+
 int cmdPlot(CliContext& ctx)
 {
     if (!ctx.oneFile()) return CLI_USAGE;
@@ -93,18 +120,8 @@ int cmdPlot(CliContext& ctx)
     const std::string out = ctx.value("out");
     if (pictureFormatFor(out) == PICTUREFORMAT::NONE)
         return ctx.usage("--out must name a .png, .svg or .pdf file, not '" + out + "'");
-    double sw = 1920, sh = 1080;
-    if (ctx.has("screen") &&
-        (!parseSize(ctx.value("screen"), true, sw, sh) || sw < 1 || sh < 1 || sw > MAXSCREEN || sh > MAXSCREEN))
-        return ctx.usage("--screen takes WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(MAXSCREEN) +
-                         ", not '" + ctx.value("screen") + "'");
-    double fw = 18, fh = 12;
-    if (ctx.has("frame") && !parseSize(ctx.value("frame"), false, fw, fh))
-        return ctx.usage("--frame takes WIDTHxHEIGHT in centimetres, not '" + ctx.value("frame") + "'");
-
-    // The page parameters, clamped as the page-parameters page clamps them.
-    ctx.frameWidth = fw;
-    ctx.frameHeight = fh;
+    double sw = 0, sh = 0;
+    if (const int usage = cliScreenAndFrame(ctx, sw, sh); usage != CLI_DONE) return usage;
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
     if (!cliReadSeries(ctx, S)) return CLI_REFUSED;

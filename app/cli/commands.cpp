@@ -11,6 +11,8 @@ int cmdTransform(CliContext& ctx);
 const char* transformHelp();
 int cmdPolytrend(CliContext& ctx);
 const char* polytrendHelp();
+int cmdWiener(CliContext& ctx);
+const char* wienerHelp();
 
 const std::vector<CliCommand>& cliCommands()
 {
@@ -35,6 +37,10 @@ const std::vector<CliCommand>& cliCommands()
         {"polytrend", "fit a polynomial trend by ordinary or weighted least squares", polytrendHelp(),
          "degree= trend= residuals= profile= min= max= mid= coefficients " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdPolytrend},
+        {"wiener", "Wiener-Kolmogorov filters: trend, cycle, gain, poles and zeros, impulse responses", wienerHelp(),
+         "filter= order= cutoff= lambda= pole= trend= cycle= gain= poles impulse= span= point= coefficients screen= "
+         "frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
+         cmdWiener},
     };
     return table;
 }

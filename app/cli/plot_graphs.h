@@ -32,8 +32,19 @@ int plotPeriodogram(CliContext& ctx, SESSION& S);
 // --graph polytrend, residuals, weights: the polynomial fit of the regression
 // or weights page, with the plots those pages request.
 int plotPolynomialFit(CliContext& ctx, SESSION& S);
+// --graph wk-polezero, wk-gain, wk-impulse, wk-trend, wk-cycle: the click of
+// the Wiener-Kolmogorov page's list that requests the plot.
+int plotWiener(CliContext& ctx, SESSION& S);
+
+// --screen WxH (pixels, default 1920x1080) and --frame WxH (centimetres,
+// default 18x12, into ctx.frameWidth and ctx.frameHeight; the read clamps them
+// as the page-parameters page does), as plot takes them. CLI_DONE or a usage
+// error.
+int cliScreenAndFrame(CliContext& ctx, double& screenWidth, double& screenHeight);
 
 // The command itself and its help text (which lists the graph types of the table).
 int cmdPlot(CliContext& ctx);
 const char* plotHelp();
-#define PLOT_OPTIONS "graph= out= screen= frame= degree= profile= min= max= mid= " CLI_READ_OPTIONS
+// The parameters of the Wiener-Kolmogorov page and its impulse page.
+#define WIENER_OPTIONS "filter= order= cutoff= lambda= pole= span= point= coefficients"
+#define PLOT_OPTIONS "graph= out= screen= frame= degree= profile= min= max= mid= " WIENER_OPTIONS " " CLI_READ_OPTIONS
