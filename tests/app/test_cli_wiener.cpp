@@ -296,8 +296,9 @@ TEST(CliWiener, PolesAreTheRootsOfTheFactorisedPolynomials)
 
     // Seasonal: the s - 1 poles inside the unit circle of S(z)S(1/z) + lambda
     // R(z)R(1/z); the zeros the s-th roots of unity other than 1.
-    for (const auto& [frequency, s] : {std::pair{"quarterly", 4}, {"monthly", 12}}) {
+    for (const auto& [frequency, seasonality] : {std::pair{"quarterly", 4}, {"monthly", 12}}) {
         SCOPED_TRACE(frequency);
+        const int s = seasonality;
         r = cli({"wiener", in, "--filter", "seasonal", "--frequency", frequency, "--lambda", "0.5", "--pole", "0.7",
                  "--poles"});
         ASSERT_EQ(r.status, 0) << r.err;

@@ -7,8 +7,9 @@
 // matrices and closed forms of the tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -31,28 +32,39 @@ public:
     void empty() override { ++emptied; }
 };
 
+// The same value, NaN included (a refusal must not even touch the bits).
+bool same(double a, double b) { return a == b ? std::signbit(a) == std::signbit(b) : std::isnan(a) && std::isnan(b); }
+bool same(const COMPLEX& a, const COMPLEX& b) { return same(a.RE, b.RE) && same(a.IM, b.IM); }
+
 template <class ARRAY>
 bool sameArray(const ARRAY& a, const ARRAY& b)
 {
-    return std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0;
+    for (std::size_t k = 0; k < a.cells.size(); ++k)
+        if (!same(a.cells[k], b.cells[k])) return false;
+    return true;
+}
+
+bool sameValues(std::initializer_list<double> a, std::initializer_list<double> b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](double x, double y) { return same(x, y); });
 }
 
 bool sameBox(const RBOX& a, const RBOX& b)
 {
-    const double da[] = {a.XMAX, a.XMIN, a.YMAX, a.YMIN, a.XMEAN,  a.YMEAN,  a.XVAR,        a.YVAR,
-                         a.YUB,  a.YLB,  a.XLB,  a.XRB,  a.XRANGE, a.YRANGE, a.SLOPEDEGREES};
-    const double db[] = {b.XMAX, b.XMIN, b.YMAX, b.YMIN, b.XMEAN,  b.YMEAN,  b.XVAR,        b.YVAR,
-                         b.YUB,  b.YLB,  b.XLB,  b.XRB,  b.XRANGE, b.YRANGE, b.SLOPEDEGREES};
-    return std::memcmp(da, db, sizeof da) == 0 && a.NOPUNCT == b.NOPUNCT && a.EXTRA == b.EXTRA &&
-           a.DIFFORDER == b.DIFFORDER && a.DATAFREQUENCY == b.DATAFREQUENCY;
+    return sameValues({a.XMAX, a.XMIN, a.YMAX, a.YMIN, a.XMEAN, a.YMEAN, a.XVAR, a.YVAR, a.YUB, a.YLB, a.XLB, a.XRB,
+                       a.XRANGE, a.YRANGE, a.SLOPEDEGREES},
+                      {b.XMAX, b.XMIN, b.YMAX, b.YMIN, b.XMEAN, b.YMEAN, b.XVAR, b.YVAR, b.YUB, b.YLB, b.XLB, b.XRB,
+                       b.XRANGE, b.YRANGE, b.SLOPEDEGREES}) &&
+           a.NOPUNCT == b.NOPUNCT && a.EXTRA == b.EXTRA && a.DIFFORDER == b.DIFFORDER &&
+           a.DATAFREQUENCY == b.DATAFREQUENCY;
 }
 
 bool sameFilter(const FILTERRECORD& a, const FILTERRECORD& b)
 {
-    const double da[] = {a.CUTOFF, a.SMOOTHINGPARAMETER, a.SEASONALPOLE, a.FILTERFACTOR};
-    const double db[] = {b.CUTOFF, b.SMOOTHINGPARAMETER, b.SEASONALPOLE, b.FILTERFACTOR};
-    return std::memcmp(da, db, sizeof da) == 0 && a.FILTERFAMILY == b.FILTERFAMILY && a.FILTERTYPE == b.FILTERTYPE &&
-           a.FILTERORDER == b.FILTERORDER && a.SEASONALITY == b.SEASONALITY;
+    return sameValues({a.CUTOFF, a.SMOOTHINGPARAMETER, a.SEASONALPOLE, a.FILTERFACTOR},
+                      {b.CUTOFF, b.SMOOTHINGPARAMETER, b.SEASONALPOLE, b.FILTERFACTOR}) &&
+           a.FILTERFAMILY == b.FILTERFAMILY && a.FILTERTYPE == b.FILTERTYPE && a.FILTERORDER == b.FILTERORDER &&
+           a.SEASONALITY == b.SEASONALITY;
 }
 
 // Everything the pages and the filters touch.
