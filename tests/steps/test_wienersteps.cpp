@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "plot/graph.h"
 #include "steps/datecheck.h"
 #include "steps/wienersteps.h"
 #include "tests/numerics/wk_dense.h"
+#include "tests/support/recording_canvas.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
@@ -818,4 +820,43 @@ TEST_F(WienerSteps, ImpulseResponsesAreColumnsAndRowsOfTheDenseMatrices)
     for (int j = 0; j < 12; ++j) r1 += std::pow(0.9L, j);
     const wkdense::Vec column = wkdense::seasonalFilter(unit(k), 12, 2, 0.9L, (144 + 2 * r1 * r1) / 144);
     for (int t = 0; t < T; ++t) EXPECT_NEAR(plotted[2]->PLOTVECTOR[t], column[t], 1e-12) << t;
+}
+
+TEST_F(WienerSteps, EveryPlotPaintsAlsoWithoutPageParameters)
+{
+    // The page can be opened by the main menu's key 8 before the page
+    // parameters are set: the frame then has no width. Every plot of every
+    // family is painted as the plot window paints it, with and without them.
+    int painted = 0;
+    host.onPlot = [&painted](SESSION& s) {
+        SESSION copy = s;
+        ACTIVATEPLOT(copy, 1920, 1080);
+        RecordingCanvas canvas;
+        PAINTGRAPH(copy, canvas);
+        EXPECT_FALSE(canvas.calls.empty());
+        ++painted;
+    };
+    span = "20";
+    point = "4";
+    for (const bool parameters : {false, true}) {
+        SCOPED_TRACE(parameters);
+        STARTSESSION(S);
+        S.SCREENBOX = IBOX{};
+        S.BOXWIDTH = parameters ? 18 : 0;
+        S.BOXHEIGHT = parameters ? 12 : 0;
+        if (parameters) PAGEPARAMETERS(S, S.SCREENBOX, S.POSTBOX, S.BOXWIDTH, S.BOXHEIGHT);
+        giveData(sampleSeries(30, 4, 9), QUARTERLY);
+        for (const std::int32_t f : {BUTTERWORTH, HODRICKPRESCOTT, DESEASONING}) {
+            if (f == BUTTERWORTH)
+                butterworth("45", "5");
+            else if (f == HODRICKPRESCOTT)
+                hodrickPrescott("1600");
+            else
+                seasonal();
+            for (const std::int32_t line : {POLEZEROLINE, GAINLINE, IMPULSELINE, APPLYLINE})
+                EXPECT_TRUE(click(line)) << f << " " << line;
+        }
+    }
+    EXPECT_EQ(painted, 2 * 3 * 5);
+    EXPECT_TRUE(host.messages().empty());
 }

@@ -16,9 +16,13 @@
 
 #include <cmath>
 
+#include "tests/ui/list_rows.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/mainpage.h"
+#include "ui/periodgram.h"
+#include "ui/plotdata.h"
 #include "ui/readdata.h"
+#include "ui/saveandexit.h"
 #include "ui/wienerfilters.h"
 #include "ui/wienerpulse.h"
 
@@ -335,4 +339,47 @@ TEST_F(WienerPages, MainMenuOpensTheFilterPage)
     clickRow(menu.ListMain, 14);
     EXPECT_EQ(host.messages(), std::vector<std::string>{"There are no page parameters"});
     EXPECT_TRUE(host.pages().empty());
+}
+
+TEST_F(WienerPages, TheMenusOfferTheComponentsKept)
+{
+    giveSeries(48, MONTHLY);
+    const auto menus = [this] {
+        TFplotdata plots(S, host);
+        plots.show();
+        TFperiodgram periodogram(S, host);
+        periodogram.show();
+        TFsaveandexit save(S, host);
+        save.show();
+        return std::vector<std::vector<std::string>>{listRows(plots.LstSeriesPlot), listRows(periodogram.ListPeriogram),
+                                                     listRows(save.SaveList)};
+    };
+    TFwienerfilters page(S, host);
+    page.show();
+    click(page.RadioBtnLeser);
+    type(page.EditLambda, "14400");
+    clickRow(page.ListBox, 6);
+    EXPECT_EQ(menus(),
+              (std::vector<std::vector<std::string>>{
+                  offeredRows(
+                      {"(d) Plot the Data", "(t) Plot the Trend Component", "(r) Plot the Polynomial Trend Residuals"}),
+                  offeredRows({"(d) Plot the Peridogram of the Data", "(t) Plot the Peridogram of the Trend Component",
+                               "(r) Plot the Peridogram of the Polynomial Trend Residuals"}),
+                  offeredRows({"(d) Save the data to a file", "(t) Save the trend to a file",
+                               "(r) Save the trend residuals to a file"}),
+              }));
+    click(page.RadioBtnSeasonal);
+    clickRow(page.ListBox, 6);
+    EXPECT_EQ(
+        menus(),
+        (std::vector<std::vector<std::string>>{
+            offeredRows({"(d) Plot the Data", "(r) Plot the Polynomial Trend Residuals", "(s) Plot Seasonal Component",
+                         "(a) Plot the seasonally-adjusted data"}),
+            offeredRows({"(d) Plot the Peridogram of the Data", "(s) Plot the Peridogram of the Seasonal Component",
+                         "(r) Plot the Peridogram of the Polynomial Trend Residuals"}),
+            offeredRows({"(d) Save the data to a file", "(r) Save the trend residuals to a file",
+                         "(s) Save the seasonal component to a file",
+                         "(a) Save the seasonally-adjusted data to a file"}),
+        }));
+    EXPECT_TRUE(host.messages().empty());
 }
