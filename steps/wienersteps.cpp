@@ -106,8 +106,8 @@ const BOXTEXTS ORDERTEXTS = {MSGNOORDER, MSGORDERRANGE, MSGORDERNOTNUMBER};
 const BOXTEXTS LAMBDATEXTS = {MSGNOLAMBDA, MSGLAMBDARANGE, MSGLAMBDANOTNUMBER};
 const BOXTEXTS POLETEXTS = {MSGNOPOLE, MSGPOLERANGE, MSGPOLENOTNUMBER};
 
-// The answer of a check to a box whose value did not pass: its message, and
-// the box emptied unless it was empty already.
+// The answer of a check to a box whose text did not pass: its message, and
+// the box emptied.
 bool refuseBox(Host& host, const WIENEREDIT& EDIT, const char* message)
 {
     host.message(message);
@@ -115,9 +115,9 @@ bool refuseBox(Host& host, const WIENEREDIT& EDIT, const char* message)
     return false;
 }
 
-// A real box: the value is stored in FIELD before it is tested, as the page
-// has always done (a refused value stays in the record, but its flag is
-// false and nothing acts on it). True when the value is in range.
+// A real box: the value is stored in FIELD before it is tested (a refused
+// value stays in the record until the next click, but its flag is false and
+// nothing acts on it). True when the value is in range.
 template <class INRANGE>
 bool checkRealBox(Host& host, const WIENEREDIT& EDIT, const BOXTEXTS& TEXTS, double& FIELD, INRANGE inRange)
 {
