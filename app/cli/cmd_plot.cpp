@@ -85,9 +85,10 @@ private:
 
 }  // namespace
 
-int cliScreenAndFrame(CliContext& ctx, double& screenWidth, double& screenHeight)
+int cliScreenAndFrame(CliContext& ctx, double& sw, double& sh)
 {
-    double sw = 1920, sh = 1080;
+    sw = 1920;
+    sh = 1080;
     if (ctx.has("screen") &&
         (!parseSize(ctx.value("screen"), true, sw, sh) || sw < 1 || sh < 1 || sw > MAXSCREEN || sh > MAXSCREEN))
         return ctx.usage("--screen takes WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(MAXSCREEN) +
@@ -95,8 +96,7 @@ int cliScreenAndFrame(CliContext& ctx, double& screenWidth, double& screenHeight
     double fw = 18, fh = 12;
     if (ctx.has("frame") && !parseSize(ctx.value("frame"), false, fw, fh))
         return ctx.usage("--frame takes WIDTHxHEIGHT in centimetres, not '" + ctx.value("frame") + "'");
-    screenWidth = sw;
-    screenHeight = sh;
+
     // The page parameters, clamped as the page-parameters page clamps them.
     ctx.frameWidth = fw;
     ctx.frameHeight = fh;

@@ -36,11 +36,11 @@ int plotPolynomialFit(CliContext& ctx, SESSION& S);
 // the Wiener-Kolmogorov page's list that requests the plot.
 int plotWiener(CliContext& ctx, SESSION& S);
 
-// --screen WxH (pixels, default 1920x1080) and --frame WxH (centimetres,
-// default 18x12, into ctx.frameWidth and ctx.frameHeight; the read clamps them
-// as the page-parameters page does), as plot takes them. CLI_DONE or a usage
-// error.
-int cliScreenAndFrame(CliContext& ctx, double& screenWidth, double& screenHeight);
+// --screen WxH (the screen in pixels, default 1920x1080) into sw and sh, and
+// --frame WxH (the page parameters in centimetres, default 18x12) into
+// ctx.frameWidth and ctx.frameHeight, for the read that follows. CLI_DONE or
+// a usage error.
+int cliScreenAndFrame(CliContext& ctx, double& sw, double& sh);
 
 // The command itself and its help text (which lists the graph types of the table).
 int cmdPlot(CliContext& ctx);
