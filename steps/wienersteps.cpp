@@ -35,10 +35,10 @@ const char* const MSGBUTTERUNUSABLE =
 
 const char* const MSGNOSAMPLESIZE = "You have not specified a sample size";
 const char* const MSGSAMPLESIZERANGE = "The sample size must be no lessa than 15 and no greater than 200";
-const char* const MSGNOIMPULSEPOINT = "You have not specified an impulse point";
-const char* const MSGIMPULSEPOINTRANGE = "The impulse point must fall within the sample";
+const char* const MSGNOCURRENTPOINT = "You have not specified an impulse point";
+const char* const MSGCURRENTPOINTRANGE = "The impulse point must fall within the sample";
 const char* const MSGSAMPLESIZENOTNUMBER = "The sample size must be a whole number from 15 to 200";
-const char* const MSGIMPULSEPOINTNOTNUMBER = "The impulse point must be a whole number within the sample";
+const char* const MSGCURRENTPOINTNOTNUMBER = "The impulse point must be a whole number within the sample";
 
 const char* const SEASONALLAMBDATEXT = "0.125";
 const char* const SEASONALPOLETEXT = "0.6";
@@ -420,12 +420,12 @@ void CHECKSPECIFICATION(Host& host, const std::string& EDTSAMPLESIZE, const std:
     }
     bool pointValid = false;
     switch (integerOf(EDTCURRENTPT, IMPULSEPOINT)) {
-    case CONVERSION::EMPTY: host.message(MSGNOIMPULSEPOINT); break;
-    case CONVERSION::NOTNUMBER: host.message(MSGIMPULSEPOINTNOTNUMBER); break;
-    case CONVERSION::TOOLARGE: host.message(MSGIMPULSEPOINTRANGE); break;
+    case CONVERSION::EMPTY: host.message(MSGNOCURRENTPOINT); break;
+    case CONVERSION::NOTNUMBER: host.message(MSGCURRENTPOINTNOTNUMBER); break;
+    case CONVERSION::TOOLARGE: host.message(MSGCURRENTPOINTRANGE); break;
     case CONVERSION::NUMBER:
         pointValid = IMPULSEPOINT >= 0 && IMPULSEPOINT < DATASPAN;
-        if (!pointValid) host.message(MSGIMPULSEPOINTRANGE);
+        if (!pointValid) host.message(MSGCURRENTPOINTRANGE);
         break;
     }
     PROCEED = sizeValid && pointValid;

@@ -45,10 +45,10 @@ extern const char* const MSGBUTTERUNUSABLE;
 // The checks of the impulse page.
 extern const char* const MSGNOSAMPLESIZE;
 extern const char* const MSGSAMPLESIZERANGE;
-extern const char* const MSGNOIMPULSEPOINT;
-extern const char* const MSGIMPULSEPOINTRANGE;
+extern const char* const MSGNOCURRENTPOINT;
+extern const char* const MSGCURRENTPOINTRANGE;
 extern const char* const MSGSAMPLESIZENOTNUMBER;
-extern const char* const MSGIMPULSEPOINTNOTNUMBER;
+extern const char* const MSGCURRENTPOINTNOTNUMBER;
 
 // "There are N data points. At least M are needed for " and what: a series
 // too short for the filter.

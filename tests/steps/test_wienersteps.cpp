@@ -765,7 +765,7 @@ TEST_F(WienerSteps, ImpulsePageCheck)
         {"201", "3", false, {SIZE}, 201, 3},
         {"", "", false, {"You have not specified a sample size", "You have not specified an impulse point"}, -99, -99},
         {"1.5", "3", false, {MSGSAMPLESIZENOTNUMBER, POINT}, -99, 3},
-        {"20", "x", false, {MSGIMPULSEPOINTNOTNUMBER}, 20, -99},
+        {"20", "x", false, {MSGCURRENTPOINTNOTNUMBER}, 20, -99},
         {"99999999999", "3", false, {SIZE, POINT}, -99, 3},
         {"20", "4294967296", false, {POINT}, 20, -99},
     };
