@@ -15,6 +15,7 @@ struct SESSION;
 enum class PAGE {
     GETTHEDATA,   // the get-the-data menu
     READTHEDATA,  // the read-the-data dialog
+    WIENERPULSE,  // the impulse page of the Wiener-Kolmogorov filters
 };
 
 struct PAGEREQUEST {

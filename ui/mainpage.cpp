@@ -13,6 +13,7 @@
 #include "ui/polyregress.h"
 #include "ui/saveandexit.h"
 #include "ui/varismooth.h"
+#include "ui/wienerfilters.h"
 
 const char* const MAINMENUROWS[19] = {
     "1. Page Parameters",
@@ -95,8 +96,7 @@ void TFmainpage::openRowPage(int row, bool fromList)
     case 8: openPage<TFpolyregress>(); break;
     case 10: openPage<TFvarismooth>(); break;
     case 12: openPage<TFfinitefilters>(); break;
-    case 14:  // the Wiener-Kolmogorov dialog opens here
-        break;
+    case 14: openPage<TFwienerfilters>(); break;
     case 16:
         // The trend-removal and synthetic-segment dialog opens here; when it
         // was left with CONTINUE (NEXTFORM), the frequency-domain filter

@@ -5,6 +5,7 @@
 #include "ui/getdata.h"
 #include "ui/pagehost.h"
 #include "ui/readdata.h"
+#include "ui/wienerpulse.h"
 
 bool PageHost::requestPage(SESSION& S, const PAGEREQUEST& request)
 {
@@ -18,6 +19,14 @@ bool PageHost::requestPage(SESSION& S, const PAGEREQUEST& request)
     case PAGE::READTHEDATA: {
         TFreaddata page(S, *this, over);
         if (request.shownCount >= 0) page.showCount(request.shownCount);
+        showPage(page);
+        // The window's close box leaves the dialog without its RETURN: the
+        // user declined to describe the data (the seasonal filter stops
+        // asking for a frequency then).
+        return page.leftByReturn();
+    }
+    case PAGE::WIENERPULSE: {
+        TFwienerpulse page(S, *this, over);
         showPage(page);
         return true;
     }

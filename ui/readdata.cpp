@@ -126,5 +126,8 @@ void TFreaddata::EditDataNameChange() { S.DATANAME = fromQt(EditDataName->text()
 
 void TFreaddata::BtnRETURNClick()
 {
-    if (CHECKSTARTDATE(S, host, fromQt(EditYear->text()), fromQt(EditMonthOrQuarter->text()))) close();
+    if (CHECKSTARTDATE(S, host, fromQt(EditYear->text()), fromQt(EditMonthOrQuarter->text()))) {
+        leftByReturn_ = true;
+        close();
+    }
 }

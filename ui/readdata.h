@@ -37,6 +37,9 @@ public:
     // Checks the start date as the frequency requires (both checks run even
     // when the first fails) and closes the dialog when they pass.
     void BtnRETURNClick();
+    // Whether the dialog was left by its RETURN button (with the choices
+    // accepted) rather than by the window's close box.
+    bool leftByReturn() const { return leftByReturn_; }
 
     QLabel* Label3;
     QLabel* LblNOPUNCT;
@@ -69,6 +72,7 @@ private:
     void showDateControls(bool year, bool monthOrQuarter, const char* beginning, const char* example);
 
     std::int32_t shownCount_ = -1;
+    bool leftByReturn_ = false;
     // The last text of the year box that held digits only.
     QString yearText_;
 };

@@ -34,6 +34,15 @@ const std::vector<PlotGraph>& plotGraphs()
          -1},
         {"fir-bicycle", "the data less the end-year line with the christiano-fitzgerald cycle over them",
          plotFirBicycle, -1},
+        // The Wiener-Kolmogorov page: one click of its list each; applying
+        // the filter plots the data with the trend, then the cycle.
+        {"wk-polezero", "the pole-zero diagram of a Wiener-Kolmogorov filter (--filter F, options as for wiener)",
+         plotWiener, -1},
+        {"wk-gain", "the frequency response of a Wiener-Kolmogorov filter (options as for wiener)", plotWiener, -1},
+        {"wk-impulse", "its impulse response or coefficients (--span T --point K [--coefficients])", plotWiener, -1},
+        {"wk-trend", "the data with the Wiener-Kolmogorov trend or seasonally adjusted series over them", plotWiener,
+         -2},
+        {"wk-cycle", "the Wiener-Kolmogorov cycle or seasonal component", plotWiener, -1},
     };
     return table;
 }

@@ -13,6 +13,8 @@ int cmdPolytrend(CliContext& ctx);
 const char* polytrendHelp();
 int cmdFir(CliContext& ctx);
 const char* firHelp();
+int cmdWiener(CliContext& ctx);
+const char* wienerHelp();
 
 const std::vector<CliCommand>& cliCommands()
 {
@@ -41,6 +43,10 @@ const std::vector<CliCommand>& cliCommands()
          "filter= span= lower= upper= width= point= trend= cycle= residuals= gain= impulse= screen= "
          "frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdFir},
+        {"wiener", "Wiener-Kolmogorov filters: trend, cycle, gain, poles and zeros, impulse responses", wienerHelp(),
+         "filter= order= cutoff= lambda= pole= trend= cycle= gain= poles impulse= span= point= coefficients screen= "
+         "frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
+         cmdWiener},
     };
     return table;
 }

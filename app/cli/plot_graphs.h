@@ -32,6 +32,15 @@ int plotPeriodogram(CliContext& ctx, SESSION& S);
 // --graph polytrend, residuals, weights: the polynomial fit of the regression
 // or weights page, with the plots those pages request.
 int plotPolynomialFit(CliContext& ctx, SESSION& S);
+// --graph wk-polezero, wk-gain, wk-impulse, wk-trend, wk-cycle: the click of
+// the Wiener-Kolmogorov page's list that requests the plot.
+int plotWiener(CliContext& ctx, SESSION& S);
+
+// --screen WxH (the screen in pixels, default 1920x1080) into sw and sh, and
+// --frame WxH (the page parameters in centimetres, default 18x12) into
+// ctx.frameWidth and ctx.frameHeight, for the read that follows. CLI_DONE or
+// a usage error.
+int cliScreenAndFrame(CliContext& ctx, double& sw, double& sh);
 
 // --graph fir-gain, fir-impulse, fir-trend, fir-cycle, fir-bicycle: the
 // plots of the FIR page (app/cli/cmd_fir.cpp).
@@ -42,13 +51,11 @@ int plotFirCycle(CliContext& ctx, SESSION& S);
 int plotFirBicycle(CliContext& ctx, SESSION& S);
 #define FIR_PLOT_OPTIONS "filter= span= lower= upper= width= point="
 
-// --screen WxH (the screen in pixels, default 1920x1080) into sw and sh, and
-// --frame WxH (the page parameters in centimetres, default 18x12) into
-// ctx.frameWidth and ctx.frameHeight, for the read that follows. CLI_DONE or
-// a usage error.
-int cliScreenAndFrame(CliContext& ctx, double& sw, double& sh);
-
 // The command itself and its help text (which lists the graph types of the table).
 int cmdPlot(CliContext& ctx);
 const char* plotHelp();
-#define PLOT_OPTIONS "graph= out= screen= frame= degree= profile= min= max= mid= " FIR_PLOT_OPTIONS " " CLI_READ_OPTIONS
+// The parameters of the Wiener-Kolmogorov page and its impulse page.
+#define WIENER_OPTIONS "filter= order= cutoff= lambda= pole= span= point= coefficients"
+#define PLOT_OPTIONS                                                                                      \
+    "graph= out= screen= frame= degree= profile= min= max= mid= " FIR_PLOT_OPTIONS " " WIENER_OPTIONS " " \
+    CLI_READ_OPTIONS

@@ -77,6 +77,7 @@ std::string pageName(PAGE page)
     switch (page) {
     case PAGE::GETTHEDATA: return "TFgetdata";
     case PAGE::READTHEDATA: return "TFreaddata";
+    case PAGE::WIENERPULSE: return "TFwienerpulse";
     }
     return "?";
 }

@@ -1,0 +1,292 @@
+// trendex-cli wiener FILE --filter butterworth|hp|seasonal ...: the
+// Wiener-Kolmogorov filter page. Each output is one click of the page's list
+// (with the family chosen and the boxes typed from the options), run by the
+// page's own steps: the pole-zero diagram, the frequency response, the impulse
+// page answered from --span, --point and --coefficients, and "Apply the
+// Filter". The wk-... graphs of `plot` run the same clicks.
+#include <charconv>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/cli/cli_common.h"
+#include "app/cli/plot_graphs.h"
+#include "core/utils.h"
+#include "io/writer.h"
+#include "steps/wienersteps.h"
+
+const char* wienerHelp()
+{
+    return "usage: trendex-cli wiener FILE --filter butterworth|hp|seasonal [parameters]\n"
+           "           [--trend PATH] [--cycle PATH] [--gain PATH] [--poles]\n"
+           "           [--impulse PATH --span T --point K [--coefficients]] [options]\n"
+           "\n"
+           "The finite-sample Wiener-Kolmogorov filters of the Wiener-Kolmogorov page.\n"
+           "Parameters, checked as the page checks them and with its messages:\n"
+           "  --order N         butterworth: the order (1 to 15; the filter itself, its\n"
+           "                    trend and impulse response need 2 to 12)\n"
+           "  --cutoff DEGREES  butterworth: the cut-off frequency (0 to 180; above 0 for\n"
+           "                    the trend and the impulse response)\n"
+           "  --lambda L        hp, seasonal: the smoothing parameter (above 0, at most\n"
+           "                    20000; seasonal: default 0.125)\n"
+           "  --pole RHO        seasonal: the pole parameter (between 0 and 1; default 0.6)\n"
+           "The seasonal filter needs quarterly or monthly data (--frequency).\n"
+           "Outputs, at least one:\n"
+           "  --trend PATH      \"Apply the Filter\": the trend (butterworth, hp) or the\n"
+           "                    seasonally adjusted series (seasonal)\n"
+           "  --cycle PATH      \"Apply the Filter\": the cycle (butterworth, hp) or the\n"
+           "                    seasonal component (seasonal); trend + cycle = the data\n"
+           "  --gain PATH       the frequency response the page plots: two columns,\n"
+           "                    frequency in radians from 0 to pi and gain, one line per\n"
+           "                    pixel column of the frame and one more (--frame sets the\n"
+           "                    width, as for plot; --screen is taken as for plot)\n"
+           "  --poles           prints the poles and zeros of the pole-zero diagram, one\n"
+           "                    per line, as 'pole: RE IM' and 'zero: RE IM' with 17\n"
+           "                    significant digits (every zero of the filter: n at -1 for\n"
+           "                    butterworth, none for hp, s - 1 for seasonal)\n"
+           "  --impulse PATH    the impulse page's output for a sample of --span T points\n"
+           "                    (15 to 200) at the current point --point K (0 to T - 1):\n"
+           "                    the impulse response, or with --coefficients the\n"
+           "                    coefficient sequence; two columns, index and value\n"
+           "The gain and the impulse response are written with 17 significant digits\n"
+           "unless --digits asks for fewer.\n";
+}
+
+namespace {
+
+struct Family {
+    const char* name;
+    std::int32_t family;
+};
+constexpr Family FAMILIES[] = {
+    {"butterworth", BUTTERWORTH},
+    {"hp", HODRICKPRESCOTT},
+    {"seasonal", DESEASONING},
+};
+
+// The checks of the options that need no data: a known family and only its
+// own parameters. family := the family chosen. CLI_DONE or a usage error.
+int checkWienerOptions(CliContext& ctx, std::int32_t& family)
+{
+    if (!ctx.has("filter")) return ctx.usage("--filter butterworth|hp|seasonal is needed");
+    const std::string name = ctx.value("filter");
+    family = 0;
+    for (const Family& f : FAMILIES)
+        if (name == f.name) family = f.family;
+    if (family == 0) return ctx.usage("--filter takes butterworth, hp or seasonal, not '" + name + "'");
+    struct Parameter {
+        const char* option;
+        bool butterworth, hp, seasonal;
+    };
+    constexpr Parameter PARAMETERS[] = {
+        {"order", true, false, false},
+        {"cutoff", true, false, false},
+        {"lambda", false, true, true},
+        {"pole", false, false, true},
+    };
+    for (const Parameter& p : PARAMETERS) {
+        const bool takes = family == BUTTERWORTH ? p.butterworth : family == HODRICKPRESCOTT ? p.hp : p.seasonal;
+        if (!takes && ctx.has(p.option))
+            return ctx.usage(std::string("--") + p.option + " is not a parameter of the " + name + " filter");
+    }
+    return CLI_DONE;
+}
+
+// The host of the page's steps: the console host, except for the pages. The
+// read-the-data dialog was answered from the options when FILE was read and
+// cannot be shown again, so the seasonal filter's request for a quarterly or
+// monthly frequency ends there. The impulse page opens with the impulse
+// response chosen and nothing specified; --coefficients chooses the
+// coefficient sequence, its boxes hold --span and --point, and CONTINUE is
+// pressed: the page is left as it leaves it when that computes the response.
+class WienerHost : public Host {
+public:
+    explicit WienerHost(CliContext& context) : ctx_(context) {}
+
+    void message(const std::string& text) override { ctx_.host.message(text); }
+    void information(const std::string& text) override { ctx_.host.information(text); }
+    bool question(const std::string& text) override { return ctx_.host.question(text); }
+    std::optional<std::string> openFile(const std::string& filter) override { return ctx_.host.openFile(filter); }
+    std::optional<std::string> saveFile() override { return ctx_.host.saveFile(); }
+    void showPlot(SESSION& S) override { ctx_.host.showPlot(S); }
+    bool requestPage(SESSION& S, const PAGEREQUEST& request) override
+    {
+        if (request.page != PAGE::WIENERPULSE) return false;
+        const std::int32_t THECHOICE = ctx_.has("coefficients") ? COEFFICIENTS : PULSERESPONSE;
+        std::int32_t DATASPAN = UNSPECIFIEDSPAN, IMPULSEPOINT = UNSPECIFIEDSPAN;
+        return WIENERPULSECONTINUE(S, *this, THECHOICE, ctx_.value("span"), ctx_.value("point"), DATASPAN,
+                                   IMPULSEPOINT);
+    }
+
+private:
+    CliContext& ctx_;
+};
+
+// The family's button, then a click on LINE of the list with the boxes
+// holding the options (the seasonal button fills in lambda and the pole).
+bool clickWienerList(CliContext& ctx, SESSION& S, std::int32_t family, std::int32_t LINE)
+{
+    CHOOSEWIENERFAMILY(S, family);
+    const bool seasonal = family == DESEASONING;
+    SilentBox cutOff, order, lambda, pole;
+    const WIENERBOXES boxes = {
+        {cutOff, ctx.value("cutoff")},
+        {order, ctx.value("order")},
+        {lambda, ctx.value("lambda", seasonal ? SEASONALLAMBDATEXT : "")},
+        {pole, ctx.value("pole", seasonal ? SEASONALPOLETEXT : "")},
+    };
+    WIENERFLAGS flags;
+    WienerHost host(ctx);
+    return WIENERLISTCLICK(S, host, LINE, boxes, flags);
+}
+
+// The significant digits that give a double back exactly.
+constexpr int EXACTDIGITS = 17;
+
+// A number with 17 significant digits and the full stop.
+std::string exactNumber(double value)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, EXACTDIGITS);
+    return std::string(buf, res.ptr);
+}
+
+// The lines of --poles, from the pole-zero diagram's session.
+std::vector<std::string> poleZeroLines(const SESSION& S)
+{
+    const std::int32_t n = S.FILTERSPEC.FILTERORDER;
+    const std::int32_t zeros = S.FILTERSPEC.FILTERFAMILY == HODRICKPRESCOTT ? 0 : n;
+    std::vector<std::string> lines;
+    for (std::int32_t k = 1; k <= n; ++k)
+        lines.push_back("pole: " + exactNumber(S.POLES[k].RE) + " " + exactNumber(S.POLES[k].IM));
+    for (std::int32_t k = 1; k <= zeros; ++k)
+        lines.push_back("zero: " + exactNumber(S.ZEROS[k].RE) + " " + exactNumber(S.ZEROS[k].IM));
+    return lines;
+}
+
+// The gain ordinates of PLOTVECTOR[0 .. PLOTBOX.NOPUNCT], at the frequencies
+// 0 to pi by steps of pi / NOPUNCT added up as the gain routine adds them.
+int gainPoints(const SESSION& S, POINTSVECTOR& points)
+{
+    const std::int32_t width = S.PLOTBOX.NOPUNCT;
+    const double step = S.PLOTBOX.XMAX / width;
+    double omega = 0;
+    for (std::int32_t k = 0; k <= width; ++k) {
+        points[k] = POINTS{omega, S.PLOTVECTOR[k]};
+        omega += step;
+    }
+    return width + 1;
+}
+
+// VALUES[0 .. count - 1] as two columns, the index and the value (17
+// significant digits unless --digits asks for fewer), lines ended by CR LF,
+// written atomically.
+int writeIndexedValues(CliContext& ctx, const LONGVECTOR& VALUES, std::int32_t count, const std::string& path)
+{
+    const int digits = ctx.digits > 0 ? ctx.digits : EXACTDIGITS;
+    std::string content, text;
+    for (std::int32_t t = 0; t < count; ++t) {
+        if (!FORMATVALUE(VALUES[t], digits, text))
+            return ctx.refuse("cannot write " + path + ": value " + INTEGERTOSTRING(t) + " is not a finite number");
+        content += INTEGERTOSTRING(t) + ' ' + text + "\r\n";
+    }
+    std::string error;
+    if (!WRITETEXTFILEATOMICALLY(path, content, error)) return ctx.refuse("cannot write " + path + ": " + error);
+    return CLI_DONE;
+}
+
+// What the clicks leave for the outputs, kept until every click has passed.
+struct WienerOutputs {
+    std::vector<std::string> poleZero;
+    std::unique_ptr<POINTSVECTOR> gain = std::make_unique<POINTSVECTOR>();
+    int gainCount = 0;
+    std::unique_ptr<LONGVECTOR> impulse = std::make_unique<LONGVECTOR>();
+    std::int32_t impulseCount = 0;
+    RBOX trendBox, cycleBox;
+    std::unique_ptr<LONGVECTOR> trend = std::make_unique<LONGVECTOR>();
+    std::unique_ptr<LONGVECTOR> cycle = std::make_unique<LONGVECTOR>();
+};
+
+}  // namespace
+
+int cmdWiener(CliContext& ctx)
+{
+    if (!ctx.oneFile()) return CLI_USAGE;
+    std::int32_t family = 0;
+    if (const int usage = checkWienerOptions(ctx, family); usage != CLI_DONE) return usage;
+    const bool trend = ctx.has("trend"), cycle = ctx.has("cycle"), gain = ctx.has("gain"), poles = ctx.has("poles"),
+               impulse = ctx.has("impulse");
+    if (!trend && !cycle && !gain && !poles && !impulse)
+        return ctx.usage("name --trend PATH, --cycle PATH, --gain PATH, --poles or --impulse PATH");
+    if (!impulse) {
+        for (const char* option : {"span", "point", "coefficients"})
+            if (ctx.has(option)) return ctx.usage(std::string("--") + option + " needs --impulse PATH");
+    }
+    const char* const files[] = {"trend", "cycle", "gain", "impulse"};
+    for (const char* a : files)
+        for (const char* b : files)
+            if (a < b && ctx.has(a) && ctx.has(b) && ctx.value(a) == ctx.value(b))
+                return ctx.usage(std::string("--") + a + " and --" + b + " name the same file");
+    double screenWidth = 0, screenHeight = 0;
+    if (const int usage = cliScreenAndFrame(ctx, screenWidth, screenHeight); usage != CLI_DONE) return usage;
+
+    auto session = std::make_unique<SESSION>();
+    SESSION& S = *session;
+    if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
+
+    // One click per output; nothing is written unless every click passed.
+    WienerOutputs kept;
+    if (poles) {
+        if (!clickWienerList(ctx, S, family, POLEZEROLINE)) return CLI_REFUSED;
+        kept.poleZero = poleZeroLines(S);
+    }
+    if (gain) {
+        if (!clickWienerList(ctx, S, family, GAINLINE)) return CLI_REFUSED;
+        kept.gainCount = gainPoints(S, *kept.gain);
+    }
+    if (impulse) {
+        if (!clickWienerList(ctx, S, family, IMPULSELINE)) return CLI_REFUSED;
+        *kept.impulse = S.PLOTVECTOR;
+        kept.impulseCount = S.PLOTBOX.NOPUNCT;
+    }
+    if (trend || cycle) {
+        if (!clickWienerList(ctx, S, family, APPLYLINE)) return CLI_REFUSED;
+        kept.trendBox = S.TRENDBOX;
+        *kept.trend = S.TRENDVECTOR;
+        const bool seasonal = family == DESEASONING;
+        kept.cycleBox = seasonal ? S.SEASONBOX : S.RESIDUEBOX;
+        *kept.cycle = seasonal ? S.SEASONVEC : S.RESIDUEVEC;
+    }
+
+    if (trend) {
+        if (const int w = cliWriteSeries(ctx, kept.trendBox, *kept.trend, ctx.value("trend")); w != CLI_DONE) return w;
+    }
+    if (cycle) {
+        if (const int w = cliWriteSeries(ctx, kept.cycleBox, *kept.cycle, ctx.value("cycle")); w != CLI_DONE) return w;
+    }
+    if (gain) {
+        if (const int w = cliWritePoints(ctx, *kept.gain, kept.gainCount, ctx.value("gain")); w != CLI_DONE) return w;
+    }
+    if (impulse) {
+        if (const int w = writeIndexedValues(ctx, *kept.impulse, kept.impulseCount, ctx.value("impulse"));
+            w != CLI_DONE)
+            return w;
+    }
+    for (const std::string& line : kept.poleZero) ctx.out << line << '\n';
+    return CLI_DONE;
+}
+
+int plotWiener(CliContext& ctx, SESSION& S)
+{
+    std::int32_t family = 0;
+    if (const int usage = checkWienerOptions(ctx, family); usage != CLI_DONE) return usage;
+    const std::string graph = ctx.value("graph");
+    std::int32_t line = APPLYLINE;  // wk-trend and wk-cycle
+    if (graph == "wk-polezero")
+        line = POLEZEROLINE;
+    else if (graph == "wk-gain")
+        line = GAINLINE;
+    else if (graph == "wk-impulse")
+        line = IMPULSELINE;
+    return clickWienerList(ctx, S, family, line) ? CLI_DONE : CLI_REFUSED;
+}
