@@ -180,6 +180,42 @@ void ABOVE(double H, std::int32_t COUNT, double FOURIERINC, VECTOR& FREQUENCYPOI
 std::int64_t BELOWCOUNT(std::int32_t COUNT) { return COUNT >= 0 ? std::int64_t{COUNT} + 1 : 0; }
 std::int64_t ABOVECOUNT(std::int32_t COUNT) { return COUNT > 0 ? COUNT : 0; }
 
+// cos(t w) and sin(t w) for t = 0, 1, 2, ... in turn: each step rotates the
+// pair by w, (c, s) <- (c cos w - s sin w, s cos w + c sin w), and every
+// SEEDSTEPS steps the pair is evaluated afresh from the angle t w, formed in
+// extended precision (in double, t w would already be off by up to half a
+// unit of its last place, about 5E-13 at t = 2500), so that the rounding of
+// the rotations never accumulates over more than SEEDSTEPS steps. Far cheaper
+// than a cosine and a sine per term, and within a few units of rounding of
+// the exact values.
+class ANGLESTEPPER {
+public:
+    static constexpr std::int32_t SEEDSTEPS = 64;
+    double C = 1;
+    double S = 0;
+
+    explicit ANGLESTEPPER(double OMEGA) : omega_(OMEGA), cosw_(std::cos(OMEGA)), sinw_(std::sin(OMEGA)) {}
+
+    // Moves to the angle t w, t being one more than the last.
+    void next(std::int32_t t)
+    {
+        if (t % SEEDSTEPS == 0) {
+            const long double angle = t * static_cast<long double>(omega_);
+            C = static_cast<double>(std::cos(angle));
+            S = static_cast<double>(std::sin(angle));
+            return;
+        }
+        const double c = C * cosw_ - S * sinw_;
+        S = S * cosw_ + C * sinw_;
+        C = c;
+    }
+
+private:
+    double omega_;
+    double cosw_;
+    double sinw_;
+};
+
 // The k-th multiple of pi/6 and of pi/2, formed by one multiplication so that
 // the last harmonic is pi exactly.
 double MONTHLYHARMONIC(std::int32_t k) { return k * std::numbers::pi / 6; }
@@ -353,16 +389,16 @@ void SEASONALCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, con
     const std::int32_t T = DATABOX.NOPUNCT;
     const std::int32_t P = NUMBOFPOINTS;
     if (!SERIESLENGTHOK(T) || P < 1 || P > MAXFREQUENCYPOINTS) return;
-    // These frequencies need not be Fourier frequencies: every angle t w is
-    // formed and evaluated directly.
+    // These frequencies need not be Fourier frequencies. The angles t w are
+    // stepped by rotation and reset to the exact value every SEEDSTEPS steps.
     for (std::int32_t J = 1; J < P; ++J) {
-        const double omega = FREQUENCYPOINTS[J];
+        ANGLESTEPPER angle(FREQUENCYPOINTS[J]);
         double c = 0;
         double s = 0;
         for (std::int32_t t = 0; t < T; ++t) {
-            const double angle = t * omega;
-            c += DATAVECTOR[t] * std::cos(angle);
-            s += DATAVECTOR[t] * std::sin(angle);
+            c += DATAVECTOR[t] * angle.C;
+            s += DATAVECTOR[t] * angle.S;
+            angle.next(t + 1);
         }
         ALPHA[J] = (2.0 / T) * c;
         BETA[J] = (2.0 / T) * s;
@@ -378,12 +414,17 @@ void SEASONALSYNTHESIS(const RBOX& DATABOX, LONGVECTOR& SEASONALVECTOR, const VE
     const std::int32_t T = DATABOX.NOPUNCT;
     const std::int32_t P = NUMBOFPOINTS;
     if (!SERIESLENGTHOK(T) || P < 1 || P > MAXFREQUENCYPOINTS) return;
-    for (std::int32_t t = 0; t < T; ++t) {
-        double x = 0;
-        for (std::int32_t J = 1; J < P; ++J) {
-            const double angle = t * FREQUENCYPOINTS[J];
-            x += ALPHA[J] * std::cos(angle) + BETA[J] * std::sin(angle);
+    // Frequency by frequency, each term added to every instant in turn: the
+    // sum at each t is still taken over J = 1 .. P - 1 in this order.
+    for (std::int32_t t = 0; t < T; ++t) SEASONALVECTOR[t] = 0;
+    for (std::int32_t J = 1; J < P; ++J) {
+        const double a = ALPHA[J];
+        const double b = BETA[J];
+        ANGLESTEPPER angle(FREQUENCYPOINTS[J]);
+        for (std::int32_t t = 0; t < T; ++t) {
+            SEASONALVECTOR[t] += a * angle.C + b * angle.S;
+            angle.next(t + 1);
         }
-        SEASONALVECTOR[t] = x + ((t % 2 == 0) ? ALPHA[P] : -ALPHA[P]);
     }
+    for (std::int32_t t = 0; t < T; ++t) SEASONALVECTOR[t] += (t % 2 == 0) ? ALPHA[P] : -ALPHA[P];
 }
