@@ -13,8 +13,11 @@ struct SESSION;
 
 // The pages a step may ask the host to show (see Host::requestPage).
 enum class PAGE {
-    GETTHEDATA,   // the get-the-data menu
-    READTHEDATA,  // the read-the-data dialog
+    GETTHEDATA,      // the get-the-data menu
+    READTHEDATA,     // the read-the-data dialog
+    TRENDREMOVAL,    // the trend-removal and synthetic-segment dialog
+    POLYREGRESSION,  // the polynomial regression dialog
+    BANDSTOPPAGE,    // the bandstop page of the deseasonalising filter
 };
 
 struct PAGEREQUEST {

@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "steps/menusteps.h"
+#include "ui/freqfilters.h"
+#include "ui/freqlist.h"
 #include "ui/getdata.h"
 #include "ui/pageparams.h"
 #include "ui/periodgram.h"
@@ -96,10 +98,12 @@ void TFmainpage::openRowPage(int row, bool fromList)
     case 14:  // the Wiener-Kolmogorov dialog opens here
         break;
     case 16:
-        // The trend-removal and synthetic-segment dialog opens here; when it
-        // was left with CONTINUE (NEXTFORM), the frequency-domain filter
-        // dialog follows, whether the row was clicked or typed.
+        // The trend-removal and synthetic-segment dialog; when it was left
+        // with CONTINUE (NEXTFORM), the frequency-domain filter dialog
+        // follows, whether the row was clicked or typed.
         (void)fromList;
+        openPage<TFfreqfilters>();
+        if (S.NEXTFORM) openPage<TFfreqlist>();
         break;
     case 18: openPage<TFsaveandexit>(); break;
     default: break;

@@ -11,6 +11,8 @@ int cmdTransform(CliContext& ctx);
 const char* transformHelp();
 int cmdPolytrend(CliContext& ctx);
 const char* polytrendHelp();
+int cmdFrequency(CliContext& ctx);
+const char* frequencyHelp();
 
 const std::vector<CliCommand>& cliCommands()
 {
@@ -35,6 +37,11 @@ const std::vector<CliCommand>& cliCommands()
         {"polytrend", "fit a polynomial trend by ordinary or weighted least squares", polytrendHelp(),
          "degree= trend= residuals= profile= min= max= mid= coefficients " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdPolytrend},
+        {"frequency", "apply a frequency-domain filter: lowpass, bandpass, bandstop, butterworth, hp", frequencyHelp(),
+         "filter= cutoff= lower= upper= order= lambda= neighbours= degree= profile= min= max= mid= extend= length= "
+         "trend= cycle= residuals= seasonal= adjusted= turning-points screen= frame= " CLI_READ_OPTIONS
+         " " CLI_WRITE_OPTIONS,
+         cmdFrequency},
     };
     return table;
 }

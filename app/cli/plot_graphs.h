@@ -32,8 +32,21 @@ int plotPeriodogram(CliContext& ctx, SESSION& S);
 // --graph polytrend, residuals, weights: the polynomial fit of the regression
 // or weights page, with the plots those pages request.
 int plotPolynomialFit(CliContext& ctx, SESSION& S);
+// --graph freq-trend, freq-cycle, freq-bicycle, freq-turning-points,
+// freq-residual-periodogram, freq-seasonal, freq-adjusted, extension: the
+// frequency-filter page's plots and the extensions graph of the trend-removal
+// dialog, with the options of frequency.
+int plotFrequency(CliContext& ctx, SESSION& S);
+
+// --screen WxH and --frame WxH: the screen the plot window fills (host's
+// screenWidth, screenHeight) and the page parameters (ctx.frameWidth,
+// frameHeight), for the commands that draw or place a frame. CLI_DONE or a
+// usage error.
+int cliScreenAndFrame(CliContext& ctx);
 
 // The command itself and its help text (which lists the graph types of the table).
 int cmdPlot(CliContext& ctx);
 const char* plotHelp();
-#define PLOT_OPTIONS "graph= out= screen= frame= degree= profile= min= max= mid= " CLI_READ_OPTIONS
+#define PLOT_OPTIONS                                                                                           \
+    "graph= out= screen= frame= degree= profile= min= max= mid= filter= cutoff= lower= upper= order= lambda= " \
+    "neighbours= extend= length= turning-points " CLI_READ_OPTIONS

@@ -77,6 +77,9 @@ std::string pageName(PAGE page)
     switch (page) {
     case PAGE::GETTHEDATA: return "TFgetdata";
     case PAGE::READTHEDATA: return "TFreaddata";
+    case PAGE::TRENDREMOVAL: return "TFfreqfilters";
+    case PAGE::POLYREGRESSION: return "TFpolyregress";
+    case PAGE::BANDSTOPPAGE: return "TFbandstop";
     }
     return "?";
 }
