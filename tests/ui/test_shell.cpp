@@ -37,7 +37,7 @@ TEST_F(Shell, MainMenuRowsCheckTheirConditionsInOrder)
         {10, NOPARAMS, NODATA, "", ""},
         {12, NOPARAMS, "", "", ""},
         {14, NOPARAMS, "", "", ""},
-        {16, NOPARAMS, NODATA, "", ""},
+        {16, NOPARAMS, NODATA, "", "TFfreqfilters"},
         {18, "", "", "", "TFsaveandexit"},
         {1, "", "", "", ""},
         {17, "", "", "", ""},
@@ -97,7 +97,7 @@ TEST_F(Shell, KeysOpenPagesWithoutConditions)
                           {'3', "TFplotdata"},
                           {'4', "TFperiodgram"},
                           {'5', "TFpolyregress"},
-                          {'9', ""},
+                          {'9', "TFfreqfilters"},
                           {'0', ""},
                           {'x', ""},
                           {' ', ""}};
