@@ -155,21 +155,25 @@ std::vector<double> seasonalComponent(const std::vector<double>& r, int frequenc
         if (aboveEntry != 0)
             for (int J = 1; J <= count(aboveEntry); ++J) omegas.push_back(h + J * F);
     }
+    // Every frequency but the last (pi, taken once below) gets its pair of
+    // coefficients.
+    const std::size_t P = omegas.size() - 1;
+    std::vector<Coefficient> c(P);
+    for (std::size_t k = 0; k < P; ++k) {
+        for (int u = 0; u < T; ++u) {
+            c[k].a += r[static_cast<std::size_t>(u)] * std::cos(omegas[k] * u);
+            c[k].b += r[static_cast<std::size_t>(u)] * std::sin(omegas[k] * u);
+        }
+        c[k].a *= real(2) / T;
+        c[k].b *= real(2) / T;
+    }
+    real alternating = 0;
+    for (int u = 0; u < T; ++u)
+        alternating += (u % 2 == 0 ? 1 : -1) * static_cast<real>(r[static_cast<std::size_t>(u)]);
     std::vector<double> s(r.size());
     for (int t = 0; t < T; ++t) {
-        real x = 0;
-        for (std::size_t k = 0; k + 1 < omegas.size(); ++k) {
-            real a = 0, b = 0;
-            for (int u = 0; u < T; ++u) {
-                a += r[static_cast<std::size_t>(u)] * std::cos(omegas[k] * u);
-                b += r[static_cast<std::size_t>(u)] * std::sin(omegas[k] * u);
-            }
-            x += (real(2) / T) * (a * std::cos(omegas[k] * t) + b * std::sin(omegas[k] * t));
-        }
-        real alternating = 0;
-        for (int u = 0; u < T; ++u)
-            alternating += (u % 2 == 0 ? 1 : -1) * static_cast<real>(r[static_cast<std::size_t>(u)]);
-        x += (t % 2 == 0 ? 1 : -1) * alternating / T;
+        real x = (t % 2 == 0 ? 1 : -1) * alternating / T;
+        for (std::size_t k = 0; k < P; ++k) x += c[k].a * std::cos(omegas[k] * t) + c[k].b * std::sin(omegas[k] * t);
         s[static_cast<std::size_t>(t)] = static_cast<double>(x);
     }
     return s;
