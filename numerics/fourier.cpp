@@ -182,12 +182,12 @@ std::int64_t ABOVECOUNT(std::int32_t COUNT) { return COUNT > 0 ? COUNT : 0; }
 
 // cos(t w) and sin(t w) for t = 0, 1, 2, ... in turn: each step rotates the
 // pair by w, (c, s) <- (c cos w - s sin w, s cos w + c sin w), and every
-// SEEDSTEPS steps the pair is evaluated afresh from the angle t w, formed in
-// extended precision (in double, t w would already be off by up to half a
-// unit of its last place, about 5E-13 at t = 2500), so that the rounding of
-// the rotations never accumulates over more than SEEDSTEPS steps. Far cheaper
-// than a cosine and a sine per term, and within a few units of rounding of
-// the exact values.
+// SEEDSTEPS steps the pair is evaluated afresh from the angle t w, formed and
+// reduced to a turn in extended precision (in double, t w would already be
+// off by up to half a unit of its last place, about 5E-13 at t = 2500), so
+// that the rounding of the rotations never accumulates over more than
+// SEEDSTEPS steps. Far cheaper than a cosine and a sine per term, and within
+// a few units of rounding of the exact values.
 class ANGLESTEPPER {
 public:
     static constexpr std::int32_t SEEDSTEPS = 64;
@@ -200,9 +200,13 @@ public:
     void next(std::int32_t t)
     {
         if (t % SEEDSTEPS == 0) {
+            // The angle reduced to [-pi, pi] in extended precision, then
+            // evaluated in double.
+            constexpr long double TURN = 2 * std::numbers::pi_v<long double>;
             const long double angle = t * static_cast<long double>(omega_);
-            C = static_cast<double>(std::cos(angle));
-            S = static_cast<double>(std::sin(angle));
+            const auto reduced = static_cast<double>(angle - TURN * std::nearbyint(angle / TURN));
+            C = std::cos(reduced);
+            S = std::sin(reduced);
             return;
         }
         const double c = C * cosw_ - S * sinw_;
@@ -390,18 +394,38 @@ void SEASONALCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, con
     const std::int32_t P = NUMBOFPOINTS;
     if (!SERIESLENGTHOK(T) || P < 1 || P > MAXFREQUENCYPOINTS) return;
     // These frequencies need not be Fourier frequencies. The angles t w are
-    // stepped by rotation and reset to the exact value every SEEDSTEPS steps.
-    for (std::int32_t J = 1; J < P; ++J) {
-        ANGLESTEPPER angle(FREQUENCYPOINTS[J]);
-        double c = 0;
-        double s = 0;
+    // stepped by rotation and reset to the exact value every SEEDSTEPS steps;
+    // two frequencies are stepped together, so that their rotations overlap.
+    const double SCALE = 2.0 / T;
+    std::int32_t J = 1;
+    for (; J + 1 < P; J += 2) {
+        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
+        ANGLESTEPPER v(FREQUENCYPOINTS[J + 1]);
+        double cu = 0, su = 0, cv = 0, sv = 0;
         for (std::int32_t t = 0; t < T; ++t) {
-            c += DATAVECTOR[t] * angle.C;
-            s += DATAVECTOR[t] * angle.S;
-            angle.next(t + 1);
+            const double y = DATAVECTOR[t];
+            cu += y * u.C;
+            su += y * u.S;
+            cv += y * v.C;
+            sv += y * v.S;
+            u.next(t + 1);
+            v.next(t + 1);
         }
-        ALPHA[J] = (2.0 / T) * c;
-        BETA[J] = (2.0 / T) * s;
+        ALPHA[J] = SCALE * cu;
+        BETA[J] = SCALE * su;
+        ALPHA[J + 1] = SCALE * cv;
+        BETA[J + 1] = SCALE * sv;
+    }
+    for (; J < P; ++J) {
+        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
+        double cu = 0, su = 0;
+        for (std::int32_t t = 0; t < T; ++t) {
+            cu += DATAVECTOR[t] * u.C;
+            su += DATAVECTOR[t] * u.S;
+            u.next(t + 1);
+        }
+        ALPHA[J] = SCALE * cu;
+        BETA[J] = SCALE * su;
     }
     double alternating = 0;
     for (std::int32_t t = 0; t < T; ++t) alternating += (t % 2 == 0) ? DATAVECTOR[t] : -DATAVECTOR[t];
@@ -414,16 +438,31 @@ void SEASONALSYNTHESIS(const RBOX& DATABOX, LONGVECTOR& SEASONALVECTOR, const VE
     const std::int32_t T = DATABOX.NOPUNCT;
     const std::int32_t P = NUMBOFPOINTS;
     if (!SERIESLENGTHOK(T) || P < 1 || P > MAXFREQUENCYPOINTS) return;
-    // Frequency by frequency, each term added to every instant in turn: the
-    // sum at each t is still taken over J = 1 .. P - 1 in this order.
+    // Frequency by frequency (two stepped together), each term added to every
+    // instant in turn: the sum at each t is still taken over J = 1 .. P - 1
+    // in this order.
     for (std::int32_t t = 0; t < T; ++t) SEASONALVECTOR[t] = 0;
-    for (std::int32_t J = 1; J < P; ++J) {
-        const double a = ALPHA[J];
-        const double b = BETA[J];
-        ANGLESTEPPER angle(FREQUENCYPOINTS[J]);
+    std::int32_t J = 1;
+    for (; J + 1 < P; J += 2) {
+        const double au = ALPHA[J], bu = BETA[J];
+        const double av = ALPHA[J + 1], bv = BETA[J + 1];
+        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
+        ANGLESTEPPER v(FREQUENCYPOINTS[J + 1]);
         for (std::int32_t t = 0; t < T; ++t) {
-            SEASONALVECTOR[t] += a * angle.C + b * angle.S;
-            angle.next(t + 1);
+            double x = SEASONALVECTOR[t];
+            x += au * u.C + bu * u.S;
+            x += av * v.C + bv * v.S;
+            SEASONALVECTOR[t] = x;
+            u.next(t + 1);
+            v.next(t + 1);
+        }
+    }
+    for (; J < P; ++J) {
+        const double au = ALPHA[J], bu = BETA[J];
+        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
+        for (std::int32_t t = 0; t < T; ++t) {
+            SEASONALVECTOR[t] += au * u.C + bu * u.S;
+            u.next(t + 1);
         }
     }
     for (std::int32_t t = 0; t < T; ++t) SEASONALVECTOR[t] += (t % 2 == 0) ? ALPHA[P] : -ALPHA[P];
