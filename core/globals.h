@@ -100,6 +100,8 @@ using FOURIERVEC = FixedArray<double, 0, HALFMAXARRAY>;
 using POINTSVECTOR = FixedArray<POINTS, 0, MAXARRAY>;
 using COMPLEXVECTOR = FixedArray<COMPLEX, -20, 20>;
 using MATRIX = FixedMatrix<double, 0, 25, 0, 25>;
+// The texts of the bandstop page's boxes, one slot per entry.
+using SEASTRINGVEC = FixedArray<std::string, 1, 12>;
 
 // ---- records ---------------------------------------------------------------
 // Pixel geometry of the plot frame and its drawing switches.
@@ -252,6 +254,11 @@ struct SESSION {
     // Kept by the weights page for the whole run (not reset by a session
     // start): all zero until the page is first used.
     POLYWEIGHTSTATE POLYWEIGHTS;
+    // Kept by the bandstop page for the whole run (not reset by a session
+    // start): the text of each box as last typed, and the numbers of
+    // neighbouring frequencies last converted from them (all 0 until then).
+    SEASTRINGVEC SEASONALADDITIONS;
+    SHORTINTVEC ADJACENTPOINTS;
 
     // Markers of the extension graph, written by the extension routines.
     std::int32_t TVERT = 0;

@@ -13,9 +13,12 @@ struct SESSION;
 
 // The pages a step may ask the host to show (see Host::requestPage).
 enum class PAGE {
-    GETTHEDATA,   // the get-the-data menu
-    READTHEDATA,  // the read-the-data dialog
-    WIENERPULSE,  // the impulse page of the Wiener-Kolmogorov filters
+    GETTHEDATA,      // the get-the-data menu
+    READTHEDATA,     // the read-the-data dialog
+    WIENERPULSE,     // the impulse page of the Wiener-Kolmogorov filters
+    TRENDREMOVAL,    // the trend-removal and synthetic-segment dialog
+    POLYREGRESSION,  // the polynomial regression dialog
+    BANDSTOPPAGE,    // the bandstop page of the deseasonalising filter
 };
 
 struct PAGEREQUEST {

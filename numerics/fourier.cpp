@@ -180,6 +180,46 @@ void ABOVE(double H, std::int32_t COUNT, double FOURIERINC, VECTOR& FREQUENCYPOI
 std::int64_t BELOWCOUNT(std::int32_t COUNT) { return COUNT >= 0 ? std::int64_t{COUNT} + 1 : 0; }
 std::int64_t ABOVECOUNT(std::int32_t COUNT) { return COUNT > 0 ? COUNT : 0; }
 
+// cos(t w) and sin(t w) for t = 0, 1, 2, ... in turn: each step rotates the
+// pair by w, (c, s) <- (c cos w - s sin w, s cos w + c sin w), and every
+// SEEDSTEPS steps the pair is evaluated afresh from the angle t w, formed and
+// reduced to a turn in extended precision (in double, t w would already be
+// off by up to half a unit of its last place, about 5E-13 at t = 2500), so
+// that the rounding of the rotations never accumulates over more than
+// SEEDSTEPS steps. Far cheaper than a cosine and a sine per term, and within
+// a few units of rounding of the exact values.
+class ANGLESTEPPER {
+public:
+    static constexpr std::int32_t SEEDSTEPS = 64;
+    double C = 1;
+    double S = 0;
+
+    explicit ANGLESTEPPER(double OMEGA) : omega_(OMEGA), cosw_(std::cos(OMEGA)), sinw_(std::sin(OMEGA)) {}
+
+    // Moves to the angle t w, t being one more than the last.
+    void next(std::int32_t t)
+    {
+        if (t % SEEDSTEPS == 0) {
+            // The angle reduced to [-pi, pi] in extended precision, then
+            // evaluated in double.
+            constexpr long double TURN = 2 * std::numbers::pi_v<long double>;
+            const long double angle = t * static_cast<long double>(omega_);
+            const auto reduced = static_cast<double>(angle - TURN * std::nearbyint(angle / TURN));
+            C = std::cos(reduced);
+            S = std::sin(reduced);
+            return;
+        }
+        const double c = C * cosw_ - S * sinw_;
+        S = S * cosw_ + C * sinw_;
+        C = c;
+    }
+
+private:
+    double omega_;
+    double cosw_;
+    double sinw_;
+};
+
 // The k-th multiple of pi/6 and of pi/2, formed by one multiplication so that
 // the last harmonic is pi exactly.
 double MONTHLYHARMONIC(std::int32_t k) { return k * std::numbers::pi / 6; }
@@ -353,19 +393,39 @@ void SEASONALCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, con
     const std::int32_t T = DATABOX.NOPUNCT;
     const std::int32_t P = NUMBOFPOINTS;
     if (!SERIESLENGTHOK(T) || P < 1 || P > MAXFREQUENCYPOINTS) return;
-    // These frequencies need not be Fourier frequencies: every angle t w is
-    // formed and evaluated directly.
-    for (std::int32_t J = 1; J < P; ++J) {
-        const double omega = FREQUENCYPOINTS[J];
-        double c = 0;
-        double s = 0;
+    // These frequencies need not be Fourier frequencies. The angles t w are
+    // stepped by rotation and reset to the exact value every SEEDSTEPS steps;
+    // two frequencies are stepped together, so that their rotations overlap.
+    const double SCALE = 2.0 / T;
+    std::int32_t J = 1;
+    for (; J + 1 < P; J += 2) {
+        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
+        ANGLESTEPPER v(FREQUENCYPOINTS[J + 1]);
+        double cu = 0, su = 0, cv = 0, sv = 0;
         for (std::int32_t t = 0; t < T; ++t) {
-            const double angle = t * omega;
-            c += DATAVECTOR[t] * std::cos(angle);
-            s += DATAVECTOR[t] * std::sin(angle);
+            const double y = DATAVECTOR[t];
+            cu += y * u.C;
+            su += y * u.S;
+            cv += y * v.C;
+            sv += y * v.S;
+            u.next(t + 1);
+            v.next(t + 1);
         }
-        ALPHA[J] = (2.0 / T) * c;
-        BETA[J] = (2.0 / T) * s;
+        ALPHA[J] = SCALE * cu;
+        BETA[J] = SCALE * su;
+        ALPHA[J + 1] = SCALE * cv;
+        BETA[J + 1] = SCALE * sv;
+    }
+    for (; J < P; ++J) {
+        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
+        double cu = 0, su = 0;
+        for (std::int32_t t = 0; t < T; ++t) {
+            cu += DATAVECTOR[t] * u.C;
+            su += DATAVECTOR[t] * u.S;
+            u.next(t + 1);
+        }
+        ALPHA[J] = SCALE * cu;
+        BETA[J] = SCALE * su;
     }
     double alternating = 0;
     for (std::int32_t t = 0; t < T; ++t) alternating += (t % 2 == 0) ? DATAVECTOR[t] : -DATAVECTOR[t];
@@ -378,12 +438,32 @@ void SEASONALSYNTHESIS(const RBOX& DATABOX, LONGVECTOR& SEASONALVECTOR, const VE
     const std::int32_t T = DATABOX.NOPUNCT;
     const std::int32_t P = NUMBOFPOINTS;
     if (!SERIESLENGTHOK(T) || P < 1 || P > MAXFREQUENCYPOINTS) return;
-    for (std::int32_t t = 0; t < T; ++t) {
-        double x = 0;
-        for (std::int32_t J = 1; J < P; ++J) {
-            const double angle = t * FREQUENCYPOINTS[J];
-            x += ALPHA[J] * std::cos(angle) + BETA[J] * std::sin(angle);
+    // Frequency by frequency (two stepped together), each term added to every
+    // instant in turn: the sum at each t is still taken over J = 1 .. P - 1
+    // in this order.
+    for (std::int32_t t = 0; t < T; ++t) SEASONALVECTOR[t] = 0;
+    std::int32_t J = 1;
+    for (; J + 1 < P; J += 2) {
+        const double au = ALPHA[J], bu = BETA[J];
+        const double av = ALPHA[J + 1], bv = BETA[J + 1];
+        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
+        ANGLESTEPPER v(FREQUENCYPOINTS[J + 1]);
+        for (std::int32_t t = 0; t < T; ++t) {
+            double x = SEASONALVECTOR[t];
+            x += au * u.C + bu * u.S;
+            x += av * v.C + bv * v.S;
+            SEASONALVECTOR[t] = x;
+            u.next(t + 1);
+            v.next(t + 1);
         }
-        SEASONALVECTOR[t] = x + ((t % 2 == 0) ? ALPHA[P] : -ALPHA[P]);
     }
+    for (; J < P; ++J) {
+        const double au = ALPHA[J], bu = BETA[J];
+        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
+        for (std::int32_t t = 0; t < T; ++t) {
+            SEASONALVECTOR[t] += au * u.C + bu * u.S;
+            u.next(t + 1);
+        }
+    }
+    for (std::int32_t t = 0; t < T; ++t) SEASONALVECTOR[t] += (t % 2 == 0) ? ALPHA[P] : -ALPHA[P];
 }

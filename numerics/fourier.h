@@ -113,11 +113,15 @@ void SUPPLEMENTARYPOINTS(const RBOX& RESIDUEBOX, double FOURIERINC, const SHORTI
 // J = 1 .. P - 1, ALPHA[J] and BETA[J] := (2/T) times the sums of y[t] cos(t w)
 // and y[t] sin(t w), w = FREQUENCYPOINTS[J]; the last frequency is taken as pi:
 // ALPHA[P] := (1/T) times the sum of (-1)^t y[t], and BETA[P] is not touched.
+// The frequencies need not be Fourier frequencies: cos(t w) and sin(t w) are
+// stepped from t to t + 1 by a rotation through w and evaluated afresh every
+// 64 steps, which gives the direct sums to rounding.
 void SEASONALCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, const VECTOR& FREQUENCYPOINTS,
                           std::int32_t NUMBOFPOINTS, FOURIERVEC& ALPHA, FOURIERVEC& BETA);
 
 // SEASONALVECTOR[t] := the sum over J = 1 .. P - 1 of ALPHA[J] cos(t w_J) +
 // BETA[J] sin(t w_J), plus (-1)^t ALPHA[P], for t = 0 .. DATABOX.NOPUNCT - 1.
 // The record is not changed; the caller remakes the record of the result.
+// The angles are stepped as in SEASONALCOEFFICIENTS.
 void SEASONALSYNTHESIS(const RBOX& DATABOX, LONGVECTOR& SEASONALVECTOR, const VECTOR& FREQUENCYPOINTS,
                        std::int32_t NUMBOFPOINTS, const FOURIERVEC& ALPHA, const FOURIERVEC& BETA);

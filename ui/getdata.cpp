@@ -8,6 +8,7 @@
 #include "steps/periodogramsteps.h"
 #include "steps/plotsteps.h"
 #include "ui/datatransforms.h"
+#include "ui/freqfilters.h"
 
 const char* const GETDATAROWS[13] = {
     "1. Read the Data",
@@ -57,9 +58,9 @@ void TFgetdata::ListDataClick(int row)
         if (CHECKDATAREAD(S, host)) host.message(GETDATAROWS[6]);
         break;
     case 8:
-        // The trend-removal and synthetic-segment dialog opens here once it
-        // exists; its CONTINUE or RETURN leads back to this page.
-        READYTOEXTRAPOLATE(S, host);
+        // The trend-removal and synthetic-segment dialog; its CONTINUE or
+        // RETURN leads back to this page.
+        if (READYTOEXTRAPOLATE(S, host)) openPage<TFfreqfilters>();
         break;
     case 10: DISCARDTHEEXTRAPOLATIONS(S, host); break;
     case 12:

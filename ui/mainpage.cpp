@@ -6,6 +6,8 @@
 
 #include "steps/menusteps.h"
 #include "ui/finitefilters.h"
+#include "ui/freqfilters.h"
+#include "ui/freqlist.h"
 #include "ui/getdata.h"
 #include "ui/pageparams.h"
 #include "ui/periodgram.h"
@@ -98,10 +100,12 @@ void TFmainpage::openRowPage(int row, bool fromList)
     case 12: openPage<TFfinitefilters>(); break;
     case 14: openPage<TFwienerfilters>(); break;
     case 16:
-        // The trend-removal and synthetic-segment dialog opens here; when it
-        // was left with CONTINUE (NEXTFORM), the frequency-domain filter
-        // dialog follows, whether the row was clicked or typed.
+        // The trend-removal and synthetic-segment dialog; when it was left
+        // with CONTINUE (NEXTFORM), the frequency-domain filter dialog
+        // follows, whether the row was clicked or typed.
         (void)fromList;
+        openPage<TFfreqfilters>();
+        if (S.NEXTFORM) openPage<TFfreqlist>();
         break;
     case 18: openPage<TFsaveandexit>(); break;
     default: break;

@@ -2,8 +2,11 @@
 // through the host's showPage, over whatever page is open.
 #include <QApplication>
 
+#include "ui/bandstop.h"
+#include "ui/freqfilters.h"
 #include "ui/getdata.h"
 #include "ui/pagehost.h"
+#include "ui/polyregress.h"
 #include "ui/readdata.h"
 #include "ui/wienerpulse.h"
 
@@ -27,6 +30,21 @@ bool PageHost::requestPage(SESSION& S, const PAGEREQUEST& request)
     }
     case PAGE::WIENERPULSE: {
         TFwienerpulse page(S, *this, over);
+        showPage(page);
+        return true;
+    }
+    case PAGE::TRENDREMOVAL: {
+        TFfreqfilters page(S, *this, over);
+        showPage(page);
+        return true;
+    }
+    case PAGE::POLYREGRESSION: {
+        TFpolyregress page(S, *this, over);
+        showPage(page);
+        return true;
+    }
+    case PAGE::BANDSTOPPAGE: {
+        TFbandstop page(S, *this, over);
         showPage(page);
         return true;
     }

@@ -11,6 +11,7 @@
 #include "numerics/weights.h"
 #include "steps/menusteps.h"
 #include "steps/polysteps.h"
+#include "steps/segmentsteps.h"
 #include "ui/polyweights.h"
 
 TFpolyregress::TFpolyregress(SESSION& session, PageHost& pageHost, QWidget* parent)
@@ -85,12 +86,8 @@ void TFpolyregress::BtnCONTINUEClick()
     Memo1->clear();
     for (const std::string& line : POLYCOEFFICIENTLINES(S.POLYPARAS)) Memo1->appendPlainText(toQt(line));
 
-    if (S.REOPENFREQFILTERS) {
-        // Cleared first, so that the trend-removal page may ask for a
-        // polynomial trend again while it is open.
-        S.REOPENFREQFILTERS = false;
-        reopenTrendRemovalPage();
-    }
+    // Back to the trend-removal page when the fit was asked for from there.
+    HANDBACKTOTRENDREMOVAL(S, host);
 }
 
 void TFpolyregress::fitByWeightedLeastSquares()
@@ -102,11 +99,5 @@ void TFpolyregress::fitByWeightedLeastSquares()
 }
 
 void TFpolyregress::fitByOrdinaryLeastSquares() { FITBYORDINARYLEASTSQUARES(S, host, POLYWGTS, DEGREE); }
-
-void TFpolyregress::reopenTrendRemovalPage()
-{
-    // >>> The trend-removal and synthetic-segment page (TFfreqfilters) opens
-    // >>> here, once it exists: openPage<TFfreqfilters>();
-}
 
 void TFpolyregress::BtnRETURNClick() { close(); }

@@ -59,7 +59,4 @@ protected:
 private:
     void fitByOrdinaryLeastSquares();
     void fitByWeightedLeastSquares();
-    // Opens the trend-removal and synthetic-segment page again, for the user
-    // who came from it to fit this trend.
-    void reopenTrendRemovalPage();
 };

@@ -11,6 +11,7 @@
 #include "app/cli/cli_common.h"
 #include "core/utils.h"
 #include "io/writer.h"
+#include "plot/graph.h"
 #include "steps/datecheck.h"
 #include "steps/getdatasteps.h"
 
@@ -49,12 +50,15 @@ std::optional<std::string> ConsoleHost::saveFile() { return std::nullopt; }
 
 void ConsoleHost::showPlot(SESSION& S)
 {
+    // The plot window places its frame when it becomes active; steps that
+    // follow a plot (the turning points) use that frame.
+    ACTIVATEPLOT(S, screenWidth, screenHeight);
     if (keepPlots) plots.push_back(std::make_unique<SESSION>(S));
 }
 
 bool ConsoleHost::requestPage(SESSION& S, const PAGEREQUEST& request)
 {
-    if (request.page != PAGE::READTHEDATA) return false;
+    if (request.page != PAGE::READTHEDATA) return answerPage ? answerPage(S, request) : false;
     // The dialog opens at OTHER; the frequency chosen, then RETURN with the
     // start date typed, then the name (which the dialog takes as it is typed).
     S.DATABOX.DATAFREQUENCY = readAnswers.frequency;

@@ -7,6 +7,7 @@
 // in app/cli/, and add one line to the table in app/cli/commands.cpp.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -58,9 +59,11 @@ struct READDIALOGANSWERS {
 // the text becomes a blank). A question is answered by the option given to
 // answerBy (--join yes); without one the answer is no, and the line says so.
 // The file-open dialog chooses fileToOpen. The read-the-data dialog is
-// answered from readAnswers with the dialog's own checks; no other page can be
-// answered. A plot requested is not shown; with keepPlots the session is kept
-// as the plot window would have drawn it.
+// answered from readAnswers with the dialog's own checks; another page only by
+// answerPage, when a command sets it. A plot requested is not shown, but the
+// session gets the frame the plot window would give it on a screen of
+// screenWidth x screenHeight pixels; with keepPlots the session is kept as the
+// plot window would have drawn it.
 class ConsoleHost : public Host {
 public:
     explicit ConsoleHost(std::ostream& errors) : err(errors) {}
@@ -71,6 +74,10 @@ public:
 
     std::optional<std::string> fileToOpen;
     READDIALOGANSWERS readAnswers;
+    // Answers a page other than the read-the-data dialog, as requestPage does.
+    std::function<bool(SESSION&, const PAGEREQUEST&)> answerPage;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
     bool keepPlots = false;
     // The session at each plot requested, in order (with keepPlots).
     std::vector<std::unique_ptr<SESSION>> plots;

@@ -161,8 +161,7 @@ int cmdFir(CliContext& ctx)
         if (!paths.insert(ctx.value(o.option)).second) return ctx.usage("two outputs name the same file");
     }
     if (paths.empty()) return ctx.usage("name at least one output: --trend, --cycle, --residuals, --gain, --impulse");
-    double sw = 0, sh = 0;
-    if (const int usage = cliScreenAndFrame(ctx, sw, sh); usage != CLI_DONE) return usage;
+    if (const int usage = cliScreenAndFrame(ctx); usage != CLI_DONE) return usage;
 
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;

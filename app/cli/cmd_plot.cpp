@@ -43,6 +43,17 @@ const std::vector<PlotGraph>& plotGraphs()
         {"wk-trend", "the data with the Wiener-Kolmogorov trend or seasonally adjusted series over them", plotWiener,
          -2},
         {"wk-cycle", "the Wiener-Kolmogorov cycle or seasonal component", plotWiener, -1},
+        // The frequency-filter page's pictures (options as for frequency);
+        // the prepare function keeps only the plot the graph names.
+        {"freq-trend", "the data with the trend or trend-cycle of a frequency filter", plotFrequency, -1},
+        {"freq-cycle", "the cycle of a frequency filter of data not detrended", plotFrequency, -1},
+        {"freq-bicycle", "the polynomial residuals with their frequency-filter cycle", plotFrequency, -1},
+        {"freq-turning-points", "the lowpass cycle of the residuals, its derivative and turning points", plotFrequency,
+         -1},
+        {"freq-residual-periodogram", "the periodogram of the residuals the bandstop shows first", plotFrequency, -1},
+        {"freq-seasonal", "the seasonal component of the bandstop filter", plotFrequency, -1},
+        {"freq-adjusted", "the data with the seasonally adjusted series of the bandstop", plotFrequency, -1},
+        {"extension", "the synthetic segment of --extend taper|morph (with --degree)", plotFrequency, -1},
     };
     return table;
 }
@@ -94,10 +105,9 @@ private:
 
 }  // namespace
 
-int cliScreenAndFrame(CliContext& ctx, double& sw, double& sh)
+int cliScreenAndFrame(CliContext& ctx)
 {
-    sw = 1920;
-    sh = 1080;
+    double sw = 1920, sh = 1080;
     if (ctx.has("screen") &&
         (!parseSize(ctx.value("screen"), true, sw, sh) || sw < 1 || sh < 1 || sw > MAXSCREEN || sh > MAXSCREEN))
         return ctx.usage("--screen takes WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(MAXSCREEN) +
@@ -105,10 +115,12 @@ int cliScreenAndFrame(CliContext& ctx, double& sw, double& sh)
     double fw = 18, fh = 12;
     if (ctx.has("frame") && !parseSize(ctx.value("frame"), false, fw, fh))
         return ctx.usage("--frame takes WIDTHxHEIGHT in centimetres, not '" + ctx.value("frame") + "'");
-
-    // The page parameters, clamped as the page-parameters page clamps them.
+    // The page parameters, clamped as the page-parameters page clamps them
+    // when the series is read.
     ctx.frameWidth = fw;
     ctx.frameHeight = fh;
+    ctx.host.screenWidth = static_cast<int>(sw);
+    ctx.host.screenHeight = static_cast<int>(sh);
     return CLI_DONE;
 }
 
@@ -129,8 +141,7 @@ int cmdPlot(CliContext& ctx)
     const std::string out = ctx.value("out");
     if (pictureFormatFor(out) == PICTUREFORMAT::NONE)
         return ctx.usage("--out must name a .png, .svg or .pdf file, not '" + out + "'");
-    double sw = 0, sh = 0;
-    if (const int usage = cliScreenAndFrame(ctx, sw, sh); usage != CLI_DONE) return usage;
+    if (const int usage = cliScreenAndFrame(ctx); usage != CLI_DONE) return usage;
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
     if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
@@ -145,7 +156,7 @@ int cmdPlot(CliContext& ctx)
 
     GuiForPlot gui;
     std::string error;
-    if (!savePlotPicture(S, out, static_cast<int>(sw), static_cast<int>(sh), error)) return ctx.refuse(error);
+    if (!savePlotPicture(S, out, ctx.host.screenWidth, ctx.host.screenHeight, error)) return ctx.refuse(error);
     return CLI_DONE;
 }
 

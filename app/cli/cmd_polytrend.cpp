@@ -6,6 +6,7 @@
 
 #include "app/cli/cli_common.h"
 #include "app/cli/plot_graphs.h"
+#include "app/cli/polyfit.h"
 #include "steps/polysteps.h"
 
 const char* polytrendHelp()
@@ -44,6 +45,31 @@ constexpr Profile PROFILES[] = {
     {"crenellated", CASTLEWGTS},
 };
 
+// A weight option as the page checks its box (the option's text is complete,
+// so a lone sign or point is no number); false after its message.
+bool enterWeight(CliContext& ctx, SESSION& S, const char* option,
+                 ENTRYCHECK (*enter)(SESSION&, Host&, EntryBox&, const std::string&, TYPING))
+{
+    if (!ctx.has(option)) return true;
+    SilentBox box;
+    return enter(S, ctx.host, box, ctx.value(option), TYPING::COMPLETE) == ENTRYCHECK::ACCEPTED;
+}
+
+// For the plot graphs: checks the options; the fit itself runs in
+// plotPolynomialFit.
+int checkPlotOfFit(CliContext& ctx, std::int32_t& scheme)
+{
+    if (const int usage = checkFitOptions(ctx, scheme); usage != CLI_DONE) return usage;
+    const bool weightsGraph = ctx.value("graph") == "weights";
+    if (weightsGraph && (scheme == 0 || scheme == CONSTANTWGTS))
+        return ctx.usage(
+            "--graph weights needs --profile cosine, quadratic or crenellated (the weights page "
+            "plots no uniform weights)");
+    return CLI_DONE;
+}
+
+}  // namespace
+
 // The checks of the options that need no data: a degree is given, a known
 // profile, weights only with a profile. scheme := the profile's, or 0 for
 // ordinary least squares. CLI_DONE or a usage error.
@@ -62,16 +88,6 @@ int checkFitOptions(CliContext& ctx, std::int32_t& scheme)
             if (ctx.has(option)) return ctx.usage(std::string("--") + option + " needs --profile");
     }
     return CLI_DONE;
-}
-
-// A weight option as the page checks its box (the option's text is complete,
-// so a lone sign or point is no number); false after its message.
-bool enterWeight(CliContext& ctx, SESSION& S, const char* option,
-                 ENTRYCHECK (*enter)(SESSION&, Host&, EntryBox&, const std::string&, TYPING))
-{
-    if (!ctx.has(option)) return true;
-    SilentBox box;
-    return enter(S, ctx.host, box, ctx.value(option), TYPING::COMPLETE) == ENTRYCHECK::ACCEPTED;
 }
 
 // Checks the degree and the weights as the pages do and fits the trend through
@@ -95,21 +111,6 @@ int fitPolyTrend(CliContext& ctx, SESSION& S, std::int32_t scheme)
     if (!enterWeight(ctx, S, "mid", ENTERMIDSEGMENT)) return CLI_REFUSED;
     return FITBYWEIGHTEDLEASTSQUARES(S, ctx.host, degree) ? CLI_DONE : CLI_REFUSED;
 }
-
-// For the plot graphs: checks the options; the fit itself runs in
-// plotPolynomialFit.
-int checkPlotOfFit(CliContext& ctx, std::int32_t& scheme)
-{
-    if (const int usage = checkFitOptions(ctx, scheme); usage != CLI_DONE) return usage;
-    const bool weightsGraph = ctx.value("graph") == "weights";
-    if (weightsGraph && (scheme == 0 || scheme == CONSTANTWGTS))
-        return ctx.usage(
-            "--graph weights needs --profile cosine, quadratic or crenellated (the weights page "
-            "plots no uniform weights)");
-    return CLI_DONE;
-}
-
-}  // namespace
 
 int cmdPolytrend(CliContext& ctx)
 {

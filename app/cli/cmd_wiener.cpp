@@ -227,8 +227,7 @@ int cmdWiener(CliContext& ctx)
         for (const char* b : files)
             if (a < b && ctx.has(a) && ctx.has(b) && ctx.value(a) == ctx.value(b))
                 return ctx.usage(std::string("--") + a + " and --" + b + " name the same file");
-    double screenWidth = 0, screenHeight = 0;
-    if (const int usage = cliScreenAndFrame(ctx, screenWidth, screenHeight); usage != CLI_DONE) return usage;
+    if (const int usage = cliScreenAndFrame(ctx); usage != CLI_DONE) return usage;
 
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;

@@ -15,6 +15,8 @@ int cmdFir(CliContext& ctx);
 const char* firHelp();
 int cmdWiener(CliContext& ctx);
 const char* wienerHelp();
+int cmdFrequency(CliContext& ctx);
+const char* frequencyHelp();
 
 const std::vector<CliCommand>& cliCommands()
 {
@@ -47,6 +49,11 @@ const std::vector<CliCommand>& cliCommands()
          "filter= order= cutoff= lambda= pole= trend= cycle= gain= poles impulse= span= point= coefficients screen= "
          "frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdWiener},
+        {"frequency", "apply a frequency-domain filter: lowpass, bandpass, bandstop, butterworth, hp", frequencyHelp(),
+         "filter= cutoff= lower= upper= order= lambda= neighbours= degree= profile= min= max= mid= extend= length= "
+         "trend= cycle= residuals= seasonal= adjusted= turning-points screen= frame= " CLI_READ_OPTIONS
+         " " CLI_WRITE_OPTIONS,
+         cmdFrequency},
     };
     return table;
 }

@@ -36,12 +36,6 @@ int plotPolynomialFit(CliContext& ctx, SESSION& S);
 // the Wiener-Kolmogorov page's list that requests the plot.
 int plotWiener(CliContext& ctx, SESSION& S);
 
-// --screen WxH (the screen in pixels, default 1920x1080) into sw and sh, and
-// --frame WxH (the page parameters in centimetres, default 18x12) into
-// ctx.frameWidth and ctx.frameHeight, for the read that follows. CLI_DONE or
-// a usage error.
-int cliScreenAndFrame(CliContext& ctx, double& sw, double& sh);
-
 // --graph fir-gain, fir-impulse, fir-trend, fir-cycle, fir-bicycle: the
 // plots of the FIR page (app/cli/cmd_fir.cpp).
 int plotFirGain(CliContext& ctx, SESSION& S);
@@ -50,12 +44,25 @@ int plotFirTrend(CliContext& ctx, SESSION& S);
 int plotFirCycle(CliContext& ctx, SESSION& S);
 int plotFirBicycle(CliContext& ctx, SESSION& S);
 #define FIR_PLOT_OPTIONS "filter= span= lower= upper= width= point="
+// --graph freq-trend, freq-cycle, freq-bicycle, freq-turning-points,
+// freq-residual-periodogram, freq-seasonal, freq-adjusted, extension: the
+// frequency-filter page's plots and the extensions graph of the trend-removal
+// dialog, with the options of frequency.
+int plotFrequency(CliContext& ctx, SESSION& S);
+
+// --screen WxH and --frame WxH: the screen the plot window fills (host's
+// screenWidth, screenHeight) and the page parameters (ctx.frameWidth,
+// frameHeight), for the commands that draw or place a frame. CLI_DONE or a
+// usage error.
+int cliScreenAndFrame(CliContext& ctx);
 
 // The command itself and its help text (which lists the graph types of the table).
 int cmdPlot(CliContext& ctx);
 const char* plotHelp();
 // The parameters of the Wiener-Kolmogorov page and its impulse page.
 #define WIENER_OPTIONS "filter= order= cutoff= lambda= pole= span= point= coefficients"
-#define PLOT_OPTIONS                                                                                      \
+// The parameters of the frequency-domain pages.
+#define FREQUENCY_PLOT_OPTIONS "filter= cutoff= lower= upper= order= lambda= neighbours= extend= length= turning-points"
+#define PLOT_OPTIONS                                                                                           \
     "graph= out= screen= frame= degree= profile= min= max= mid= " FIR_PLOT_OPTIONS " " WIENER_OPTIONS " " \
-    CLI_READ_OPTIONS
+    FREQUENCY_PLOT_OPTIONS " " CLI_READ_OPTIONS

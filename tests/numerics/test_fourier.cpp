@@ -578,3 +578,57 @@ TEST(SeasonalCoefficients, SeasonalFrequenciesRecoverAPeriodicPattern)
     SEASONALSYNTHESIS(box, seasonal, points, P, alpha, beta);
     for (int t = 0; t < T; ++t) ASSERT_NEAR(seasonal[t], y[t], 1e-10) << t;
 }
+
+TEST(SeasonalCoefficients, FullLengthSumsEqualDirectSumsToRounding)
+{
+    // The angles of the seasonal sums are stepped by rotation; over a series
+    // of full length and the widest usual band set (monthly, three neighbours
+    // on each side of every seasonal frequency, 39 frequencies) and at the
+    // 200 frequencies of the largest set, they must still give the direct
+    // sums to rounding. The direct sums are formed here in long double, each
+    // angle t w evaluated on its own.
+    const int T = MAXARRAY + 1;
+    RBOX box;
+    LONGVECTOR y;
+    makeSeries(box, y, T, 5);
+    box.DATAFREQUENCY = MONTHLY;
+
+    SHORTINTVEC three;
+    for (int i = 1; i <= 11; ++i) three[i] = 3;
+    SHORTINTVEC widest = three;
+    widest[1] = 164;  // 164 below 30 degrees bring the set to its limit of 200
+    for (const SHORTINTVEC* counts : {&three, &widest}) {
+        VECTOR points;
+        std::int32_t P = 0;
+        SUPPLEMENTARYPOINTS(box, 2 * PI / T, *counts, points, P);
+        ASSERT_EQ(P, counts == &three ? 39 : 200);
+
+        FOURIERVEC alpha, beta;
+        SEASONALCOEFFICIENTS(box, y, points, P, alpha, beta);
+        const double scale = sumAbs(y, T) * 2 / T;
+        for (int J = 1; J < P; ++J) {
+            long double a = 0, b = 0;
+            for (int t = 0; t < T; ++t) {
+                const long double angle = t * static_cast<long double>(points[J]);
+                a += y[t] * std::cos(angle);
+                b += y[t] * std::sin(angle);
+            }
+            ASSERT_NEAR(alpha[J], static_cast<double>(a * 2 / T), 1e-15 * scale) << J;
+            ASSERT_NEAR(beta[J], static_cast<double>(b * 2 / T), 1e-15 * scale) << J;
+        }
+
+        LONGVECTOR seasonal;
+        SEASONALSYNTHESIS(box, seasonal, points, P, alpha, beta);
+        double size = std::fabs(alpha[P]);
+        for (int J = 1; J < P; ++J) size += std::fabs(alpha[J]) + std::fabs(beta[J]);
+        for (int t = 0; t < T; ++t) {
+            long double x = 0;
+            for (int J = 1; J < P; ++J) {
+                const long double angle = t * static_cast<long double>(points[J]);
+                x += alpha[J] * std::cos(angle) + beta[J] * std::sin(angle);
+            }
+            x += (t % 2 == 0 ? 1 : -1) * static_cast<long double>(alpha[P]);
+            ASSERT_NEAR(seasonal[t], static_cast<double>(x), 1e-15 * size) << t;
+        }
+    }
+}

@@ -78,6 +78,9 @@ std::string pageName(PAGE page)
     case PAGE::GETTHEDATA: return "TFgetdata";
     case PAGE::READTHEDATA: return "TFreaddata";
     case PAGE::WIENERPULSE: return "TFwienerpulse";
+    case PAGE::TRENDREMOVAL: return "TFfreqfilters";
+    case PAGE::POLYREGRESSION: return "TFpolyregress";
+    case PAGE::BANDSTOPPAGE: return "TFbandstop";
     }
     return "?";
 }

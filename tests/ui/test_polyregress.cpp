@@ -135,6 +135,7 @@ TEST_F(PolyRegress, OrdinaryLeastSquaresOnAParabola)
     EXPECT_TRUE(S.WEHAVETRENDRESIDUALS);
     EXPECT_EQ(S.POLYPARAS.POLYDEGREE, 2);
     EXPECT_FALSE(S.REOPENFREQFILTERS);
+    EXPECT_EQ(host.pages(), std::vector<std::string>{"TFfreqfilters"});  // the hand-back
 }
 
 TEST_F(PolyRegress, ContinueWithoutDegreeAndCriterionOnlyListsTheCoefficients)
@@ -155,8 +156,11 @@ TEST_F(PolyRegress, ContinueWithoutDegreeAndCriterionOnlyListsTheCoefficients)
         if (*c.degree) typeInto(page.EdtDegree, c.degree, [&] { page.EdtDegreeChange(); });
         if (c.ols) page.RadioBtnOLS->setChecked(true);
         if (c.wls) page.RadioBtnWLS->setChecked(true);
+        host.clear();
         page.BtnCONTINUEClick();
-        EXPECT_TRUE(host.events.empty());
+        // Nothing fitted, nothing plotted; the trend-removal page opens again.
+        EXPECT_EQ(host.pages(), std::vector<std::string>{"TFfreqfilters"});
+        EXPECT_EQ(host.events.size(), 1u);
         EXPECT_EQ(memoLines(page),
                   (std::vector<std::string>{" ", "  beta[0] = 1.23456789E10", " ", "  beta[1] = 1.234E-6"}));
         EXPECT_FALSE(S.WEHAVEAPOLYTREND);

@@ -37,7 +37,7 @@ TEST_F(Shell, MainMenuRowsCheckTheirConditionsInOrder)
         {10, NOPARAMS, NODATA, "", "TFvarismooth"},
         {12, NOPARAMS, "", "", "TFfinitefilters"},
         {14, NOPARAMS, "", "", "TFwienerfilters"},
-        {16, NOPARAMS, NODATA, "", ""},
+        {16, NOPARAMS, NODATA, "", "TFfreqfilters"},
         {18, "", "", "", "TFsaveandexit"},
         {1, "", "", "", ""},
         {17, "", "", "", ""},
@@ -100,7 +100,7 @@ TEST_F(Shell, KeysOpenPagesWithoutConditions)
                           {'6', "TFvarismooth"},
                           {'7', "TFfinitefilters"},
                           {'8', "TFwienerfilters"},
-                          {'9', ""},
+                          {'9', "TFfreqfilters"},
                           {'0', ""},
                           {'x', ""},
                           {' ', ""}};
