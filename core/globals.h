@@ -252,6 +252,11 @@ struct SESSION {
     // Kept by the weights page for the whole run (not reset by a session
     // start): all zero until the page is first used.
     POLYWEIGHTSTATE POLYWEIGHTS;
+    // Kept for the whole run (not reset by a session start): the folder the
+    // PostScript pictures of the plots go to once the user has chosen it
+    // (empty until then), and the number of the last picture written there.
+    std::string PSFOLDER;
+    std::int32_t PSNUMBER = 0;
 
     // Markers of the extension graph, written by the extension routines.
     std::int32_t TVERT = 0;

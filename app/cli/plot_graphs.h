@@ -36,4 +36,4 @@ int plotPolynomialFit(CliContext& ctx, SESSION& S);
 // The command itself and its help text (which lists the graph types of the table).
 int cmdPlot(CliContext& ctx);
 const char* plotHelp();
-#define PLOT_OPTIONS "graph= out= screen= frame= degree= profile= min= max= mid= " CLI_READ_OPTIONS
+#define PLOT_OPTIONS "graph= out= screen= frame= printed degree= profile= min= max= mid= " CLI_READ_OPTIONS
