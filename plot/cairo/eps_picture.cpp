@@ -223,6 +223,14 @@ void paintPrinted(const SESSION& S, const PRINTLAYOUT& L, EpsCanvas& eps, Canvas
     PAINTGRAPH(*copy, canvas);
 }
 
+// Everything an ink canvas kept.
+EXTENT inkOf(const InkCanvas& ink)
+{
+    EXTENT all = ink.drawing;
+    if (!ink.caption.empty()) all.add(ink.caption.X1, ink.caption.Y1, ink.caption.X2, ink.caption.Y2);
+    return all;
+}
+
 InkCanvas measure(const SESSION& S, const PRINTLAYOUT& L, cairo_t* cr)
 {
     cairo_save(cr);
@@ -295,21 +303,32 @@ PRINTLAYOUT layoutPrinted(const SESSION& S, double w, double h, cairo_t* cr)
             const double right = d.empty() ? 0 : std::max(0.0, d.X2 - P.X2);
             const double top = d.empty() ? 0 : std::max(0.0, P.Y1 - d.Y1);
             const double bottom = std::max({0.0, captionBelow, d.empty() ? 0 : d.Y2 - P.Y2});
-            const int x1 = static_cast<int>(std::ceil(pad + left));
-            const int x2 = static_cast<int>(std::floor(L.WIDTH - pad - right));
-            const int y1 = static_cast<int>(std::ceil(pad + top));
-            const int y2 = static_cast<int>(std::floor(L.HEIGHT - pad - bottom));
-            if (x2 - x1 < MINFRAMESHARE * L.WIDTH || y2 - y1 < MINFRAMESHARE * L.HEIGHT) {
-                scale *= SHRINK;
-                continue;
+            int x1 = static_cast<int>(std::ceil(pad + left));
+            int x2 = static_cast<int>(std::floor(L.WIDTH - pad - right));
+            int y1 = static_cast<int>(std::ceil(pad + top));
+            int y2 = static_cast<int>(std::floor(L.HEIGHT - pad - bottom));
+            // What is drawn round the frame does not grow with it, but what
+            // is drawn from it may (a curve beyond its edges): the edges move
+            // in by what still sticks out of the box.
+            for (int fit = 0; fit < LAYOUTTRIES; ++fit) {
+                if (x2 - x1 < MINFRAMESHARE * L.WIDTH || y2 - y1 < MINFRAMESHARE * L.HEIGHT) break;
+                L.BOX = frameAt(S, L, x1, y1, x2, y2);
+                const EXTENT all = inkOf(measure(S, L, cr));
+                const double edge = pad / 2;
+                if (all.empty()) return L;
+                const double outLeft = edge - all.X1, outRight = all.X2 - (L.WIDTH - edge);
+                const double outTop = edge - all.Y1, outBottom = all.Y2 - (L.HEIGHT - edge);
+                if (outLeft <= 0 && outRight <= 0 && outTop <= 0 && outBottom <= 0) return L;
+                if (outLeft > 0) x1 += static_cast<int>(std::ceil(outLeft));
+                if (outRight > 0) x2 -= static_cast<int>(std::ceil(outRight));
+                if (outTop > 0) y1 += static_cast<int>(std::ceil(outTop));
+                if (outBottom > 0) y2 -= static_cast<int>(std::ceil(outBottom));
             }
-            L.BOX = frameAt(S, L, x1, y1, x2, y2);
+            scale *= SHRINK;
+            continue;
         }
-        // What is drawn must lie inside the box; the numbers of a frame of
-        // another size may be placed a little differently.
-        const InkCanvas last = measure(S, L, cr);
-        EXTENT all = last.drawing;
-        if (!last.caption.empty()) all.add(last.caption.X1, last.caption.Y1, last.caption.X2, last.caption.Y2);
+        // The pole-zero diagram: it must lie inside the box as placed.
+        const EXTENT all = inkOf(measure(S, L, cr));
         const double edge = pad / 2;
         if (all.empty() || (all.X1 >= edge && all.Y1 >= edge && all.X2 <= L.WIDTH - edge && all.Y2 <= L.HEIGHT - edge))
             return L;
