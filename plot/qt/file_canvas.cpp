@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
 
@@ -15,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "io/writer.h"
 #include "plot/cairo/eps_picture.h"
 #include "plot/graph.h"
 #include "plot/qt/painter_canvas.h"
@@ -120,13 +120,14 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
     case PICTUREFORMAT::EPS:
     case PICTUREFORMAT::NONE: break;
     }
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
+    // Written beside and renamed over the old file, every write checked: a
+    // write the system stops half way (a full disk, a size limit) leaves any
+    // file of that name as it was. (QSaveFile does not see a failure that
+    // comes when it flushes its buffer, and would commit the part written.)
+    std::string reason;
+    if (!WRITETEXTFILEATOMICALLY(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                 reason)) {
+        error = "cannot write " + path + ": " + reason;
         return false;
     }
     return true;
