@@ -259,6 +259,11 @@ struct SESSION {
     // neighbouring frequencies last converted from them (all 0 until then).
     SEASTRINGVEC SEASONALADDITIONS;
     SHORTINTVEC ADJACENTPOINTS;
+    // Kept for the whole run (not reset by a session start): the folder the
+    // PostScript pictures of the plots go to once the user has chosen it
+    // (empty until then), and the number of the last picture written there.
+    std::string PSFOLDER;
+    std::int32_t PSNUMBER = 0;
 
     // Markers of the extension graph, written by the extension routines.
     std::int32_t TVERT = 0;

@@ -44,6 +44,13 @@ public:
     virtual std::optional<std::string> openFile(const std::string& filter) = 0;
     // A file-save dialog with no filter and no default name.
     virtual std::optional<std::string> saveFile() = 0;
+    // A file-save dialog offering the kinds of file of filter (in the form of
+    // openFile's) and proposing suggestedName. A name given without an
+    // extension takes that of the kind chosen in the dialog. No value when the
+    // user cancels.
+    virtual std::optional<std::string> saveFileAs(const std::string& filter, const std::string& suggestedName) = 0;
+    // A folder chooser under the given title; no value when the user cancels.
+    virtual std::optional<std::string> chooseFolder(const std::string& title) = 0;
     // Shows the full-screen plot window, which draws GRAPHTYPE with LEGEND
     // from the session state, and returns when the user closes it.
     virtual void showPlot(SESSION& S) = 0;

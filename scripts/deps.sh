@@ -2,7 +2,9 @@
 # of them is missing, and makes sure a comma-decimal locale (de_DE.UTF-8)
 # exists for the tests that check numbers keep their full stop. Sourced by
 # scripts/run and scripts/test.
-TRENDEX_PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 libgtest-dev fonts-liberation fonts-dejavu-core"
+# Cairo (libcairo2-dev, found through pkg-config) draws the Encapsulated
+# PostScript pictures.
+TRENDEX_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libcairo2-dev libgtest-dev fonts-liberation fonts-dejavu-core"
 # What the tests and the CI checks need besides.
 TRENDEX_TEST_PACKAGES="locales clang-format clang-tidy"
 

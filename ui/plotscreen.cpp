@@ -1,14 +1,21 @@
 #include "ui/plotscreen.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFont>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
 
 #include "plot/graph.h"
+#include "plot/qt/file_canvas.h"
 #include "plot/qt/painter_canvas.h"
+#include "steps/picturesteps.h"
 
-TFplotScreen::TFplotScreen(SESSION& session, QWidget* parent) : QDialog(parent), S(session)
+const char* const PICTUREFILTER = "PNG image|*.png|SVG drawing|*.svg|PDF document|*.pdf|Encapsulated PostScript|*.eps";
+
+TFplotScreen::TFplotScreen(SESSION& session, Host& windowHost, QWidget* parent)
+    : QDialog(parent), S(session), host(windowHost)
 {
     setWindowTitle(QStringLiteral("FplotScreen"));
     resize(958, 974);  // the design size; shown full screen
@@ -28,6 +35,13 @@ TFplotScreen::TFplotScreen(SESSION& session, QWidget* parent) : QDialog(parent),
     BtnRETURN->setFont(font);
     BtnRETURN->setAutoDefault(false);
     connect(BtnRETURN, &QPushButton::clicked, this, &TFplotScreen::BtnRETURNClick);
+
+    ActSavePicture = new QAction(QStringLiteral("Save Picture..."), this);
+    ActSavePicture->setObjectName(QStringLiteral("ActSavePicture"));
+    ActSavePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addAction(ActSavePicture);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(ActSavePicture, &QAction::triggered, this, &TFplotScreen::ActSavePictureExecute);
 }
 
 void TFplotScreen::FormActivate()
@@ -37,6 +51,21 @@ void TFplotScreen::FormActivate()
 }
 
 void TFplotScreen::BtnRETURNClick() { accept(); }
+
+void TFplotScreen::ActSavePictureExecute()
+{
+    const std::optional<std::string> path = host.saveFileAs(PICTUREFILTER, PICTUREKIND(S.GRAPHTYPE) + ".png");
+    if (!path) return;
+    if (pictureFormatFor(*path) == PICTUREFORMAT::NONE) {
+        host.message(std::string("The picture was not saved: a picture is saved as ") + PICTUREEXTENSIONS +
+                     ", and the file " + *path + " has none of these extensions.");
+        return;
+    }
+    std::string error;
+    if (!savePlotPicture(S, *path, width(), height(), error))
+        host.message("The picture could not be saved: " + error + ".");
+    update();
+}
 
 void TFplotScreen::paintEvent(QPaintEvent*)
 {
@@ -63,9 +92,10 @@ bool TFplotScreen::event(QEvent* event)
     return QDialog::event(event);
 }
 
-void showPlotWindow(SESSION& session)
+void showPlotWindow(SESSION& session, Host& host)
 {
-    TFplotScreen window(session);
+    WRITEPOSTSCRIPTPICTURE(session, host);
+    TFplotScreen window(session, host);
     window.setWindowState(window.windowState() | Qt::WindowFullScreen);
     window.exec();
 }

@@ -90,6 +90,36 @@ std::optional<std::string> QtHost::saveFile()
     return fromQt(name);
 }
 
+std::string withChosenExtension(const std::string& name, const std::string& chosenFilter)
+{
+    const auto slash = name.find_last_of('/');
+    const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (base.empty() || base.find('.') != std::string::npos) return name;
+    // "PNG image (*.png)": the extension of the kind's single pattern.
+    const auto star = chosenFilter.find("*.");
+    if (star == std::string::npos) return name;
+    const auto end = chosenFilter.find_first_of(" );", star);
+    const std::string extension = chosenFilter.substr(star + 1, end == std::string::npos ? end : end - star - 1);
+    if (extension.size() < 2 || extension.find('*') != std::string::npos) return name;
+    return name + extension;
+}
+
+std::optional<std::string> QtHost::saveFileAs(const std::string& filter, const std::string& suggestedName)
+{
+    QString chosen;
+    const QString name = QFileDialog::getSaveFileName(ownerWindow(), QStringLiteral("Save As"), toQt(suggestedName),
+                                                      toQt(qtFileFilter(filter)), &chosen);
+    if (name.isEmpty()) return std::nullopt;
+    return withChosenExtension(fromQt(name), fromQt(chosen));
+}
+
+std::optional<std::string> QtHost::chooseFolder(const std::string& title)
+{
+    const QString folder = QFileDialog::getExistingDirectory(ownerWindow(), toQt(title));
+    if (folder.isEmpty()) return std::nullopt;
+    return fromQt(folder);
+}
+
 void QtHost::showPage(QDialog& page) { page.exec(); }
 
-void QtHost::showPlot(SESSION& session) { showPlotWindow(session); }
+void QtHost::showPlot(SESSION& session) { showPlotWindow(session, *this); }

@@ -11,6 +11,8 @@ public:
     bool question(const std::string& text) override;
     std::optional<std::string> openFile(const std::string& filter) override;
     std::optional<std::string> saveFile() override;
+    std::optional<std::string> saveFileAs(const std::string& filter, const std::string& suggestedName) override;
+    std::optional<std::string> chooseFolder(const std::string& title) override;
     void showPage(QDialog& page) override;
     void showPlot(SESSION& session) override;
 };
@@ -19,3 +21,7 @@ public:
 // pattern joined by '|') into a file-dialog filter, "Text files only (*.txt)".
 // An empty filter gives an empty one (every file).
 std::string qtFileFilter(const std::string& filter);
+
+// The name of a file-save dialog with the extension of the kind of file
+// chosen ("Pictures|*.png" gives .png) added when the name has none.
+std::string withChosenExtension(const std::string& name, const std::string& chosenFilter);

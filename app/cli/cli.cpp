@@ -47,6 +47,8 @@ bool ConsoleHost::question(const std::string& text)
 
 std::optional<std::string> ConsoleHost::openFile(const std::string&) { return fileToOpen; }
 std::optional<std::string> ConsoleHost::saveFile() { return std::nullopt; }
+std::optional<std::string> ConsoleHost::saveFileAs(const std::string&, const std::string&) { return std::nullopt; }
+std::optional<std::string> ConsoleHost::chooseFolder(const std::string&) { return std::nullopt; }
 
 void ConsoleHost::showPlot(SESSION& S)
 {

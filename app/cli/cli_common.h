@@ -60,10 +60,11 @@ struct READDIALOGANSWERS {
 // answerBy (--join yes); without one the answer is no, and the line says so.
 // The file-open dialog chooses fileToOpen. The read-the-data dialog is
 // answered from readAnswers with the dialog's own checks; another page only by
-// answerPage, when a command sets it. A plot requested is not shown, but the
-// session gets the frame the plot window would give it on a screen of
-// screenWidth x screenHeight pixels; with keepPlots the session is kept as the
-// plot window would have drawn it.
+// answerPage, when a command sets it; no file is saved nor folder chosen
+// through a dialog. A plot requested is not shown (so no picture of it is
+// written to a folder), but the session gets the frame the plot window would
+// give it on a screen of screenWidth x screenHeight pixels; with keepPlots the
+// session is kept as the plot window would have drawn it.
 class ConsoleHost : public Host {
 public:
     explicit ConsoleHost(std::ostream& errors) : err(errors) {}
@@ -87,6 +88,8 @@ public:
     bool question(const std::string& text) override;
     std::optional<std::string> openFile(const std::string& filter) override;
     std::optional<std::string> saveFile() override;
+    std::optional<std::string> saveFileAs(const std::string& filter, const std::string& suggestedName) override;
+    std::optional<std::string> chooseFolder(const std::string& title) override;
     void showPlot(SESSION& S) override;
     bool requestPage(SESSION& S, const PAGEREQUEST& request) override;
 

@@ -1,5 +1,6 @@
-// trendex-cli plot FILE --graph TYPE --out PATH [--screen WxH] [--frame WxH]:
-// the picture the plot window would show, saved as PNG, SVG or PDF.
+// trendex-cli plot FILE --graph TYPE --out PATH [--screen WxH] [--frame WxH]
+// [--printed]: the picture the plot window would show, saved as PNG, SVG, PDF
+// or EPS; with --printed, the EPS picture of the frame at its printed size.
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "app/cli/cli_common.h"
 #include "app/cli/plot_graphs.h"
 #include "core/utils.h"
+#include "plot/cairo/eps_picture.h"
 #include "plot/qt/file_canvas.h"
 #include "steps/plotsteps.h"
 
@@ -139,8 +141,11 @@ int cmdPlot(CliContext& ctx)
         return ctx.usage("--graph takes " + names + ", not '" + graphName + "'");
     }
     const std::string out = ctx.value("out");
-    if (pictureFormatFor(out) == PICTUREFORMAT::NONE)
-        return ctx.usage("--out must name a .png, .svg or .pdf file, not '" + out + "'");
+    const PICTUREFORMAT format = pictureFormatFor(out);
+    if (format == PICTUREFORMAT::NONE)
+        return ctx.usage(std::string("--out must name a ") + PICTUREEXTENSIONS + " file, not '" + out + "'");
+    const bool printed = ctx.has("printed");
+    if (printed && format != PICTUREFORMAT::EPS) return ctx.usage("--printed draws an .eps picture, not '" + out + "'");
     if (const int usage = cliScreenAndFrame(ctx); usage != CLI_DONE) return usage;
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
@@ -154,8 +159,14 @@ int cmdPlot(CliContext& ctx)
     if (index < 0 || index >= count) return ctx.refuse("the steps requested no such plot");
     S = *ctx.host.plots[static_cast<std::size_t>(index)];
 
-    GuiForPlot gui;
     std::string error;
+    if (printed) {
+        if (!savePrintedEps(S, out, error)) return ctx.refuse(error);
+        return CLI_DONE;
+    }
+    // The QPainter pictures need a GUI application for their fonts.
+    std::unique_ptr<GuiForPlot> gui;
+    if (format != PICTUREFORMAT::EPS) gui = std::make_unique<GuiForPlot>();
     if (!savePlotPicture(S, out, ctx.host.screenWidth, ctx.host.screenHeight, error)) return ctx.refuse(error);
     return CLI_DONE;
 }
@@ -164,13 +175,22 @@ const char* plotHelp()
 {
     static const std::string help = [] {
         std::string h =
-            "usage: trendex-cli plot FILE --graph TYPE --out PATH [--screen WxH] [--frame WxH] [options]\n"
+            "usage: trendex-cli plot FILE --graph TYPE --out PATH [--screen WxH] [--frame WxH]\n"
+            "                        [--printed] [options]\n"
             "\n"
             "Draws what the plot window would draw, full screen, and saves it as PNG,\n"
-            "SVG or PDF by the extension of PATH. --screen gives the screen size in\n"
-            "pixels (default 1920x1080); --frame gives the page parameters in\n"
-            "centimetres (default 18x12), clamped to 6..18 by 4..12 as the\n"
-            "page-parameters page clamps them. The window's CLOSE button is not drawn.\n"
+            "SVG, PDF or Encapsulated PostScript by the extension of PATH (.png, .svg,\n"
+            ".pdf or .eps). --screen gives the screen size in pixels (default\n"
+            "1920x1080; a pixel is 0.75 point in the PDF and EPS pages); --frame gives\n"
+            "the page parameters in centimetres (default 18x12), clamped to 6..18 by\n"
+            "4..12 as the page-parameters page clamps them. The window's CLOSE button\n"
+            "is not drawn.\n"
+            "\n"
+            "--printed draws an .eps picture at the printed size instead, as the program\n"
+            "writes it when \"Generate the PostScript code\" is ticked: a bounding box\n"
+            "of the frame's size in points (18x12 cm gives 510x340), the frame inset\n"
+            "by margins for its numbers and the caption, fonts of 7 and 8 points.\n"
+            "--screen plays no part then.\n"
             "\n"
             "Graph types:\n";
         for (const PlotGraph& g : plotGraphs()) {

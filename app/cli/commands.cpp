@@ -32,7 +32,7 @@ const std::vector<CliCommand>& cliCommands()
          "when no observation was read, mean, min, max and slope_degrees are 'none'\n"
          "and the exit status is 1.\n",
          CLI_READ_OPTIONS, cmdDescribe},
-        {"plot", "draw the picture of the plot window and save it as PNG, SVG or PDF", plotHelp(), PLOT_OPTIONS,
+        {"plot", "draw the picture of the plot window and save it as PNG, SVG, PDF or EPS", plotHelp(), PLOT_OPTIONS,
          cmdPlot},
         {"periodogram", "write the periodogram of the series as two columns", periodogramHelp(),
          "out= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdPeriodogram},

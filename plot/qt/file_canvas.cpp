@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgGenerator>
 
@@ -15,13 +14,15 @@
 #include <cctype>
 #include <cmath>
 
+#include "io/writer.h"
+#include "plot/cairo/eps_picture.h"
 #include "plot/graph.h"
 #include "plot/qt/painter_canvas.h"
 
 namespace {
 // The resolution of every picture, so that fonts given in points come out
 // the same size as on the screen.
-constexpr int PICTUREDPI = 96;
+constexpr int PICTUREDPI = PICTUREPIXELSPERINCH;
 
 void paintPicture(SESSION& S, QPainter& painter, int width, int height)
 {
@@ -31,6 +32,8 @@ void paintPicture(SESSION& S, QPainter& painter, int width, int height)
     PAINTGRAPH(S, canvas);
 }
 }  // namespace
+
+const char* const PICTUREEXTENSIONS = ".png, .svg, .pdf or .eps";
 
 PICTUREFORMAT pictureFormatFor(const std::string& path)
 {
@@ -42,6 +45,7 @@ PICTUREFORMAT pictureFormatFor(const std::string& path)
     if (ext == "png") return PICTUREFORMAT::PNG;
     if (ext == "svg") return PICTUREFORMAT::SVG;
     if (ext == "pdf") return PICTUREFORMAT::PDF;
+    if (ext == "eps") return PICTUREFORMAT::EPS;
     return PICTUREFORMAT::NONE;
 }
 
@@ -49,13 +53,14 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
 {
     const PICTUREFORMAT format = pictureFormatFor(path);
     if (format == PICTUREFORMAT::NONE) {
-        error = "the picture file must end in .png, .svg or .pdf: " + path;
+        error = std::string("the picture file must end in ") + PICTUREEXTENSIONS + ": " + path;
         return false;
     }
     if (width <= 0 || height <= 0) {
         error = "the screen size must be positive";
         return false;
     }
+    if (format == PICTUREFORMAT::EPS) return savePlotEps(S, path, width, height, error);
     // Paint into memory first; the file is written only when the picture is whole.
     QByteArray bytes;
     switch (format) {
@@ -112,15 +117,17 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
         painter.end();
         break;
     }
+    case PICTUREFORMAT::EPS:
     case PICTUREFORMAT::NONE: break;
     }
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
+    // Written beside and renamed over the old file, every write checked: a
+    // write the system stops half way (a full disk, a size limit) leaves any
+    // file of that name as it was. (QSaveFile does not see a failure that
+    // comes when it flushes its buffer, and would commit the part written.)
+    std::string reason;
+    if (!WRITETEXTFILEATOMICALLY(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                 reason)) {
+        error = "cannot write " + path + ": " + reason;
         return false;
     }
     return true;

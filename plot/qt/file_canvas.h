@@ -1,16 +1,21 @@
 // Saving the picture of the plot window to a file: the same frame placement
 // and the same painting as the window of the given screen size, on a white
-// image (PNG), an SVG drawing or a PDF page, chosen by the file's extension.
-// The window's CLOSE button is not part of the picture and is not drawn.
+// image (PNG), an SVG drawing, a PDF page or an Encapsulated PostScript page
+// (drawn by the Cairo canvas, plot/cairo/eps_picture.h), chosen by the file's
+// extension. The window's CLOSE button is not part of the picture and is not
+// drawn.
 #pragma once
 
 #include <string>
 
 #include "core/globals.h"
 
-enum class PICTUREFORMAT { NONE, PNG, SVG, PDF };
+enum class PICTUREFORMAT { NONE, PNG, SVG, PDF, EPS };
 
-// The format for a file name's extension (.png, .svg, .pdf, any case).
+// The extensions accepted, for messages: ".png, .svg, .pdf or .eps".
+extern const char* const PICTUREEXTENSIONS;
+
+// The format for a file name's extension (.png, .svg, .pdf, .eps, any case).
 PICTUREFORMAT pictureFormatFor(const std::string& path);
 
 // Places the frame as the window would on a screen of width x height pixels

@@ -40,6 +40,32 @@ std::optional<std::string> HostScript::answerSaveFile()
     return f;
 }
 
+std::optional<std::string> HostScript::answerSaveFileAs(const std::string& filter, const std::string& suggestedName)
+{
+    HostEvent e{HostEvent::Kind::SaveFile, filter};
+    e.suggestedName = suggestedName;
+    events.push_back(e);
+    if (saveFiles.empty()) {
+        ADD_FAILURE() << "unexpected file-save dialog";
+        return std::nullopt;
+    }
+    auto f = saveFiles.front();
+    saveFiles.pop_front();
+    return f;
+}
+
+std::optional<std::string> HostScript::answerChooseFolder(const std::string& title)
+{
+    events.push_back({HostEvent::Kind::ChooseFolder, title});
+    if (folders.empty()) {
+        ADD_FAILURE() << "unexpected folder chooser: " << title;
+        return std::nullopt;
+    }
+    auto f = folders.front();
+    folders.pop_front();
+    return f;
+}
+
 void HostScript::recordPlot(SESSION& S)
 {
     HostEvent e{HostEvent::Kind::Plot, S.LEGEND};

@@ -15,10 +15,11 @@
 #include "core/host.h"
 
 struct HostEvent {
-    enum class Kind { Message, Information, Question, OpenFile, SaveFile, Page, Plot };
+    enum class Kind { Message, Information, Question, OpenFile, SaveFile, ChooseFolder, Page, Plot };
     Kind kind = Kind::Message;
-    std::string text;   // message text, file filter, page name or plot caption
-    int graphType = 0;  // for Plot
+    std::string text;             // message text, file filter, folder title, page name or plot caption
+    int graphType = 0;            // for Plot
+    std::string suggestedName{};  // for SaveFile with a filter (saveFileAs)
 };
 
 // The record and the queues of answers that the scripted hosts share.
@@ -28,7 +29,8 @@ public:
 
     std::deque<bool> answers;                          // questions
     std::deque<std::optional<std::string>> openFiles;  // file-open dialogs
-    std::deque<std::optional<std::string>> saveFiles;  // file-save dialogs
+    std::deque<std::optional<std::string>> saveFiles;  // file-save dialogs, with or without a filter
+    std::deque<std::optional<std::string>> folders;    // folder choosers
 
     // Called for each plot request, e.g. to paint it on a recording canvas.
     std::function<void(SESSION&)> onPlot;
@@ -45,6 +47,8 @@ protected:
     bool answerQuestion(const std::string& text);
     std::optional<std::string> answerOpenFile(const std::string& filter);
     std::optional<std::string> answerSaveFile();
+    std::optional<std::string> answerSaveFileAs(const std::string& filter, const std::string& suggestedName);
+    std::optional<std::string> answerChooseFolder(const std::string& title);
     void recordPlot(SESSION& S);
 };
 
@@ -63,6 +67,11 @@ public:
     bool question(const std::string& text) override { return answerQuestion(text); }
     std::optional<std::string> openFile(const std::string& filter) override { return answerOpenFile(filter); }
     std::optional<std::string> saveFile() override { return answerSaveFile(); }
+    std::optional<std::string> saveFileAs(const std::string& filter, const std::string& suggestedName) override
+    {
+        return answerSaveFileAs(filter, suggestedName);
+    }
+    std::optional<std::string> chooseFolder(const std::string& title) override { return answerChooseFolder(title); }
     void showPlot(SESSION& S) override { recordPlot(S); }
     bool requestPage(SESSION& S, const PAGEREQUEST& request) override;
 };

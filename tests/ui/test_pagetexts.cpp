@@ -393,7 +393,7 @@ TEST_F(PageTextsTest, EveryFixedTextOfEveryPage)
           {"BtnRETURN", "&RETURN"},
           {"BtnCONTINUE", "&CONTINUE"}}},
         {"TFplotScreen",
-         [](SESSION& s, PageHost&) { return std::make_unique<TFplotScreen>(s); },
+         [](SESSION& s, PageHost& h) { return std::make_unique<TFplotScreen>(s, h); },
          false,
          "FplotScreen",
          {{"BtnRETURN", "&CLOSE"}}},

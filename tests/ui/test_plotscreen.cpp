@@ -14,6 +14,7 @@
 
 #include "plot/qt/file_canvas.h"
 #include "tests/plot/plot_sessions.h"
+#include "tests/support/scripted_host.h"
 #include "ui/plotscreen.h"
 
 namespace {
@@ -38,7 +39,8 @@ const QRect BUTTONAREA(28, 20, 130, 52);
 TEST(PlotScreen, WindowAndCloseButton)
 {
     auto s = sessionFor(DATAGRAPH);
-    TFplotScreen w(*s);
+    ScriptedHost host;
+    TFplotScreen w(*s, host);
     EXPECT_EQ(w.windowTitle(), "FplotScreen");
     ASSERT_NE(w.BtnRETURN, nullptr);
     EXPECT_EQ(w.BtnRETURN->geometry(), QRect(32, 24, 122, 44));
@@ -63,7 +65,8 @@ TEST(PlotScreen, EveryGraphTypePaintsAndRepaintsTheSame)
     for (int type : ALLTYPES) {
         SCOPED_TRACE(type);
         auto s = sessionFor(type);
-        TFplotScreen w(*s);
+        ScriptedHost host;
+        TFplotScreen w(*s, host);
         w.resize(1200, 900);
         w.show();
         const QImage first = grabbed(w);
@@ -97,7 +100,8 @@ TEST(PlotScreen, ShowPlotWindowIsFullScreenAndReturnsOnClose)
         size = w->size();
         w->BtnRETURN->click();
     });
-    showPlotWindow(*s);
+    ScriptedHost host;
+    showPlotWindow(*s, host);
     EXPECT_TRUE(seen);
     const QSize screen = QGuiApplication::primaryScreen()->size();
     EXPECT_EQ(size, screen);
@@ -112,7 +116,8 @@ TEST(PlotScreen, PictureFilesShowWhatTheWindowShows)
     for (int type : {DATAGRAPH, PERIODOGRAPH, POLEZEROGRAPH, BICYCLEGRAPH}) {
         SCOPED_TRACE(type);
         auto s = sessionFor(type);
-        TFplotScreen w(*s);
+        ScriptedHost host;
+        TFplotScreen w(*s, host);
         w.resize(1100, 800);
         w.show();
         const QImage window = grabbed(w);

@@ -23,6 +23,11 @@ public:
     bool question(const std::string& text) override { return answerQuestion(text); }
     std::optional<std::string> openFile(const std::string& filter) override { return answerOpenFile(filter); }
     std::optional<std::string> saveFile() override { return answerSaveFile(); }
+    std::optional<std::string> saveFileAs(const std::string& filter, const std::string& suggestedName) override
+    {
+        return answerSaveFileAs(filter, suggestedName);
+    }
+    std::optional<std::string> chooseFolder(const std::string& title) override { return answerChooseFolder(title); }
     void showPlot(SESSION& S) override { recordPlot(S); }
     void showPage(QDialog& page) override;
 };
