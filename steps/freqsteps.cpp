@@ -37,7 +37,6 @@ const char* const MSGQUARTERLYORMONTHLY =
     "specified when the data are read";
 const char* const MSGTOOSHORTTODIFFERENCE = "The twofold differencing needs at least 3 data points";
 
-const char* const MSGINTEGERONLY = "Enter integer values only";
 const char* const MSGABOVE60ONLY = "Enter an integer values only between 0 and 5";
 const char* const MSGTOOMANYFREQUENCIES =
     "The seasonal frequencies and their neighbours may number at most 200 in all. Enter smaller numbers of "

@@ -17,6 +17,7 @@
 
 #include "core/globals.h"
 #include "core/host.h"
+#include "steps/stepcommon.h"
 #include "steps/segmentsteps.h"
 
 // ---- choosing a filter ----------------------------------------------------------------
@@ -123,7 +124,6 @@ enum class FREQUENCYOUTCOME {
 FREQUENCYOUTCOME APPLYFREQUENCYFILTER(SESSION& S, Host& host, const FREQUENCYENTRIES& ENTRIES);
 
 // ---- the bandstop page --------------------------------------------------------------------
-extern const char* const MSGINTEGERONLY;  // "Enter integer values only"
 extern const char* const MSGABOVE60ONLY;  // "Enter an integer values only between 0 and 5" (EdtAbove60)
 // The entries the bandstop page converts for the data frequency: 3 for
 // quarterly, 11 for monthly data, 0 otherwise.

@@ -41,6 +41,9 @@
 //     tests/support/scripted_host.h.
 #pragma once
 
+// The message of a box that takes whole numbers only.
+extern const char* const MSGINTEGERONLY;  // "Enter integer values only"
+
 // The outcome of checking the text of an entry box.
 enum class ENTRYCHECK {
     ACCEPTED,    // a number in range: stored

@@ -10,9 +10,7 @@
 #include "plot/captions.h"
 #include "steps/datecheck.h"
 
-const char* const MSGINTEGERONLY = "Enter integer values only";
-
-const char* const MSGNOCUTOFF = "No cutoff frequency has been specified";
+const char* const MSGWKNOCUTOFF = "No cutoff frequency has been specified";
 const char* const MSGCUTOFFRANGE = "The cut-off value must be between 0 and 180";
 const char* const MSGNOORDER = "No filter order has been specified";
 const char* const MSGORDERRANGE = "The order must be between 1 and 15";
@@ -20,7 +18,7 @@ const char* const MSGNOLAMBDA = "No smoothing parameter has been specified";
 const char* const MSGLAMBDARANGE = "The value must be greater than 0 and no greater than 20,000";
 const char* const MSGNOPOLE = "No pole parameter has been specified";
 const char* const MSGPOLERANGE = "The value of the pole must lie in the interval (0, 1)";
-const char* const MSGCUTOFFNOTNUMBER = "The cut-off frequency must be a number of degrees between 0 and 180";
+const char* const MSGWKCUTOFFNOTNUMBER = "The cut-off frequency must be a number of degrees between 0 and 180";
 const char* const MSGORDERNOTNUMBER = "The filter order must be a whole number from 1 to 15";
 const char* const MSGLAMBDANOTNUMBER =
     "The smoothing parameter must be a number greater than 0 and no greater than 20,000";
@@ -101,7 +99,7 @@ struct BOXTEXTS {
     const char* RANGE;
     const char* NOTNUMBER;
 };
-const BOXTEXTS CUTOFFTEXTS = {MSGNOCUTOFF, MSGCUTOFFRANGE, MSGCUTOFFNOTNUMBER};
+const BOXTEXTS CUTOFFTEXTS = {MSGWKNOCUTOFF, MSGCUTOFFRANGE, MSGWKCUTOFFNOTNUMBER};
 const BOXTEXTS ORDERTEXTS = {MSGNOORDER, MSGORDERRANGE, MSGORDERNOTNUMBER};
 const BOXTEXTS LAMBDATEXTS = {MSGNOLAMBDA, MSGLAMBDARANGE, MSGLAMBDANOTNUMBER};
 const BOXTEXTS POLETEXTS = {MSGNOPOLE, MSGPOLERANGE, MSGPOLENOTNUMBER};

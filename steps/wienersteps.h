@@ -15,10 +15,9 @@
 
 // ---- messages ---------------------------------------------------------------------
 // The key filters ("Enter numeric values only" is MSGNUMERICONLY of steps/datecheck.h).
-extern const char* const MSGINTEGERONLY;  // "Enter integer values only"
 
 // The checks of the filter page: an empty box, then a value out of range.
-extern const char* const MSGNOCUTOFF;
+extern const char* const MSGWKNOCUTOFF;
 extern const char* const MSGCUTOFFRANGE;
 extern const char* const MSGNOORDER;
 extern const char* const MSGORDERRANGE;
@@ -27,7 +26,7 @@ extern const char* const MSGLAMBDARANGE;
 extern const char* const MSGNOPOLE;
 extern const char* const MSGPOLERANGE;
 // A text in a box of the filter page that is no number at all.
-extern const char* const MSGCUTOFFNOTNUMBER;
+extern const char* const MSGWKCUTOFFNOTNUMBER;
 extern const char* const MSGORDERNOTNUMBER;
 extern const char* const MSGLAMBDANOTNUMBER;
 extern const char* const MSGPOLENOTNUMBER;

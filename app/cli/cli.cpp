@@ -61,6 +61,10 @@ void ConsoleHost::showPlot(SESSION& S)
 bool ConsoleHost::requestPage(SESSION& S, const PAGEREQUEST& request)
 {
     if (request.page != PAGE::READTHEDATA) return answerPage ? answerPage(S, request) : false;
+    // The options answer the dialog once, when FILE is read; a step that asks
+    // for it again (another frequency) cannot be answered.
+    if (readDialogAnswered) return false;
+    readDialogAnswered = true;
     // The dialog opens at OTHER; the frequency chosen, then RETURN with the
     // start date typed, then the name (which the dialog takes as it is typed).
     S.DATABOX.DATAFREQUENCY = readAnswers.frequency;

@@ -77,6 +77,7 @@ public:
     READDIALOGANSWERS readAnswers;
     // Answers a page other than the read-the-data dialog, as requestPage does.
     std::function<bool(SESSION&, const PAGEREQUEST&)> answerPage;
+    bool readDialogAnswered = false;
     int screenWidth = 1920;
     int screenHeight = 1080;
     bool keepPlots = false;

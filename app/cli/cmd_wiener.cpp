@@ -92,35 +92,20 @@ int checkWienerOptions(CliContext& ctx, std::int32_t& family)
     return CLI_DONE;
 }
 
-// The host of the page's steps: the console host, except for the pages. The
-// read-the-data dialog was answered from the options when FILE was read and
-// cannot be shown again, so the seasonal filter's request for a quarterly or
-// monthly frequency ends there. The impulse page opens with the impulse
-// response chosen and nothing specified; --coefficients chooses the
-// coefficient sequence, its boxes hold --span and --point, and CONTINUE is
-// pressed: the page is left as it leaves it when that computes the response.
-class WienerHost : public Host {
-public:
-    explicit WienerHost(CliContext& context) : ctx_(context) {}
-
-    void message(const std::string& text) override { ctx_.host.message(text); }
-    void information(const std::string& text) override { ctx_.host.information(text); }
-    bool question(const std::string& text) override { return ctx_.host.question(text); }
-    std::optional<std::string> openFile(const std::string& filter) override { return ctx_.host.openFile(filter); }
-    std::optional<std::string> saveFile() override { return ctx_.host.saveFile(); }
-    void showPlot(SESSION& S) override { ctx_.host.showPlot(S); }
-    bool requestPage(SESSION& S, const PAGEREQUEST& request) override
-    {
-        if (request.page != PAGE::WIENERPULSE) return false;
-        const std::int32_t THECHOICE = ctx_.has("coefficients") ? COEFFICIENTS : PULSERESPONSE;
-        std::int32_t DATASPAN = UNSPECIFIEDSPAN, IMPULSEPOINT = UNSPECIFIEDSPAN;
-        return WIENERPULSECONTINUE(S, *this, THECHOICE, ctx_.value("span"), ctx_.value("point"), DATASPAN,
-                                   IMPULSEPOINT);
-    }
-
-private:
-    CliContext& ctx_;
-};
+// The impulse page as the console host answers it. The read-the-data dialog
+// was answered from the options when FILE was read and cannot be shown again,
+// so the seasonal filter's request for a quarterly or monthly frequency ends
+// there. The impulse page opens with the impulse response chosen and nothing
+// specified; --coefficients chooses the coefficient sequence, its boxes hold
+// --span and --point, and CONTINUE is pressed: the page is left as it leaves
+// it when that computes the response.
+bool answerWienerPage(CliContext& ctx, SESSION& S, const PAGEREQUEST& request)
+{
+    if (request.page != PAGE::WIENERPULSE) return false;
+    const std::int32_t THECHOICE = ctx.has("coefficients") ? COEFFICIENTS : PULSERESPONSE;
+    std::int32_t DATASPAN = UNSPECIFIEDSPAN, IMPULSEPOINT = UNSPECIFIEDSPAN;
+    return WIENERPULSECONTINUE(S, ctx.host, THECHOICE, ctx.value("span"), ctx.value("point"), DATASPAN, IMPULSEPOINT);
+}
 
 // The family's button, then a click on LINE of the list with the boxes
 // holding the options (the seasonal button fills in lambda and the pole).
@@ -136,8 +121,10 @@ bool clickWienerList(CliContext& ctx, SESSION& S, std::int32_t family, std::int3
         {pole, ctx.value("pole", seasonal ? SEASONALPOLETEXT : "")},
     };
     WIENERFLAGS flags;
-    WienerHost host(ctx);
-    return WIENERLISTCLICK(S, host, LINE, boxes, flags);
+    ctx.host.answerPage = [&ctx](SESSION& s, const PAGEREQUEST& request) { return answerWienerPage(ctx, s, request); };
+    const bool done = WIENERLISTCLICK(S, ctx.host, LINE, boxes, flags);
+    ctx.host.answerPage = nullptr;
+    return done;
 }
 
 // The significant digits that give a double back exactly.

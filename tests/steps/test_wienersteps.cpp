@@ -201,8 +201,8 @@ TEST_F(WienerSteps, ButterworthCheckStoresBeforeTestingAndEmptiesRefusedBoxes)
         {"30", "0", true, false, {"The order must be between 1 and 15"}, 0, 1, 30, 0},
         {"30", "16", true, false, {"The order must be between 1 and 15"}, 0, 1, 30, 16},
         // Texts the key filters let through (or a paste put in) that are no number.
-        {"1..2", "4", false, true, {MSGCUTOFFNOTNUMBER}, 1, 0, 45, 4},
-        {".", "x", false, false, {MSGCUTOFFNOTNUMBER, MSGORDERNOTNUMBER}, 1, 1, 45, 7},
+        {"1..2", "4", false, true, {MSGWKCUTOFFNOTNUMBER}, 1, 0, 45, 4},
+        {".", "x", false, false, {MSGWKCUTOFFNOTNUMBER, MSGORDERNOTNUMBER}, 1, 1, 45, 7},
         {"22.5", "3.0", true, false, {MSGORDERNOTNUMBER}, 0, 1, 22.5, 7},
         // Too large for the record: the range message and nothing stored.
         {"30", "99999999999", true, false, {"The order must be between 1 and 15"}, 0, 1, 30, 7},

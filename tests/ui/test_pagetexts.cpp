@@ -316,6 +316,8 @@ TEST_F(PageTextsTest, EveryFixedTextOfEveryPage)
           {"RadioBtnImpulse", "Impulse Response Function"},
           {"LblSampleSize", "Sample Size"},
           {"LblCurrentPt", "Current Point"},
+          {"BtnRETURN", "&RETURN"},
+          {"BtnCONTINUE", "&CONTINUE"}}},
         // The design-time texts: the trend alert and the note below the
         // groups are filled when the dialog opens.
         {"TFfreqfilters",

@@ -1,0 +1,3 @@
+#include "steps/stepcommon.h"
+
+const char* const MSGINTEGERONLY = "Enter integer values only";
