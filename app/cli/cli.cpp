@@ -170,8 +170,25 @@ int cliWritePoints(CliContext& ctx, const POINTSVECTOR& points, int count, const
     std::string error;
     // A spectrum is not a series to read back: it keeps every digit unless
     // --digits asks for fewer.
-    const int digits = ctx.digits > 0 ? ctx.digits : 17;
+    const int digits = ctx.digits > 0 ? ctx.digits : EXACTDIGITS;
     if (!SAVEPOINTS(points, count, path, error, digits)) return ctx.refuse("cannot write " + path + ": " + error);
+    return CLI_DONE;
+}
+
+// VALUES[0 .. count - 1] as two columns, the index and the value (17
+// significant digits unless --digits asks for fewer), lines ended by CR LF,
+// written atomically.
+int cliWriteIndexedValues(CliContext& ctx, const LONGVECTOR& VALUES, std::int32_t count, const std::string& path)
+{
+    const int digits = ctx.digits > 0 ? ctx.digits : EXACTDIGITS;
+    std::string content, text;
+    for (std::int32_t t = 0; t < count; ++t) {
+        if (!FORMATVALUE(VALUES[t], digits, text))
+            return ctx.refuse("cannot write " + path + ": value " + INTEGERTOSTRING(t) + " is not a finite number");
+        content += INTEGERTOSTRING(t) + ' ' + text + "\r\n";
+    }
+    std::string error;
+    if (!WRITETEXTFILEATOMICALLY(path, content, error)) return ctx.refuse("cannot write " + path + ": " + error);
     return CLI_DONE;
 }
 

@@ -142,11 +142,17 @@ struct CliContext {
 // ctx.read and ctx.choicesAccepted tell the rest.
 bool cliReadSeries(CliContext& ctx, SESSION& S);
 
+// The significant digits that give a double back exactly.
+constexpr int EXACTDIGITS = 17;
+
 // Write a series (values 0 .. NOPUNCT - 1 of the record) or a two-column table
 // atomically, with --digits; on failure report "cannot write PATH: reason"
 // and return CLI_REFUSED, else CLI_DONE.
 int cliWriteSeries(CliContext& ctx, RBOX& box, LONGVECTOR& series, const std::string& path);
 int cliWritePoints(CliContext& ctx, const POINTSVECTOR& points, int count, const std::string& path);
+// VALUES[0 .. count - 1] as two columns, the whole-number index and the value
+// (17 significant digits unless --digits asks for fewer); as above.
+int cliWriteIndexedValues(CliContext& ctx, const LONGVECTOR& VALUES, std::int32_t count, const std::string& path);
 
 // A number for standard output: as printf's %.10g gives it in the C locale
 // (10 significant digits, trailing zeros dropped, full stop), whatever the

@@ -127,17 +127,6 @@ int gainPoints(const SESSION& S, POINTSVECTOR& points)
     return BOXWDT + 1;
 }
 
-// The impulse response the step left in PLOTVECTOR as (index, value) pairs.
-int impulsePoints(const SESSION& S, POINTSVECTOR& points)
-{
-    const std::int32_t N = S.PLOTBOX.NOPUNCT;
-    for (std::int32_t T = 0; T < N; ++T) {
-        points[T].X = T;
-        points[T].Y = S.PLOTVECTOR[T];
-    }
-    return N;
-}
-
 }  // namespace
 
 int cmdFir(CliContext& ctx)
@@ -178,11 +167,12 @@ int cmdFir(CliContext& ctx)
         if (!PLOTFIRFREQUENCYRESPONSE(S, ctx.host)) return CLI_REFUSED;
         gainCount = gainPoints(S, *gain);
     }
-    auto response = std::make_unique<POINTSVECTOR>();
-    int responseCount = 0;
+    auto response = std::make_unique<LONGVECTOR>();
+    std::int32_t responseCount = 0;
     if (impulse) {
         if (!PLOTFIRIMPULSERESPONSE(S, ctx.host)) return CLI_REFUSED;
-        responseCount = impulsePoints(S, *response);
+        responseCount = S.PLOTBOX.NOPUNCT;
+        *response = S.PLOTVECTOR;
     }
     const bool components = ctx.has("trend") || ctx.has("cycle") || ctx.has("residuals");
     if (components && APPLYFIRFILTER(S, ctx.host) != FIRAPPLIED::APPLIED) return CLI_REFUSED;
@@ -191,7 +181,8 @@ int cmdFir(CliContext& ctx)
         if (const int w = cliWritePoints(ctx, *gain, gainCount, ctx.value("gain")); w != CLI_DONE) return w;
     }
     if (impulse) {
-        if (const int w = cliWritePoints(ctx, *response, responseCount, ctx.value("impulse")); w != CLI_DONE) return w;
+        if (const int w = cliWriteIndexedValues(ctx, *response, responseCount, ctx.value("impulse")); w != CLI_DONE)
+            return w;
     }
     if (ctx.has("trend")) {
         if (const int w = cliWriteSeries(ctx, S.TRENDBOX, S.TRENDVECTOR, ctx.value("trend")); w != CLI_DONE) return w;

@@ -127,9 +127,6 @@ bool clickWienerList(CliContext& ctx, SESSION& S, std::int32_t family, std::int3
     return done;
 }
 
-// The significant digits that give a double back exactly.
-constexpr int EXACTDIGITS = 17;
-
 // A number with 17 significant digits and the full stop.
 std::string exactNumber(double value)
 {
@@ -163,23 +160,6 @@ int gainPoints(const SESSION& S, POINTSVECTOR& points)
         omega += step;
     }
     return width + 1;
-}
-
-// VALUES[0 .. count - 1] as two columns, the index and the value (17
-// significant digits unless --digits asks for fewer), lines ended by CR LF,
-// written atomically.
-int writeIndexedValues(CliContext& ctx, const LONGVECTOR& VALUES, std::int32_t count, const std::string& path)
-{
-    const int digits = ctx.digits > 0 ? ctx.digits : EXACTDIGITS;
-    std::string content, text;
-    for (std::int32_t t = 0; t < count; ++t) {
-        if (!FORMATVALUE(VALUES[t], digits, text))
-            return ctx.refuse("cannot write " + path + ": value " + INTEGERTOSTRING(t) + " is not a finite number");
-        content += INTEGERTOSTRING(t) + ' ' + text + "\r\n";
-    }
-    std::string error;
-    if (!WRITETEXTFILEATOMICALLY(path, content, error)) return ctx.refuse("cannot write " + path + ": " + error);
-    return CLI_DONE;
 }
 
 // What the clicks leave for the outputs, kept until every click has passed.
@@ -254,7 +234,7 @@ int cmdWiener(CliContext& ctx)
         if (const int w = cliWritePoints(ctx, *kept.gain, kept.gainCount, ctx.value("gain")); w != CLI_DONE) return w;
     }
     if (impulse) {
-        if (const int w = writeIndexedValues(ctx, *kept.impulse, kept.impulseCount, ctx.value("impulse"));
+        if (const int w = cliWriteIndexedValues(ctx, *kept.impulse, kept.impulseCount, ctx.value("impulse"));
             w != CLI_DONE)
             return w;
     }

@@ -63,6 +63,6 @@ const char* plotHelp();
 #define WIENER_OPTIONS "filter= order= cutoff= lambda= pole= span= point= coefficients"
 // The parameters of the frequency-domain pages.
 #define FREQUENCY_PLOT_OPTIONS "filter= cutoff= lower= upper= order= lambda= neighbours= extend= length= turning-points"
-#define PLOT_OPTIONS                                                                                           \
-    "graph= out= screen= frame= printed degree= profile= min= max= mid= " FIR_PLOT_OPTIONS " " WIENER_OPTIONS " " \
-    FREQUENCY_PLOT_OPTIONS " " CLI_READ_OPTIONS
+#define PLOT_OPTIONS                                                                                          \
+    "graph= out= screen= frame= printed degree= profile= min= max= mid= " FIR_PLOT_OPTIONS " " WIENER_OPTIONS \
+    " " FREQUENCY_PLOT_OPTIONS " " CLI_READ_OPTIONS

@@ -234,6 +234,10 @@ TEST(CliFir, ImpulseResponsesAreTheWeights)
         const CliRun r = fir(NILE, c.options + QStringList{"--impulse", impulse});
         ASSERT_EQ(r.status, 0) << r.err;
         const auto rows = readColumns(impulse);
+        // The index column holds whole numbers, written as such.
+        QFile text(impulse);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(text.readLine().startsWith("0 ")) << "the first line starts with the index 0";
         const int DATASPAN = c.span + 12, M = (c.span - 1) / 2;
         ASSERT_EQ(static_cast<int>(rows.size()), DATASPAN);
         for (int T = 0; T < DATASPAN; ++T) {
