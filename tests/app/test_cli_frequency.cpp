@@ -190,7 +190,7 @@ TEST_F(CliFrequency, SyntheticSegmentsTakePartInTheFilter)
     for (int t = 0; t < 24; ++t) {
         const double lambda = 0.5 * (1 + std::cos(t * PI / 24));
         morphed.push_back((1 - lambda) * r[static_cast<std::size_t>(t % 12)] +
-                          lambda * r[static_cast<std::size_t>(n - 12 + t % 12)]);
+                          lambda * r[static_cast<std::size_t>(n) - 12 + static_cast<std::size_t>(t % 12)]);
     }
     struct Case {
         QStringList extend;

@@ -15,6 +15,7 @@
 #include "steps/freqsteps.h"
 #include "steps/polysteps.h"
 #include "tests/support/frequency_reference.h"
+#include "tests/support/same_record.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
@@ -47,7 +48,7 @@ struct Snapshot {
         for (std::size_t k = 0; k < series.size(); ++k)
             if (series[k].cells != now.series[k].cells) return false;
         for (std::size_t k = 0; k < boxes.size(); ++k)
-            if (std::memcmp(&boxes[k], &now.boxes[k], sizeof(RBOX)) != 0) return false;
+            if (!sameRecord(boxes[k], now.boxes[k])) return false;
         return true;
     }
 };

@@ -14,6 +14,7 @@
 #include "steps/getdatasteps.h"
 #include "steps/polysteps.h"
 #include "steps/segmentsteps.h"
+#include "tests/support/same_record.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
@@ -52,9 +53,8 @@ struct Snapshot {
     bool same(const SESSION& S) const
     {
         return residue.cells == S.RESIDUEVEC.cells && cycle.cells == S.CYCLEVEC.cells &&
-               std::memcmp(&residueBox, &S.RESIDUEBOX, sizeof(RBOX)) == 0 &&
-               std::memcmp(&cycleBox, &S.CYCLEBOX, sizeof(RBOX)) == 0 && extrapolated == S.DATAEXTRAPOLATED &&
-               nextForm == S.NEXTFORM;
+               sameRecord(residueBox, S.RESIDUEBOX) && sameRecord(cycleBox, S.CYCLEBOX) &&
+               extrapolated == S.DATAEXTRAPOLATED && nextForm == S.NEXTFORM;
     }
 };
 

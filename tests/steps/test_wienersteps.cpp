@@ -20,6 +20,7 @@
 #include "steps/wienersteps.h"
 #include "tests/numerics/wk_dense.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/same_record.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
@@ -51,16 +52,6 @@ bool sameValues(std::initializer_list<double> a, std::initializer_list<double> b
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](double x, double y) { return same(x, y); });
 }
 
-bool sameBox(const RBOX& a, const RBOX& b)
-{
-    return sameValues({a.XMAX, a.XMIN, a.YMAX, a.YMIN, a.XMEAN, a.YMEAN, a.XVAR, a.YVAR, a.YUB, a.YLB, a.XLB, a.XRB,
-                       a.XRANGE, a.YRANGE, a.SLOPEDEGREES},
-                      {b.XMAX, b.XMIN, b.YMAX, b.YMIN, b.XMEAN, b.YMEAN, b.XVAR, b.YVAR, b.YUB, b.YLB, b.XLB, b.XRB,
-                       b.XRANGE, b.YRANGE, b.SLOPEDEGREES}) &&
-           a.NOPUNCT == b.NOPUNCT && a.EXTRA == b.EXTRA && a.DIFFORDER == b.DIFFORDER &&
-           a.DATAFREQUENCY == b.DATAFREQUENCY;
-}
-
 bool sameFilter(const FILTERRECORD& a, const FILTERRECORD& b)
 {
     return sameValues({a.CUTOFF, a.SMOOTHINGPARAMETER, a.SEASONALPOLE, a.FILTERFACTOR},
@@ -86,7 +77,7 @@ void expectSameSession(const SESSION& a, const SESSION& b)
                                {&a.RESIDUEBOX, &b.RESIDUEBOX},
                                {&a.SEASONBOX, &b.SEASONBOX},
                                {&a.PLOTBOX, &b.PLOTBOX}})
-        EXPECT_TRUE(sameBox(*x, *y));
+        EXPECT_TRUE(sameRecord(*x, *y));
     EXPECT_TRUE(sameFilter(a.FILTERSPEC, b.FILTERSPEC));
     EXPECT_EQ(a.LEGEND, b.LEGEND);
     EXPECT_EQ(a.GRAPHTYPE, b.GRAPHTYPE);
@@ -591,7 +582,7 @@ TEST_F(WienerSteps, HodrickPrescottTrendIsTheClosedFormAndAddsUpToTheData)
               "The residual sequence from fitting a trend via a Hodrick-Prescott filter with a smoothing parameter of "
               "1600 to 160 points of gdp");
     EXPECT_TRUE(sameArray(plotted[1]->PLOTVECTOR, S.RESIDUEVEC));
-    EXPECT_TRUE(sameBox(plotted[1]->PLOTBOX, S.RESIDUEBOX));
+    EXPECT_TRUE(sameRecord(plotted[1]->PLOTBOX, S.RESIDUEBOX));
     EXPECT_TRUE(S.WEHAVEATRENDCYCLE && S.WEHAVETRENDRESIDUALS);
     EXPECT_FALSE(S.WEHAVESEASONALCOMPONENT || S.WEHAVEDEASONALISEDDATA);
 
@@ -632,7 +623,7 @@ TEST_F(WienerSteps, SeasonalAdjustmentIsTheDenseFilterOnTwofoldDifferences)
               "The seasonal component extracted from 96 points of gdp by a Wiener-Kolmogorov seasonal-adjustment "
               "filter.");
     EXPECT_TRUE(sameArray(plotted[1]->PLOTVECTOR, S.SEASONVEC));
-    EXPECT_TRUE(sameBox(plotted[1]->PLOTBOX, S.SEASONBOX));
+    EXPECT_TRUE(sameRecord(plotted[1]->PLOTBOX, S.SEASONBOX));
     EXPECT_TRUE(S.WEHAVESEASONALCOMPONENT && S.WEHAVEDEASONALISEDDATA);
     EXPECT_FALSE(S.WEHAVEATRENDCYCLE);
 

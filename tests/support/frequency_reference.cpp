@@ -95,8 +95,8 @@ std::vector<double> differencedCycle(const std::vector<double>& y, int frequency
     const int T = static_cast<int>(y.size());
     std::vector<double> d(y.size());
     for (int t = 1; t + 1 < T; ++t)
-        d[static_cast<std::size_t>(t)] = 2 * y[static_cast<std::size_t>(t)] - y[static_cast<std::size_t>(t - 1)] -
-                                         y[static_cast<std::size_t>(t + 1)];
+        d[static_cast<std::size_t>(t)] = 2 * y[static_cast<std::size_t>(t)] - y[static_cast<std::size_t>(t) - 1] -
+                                         y[static_cast<std::size_t>(t) + 1];
     int P = frequency == 12 ? 12 : frequency == 4 ? 4 : 1;
     if (P > T - 2) P = 1;
     d[0] = d[static_cast<std::size_t>(P)];
