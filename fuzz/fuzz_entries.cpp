@@ -56,9 +56,9 @@ SESSION makeSession(std::int32_t points, bool polynomialTrend)
 // The four sessions, made once: short or longer, without or with a trend.
 const SESSION& templateSession(int which)
 {
-    static const std::array<SESSION, 4>* const sessions = new std::array<SESSION, 4>{
-        makeSession(SERIESLENGTHS[0], false), makeSession(SERIESLENGTHS[0], true),
-        makeSession(SERIESLENGTHS[1], false), makeSession(SERIESLENGTHS[1], true)};
+    static const std::array<SESSION, 4>* const sessions =
+        new std::array<SESSION, 4>{makeSession(SERIESLENGTHS[0], false), makeSession(SERIESLENGTHS[0], true),
+                                   makeSession(SERIESLENGTHS[1], false), makeSession(SERIESLENGTHS[1], true)};
     return (*sessions)[static_cast<std::size_t>(which)];
 }
 
@@ -193,15 +193,16 @@ void wienerPulse(Run& r)
 
 void applyFrequencyFilter(Run& r, std::size_t first)
 {
-    static constexpr std::array<std::int32_t, 8> FAMILIES = {IDEALLOWPASS,    IDEALBANDPASS, IDEALDESEASONING,
-                                                             BUTTERWORTH,     HODRICKPRESCOTT, IDEALLOWPASS,
+    static constexpr std::array<std::int32_t, 8> FAMILIES = {IDEALLOWPASS,     IDEALBANDPASS,   IDEALDESEASONING,
+                                                             BUTTERWORTH,      HODRICKPRESCOTT, IDEALLOWPASS,
                                                              IDEALDESEASONING, BUTTERWORTH};
     OPENFREQUENCYFILTERS(r.S);
     CHOOSEFREQUENCYFILTER(r.S, FAMILIES[static_cast<std::size_t>(choose(r.bits, 8))]);
     if (TURNINGPOINTSOFFERED(r.S)) r.S.FINDTURNPOINTS = r.bits.next();
     r.host.onPage = [&r, first](SESSION& T, const PAGEREQUEST& request) {
         if (request.page != PAGE::BANDSTOPPAGE) return false;
-        for (std::int32_t k = 1; k <= 12; ++k) T.SEASONALADDITIONS[k] = r.texts[first + 3 + static_cast<std::size_t>(k)];
+        for (std::int32_t k = 1; k <= 12; ++k)
+            T.SEASONALADDITIONS[k] = r.texts[first + 3 + static_cast<std::size_t>(k)];
         return BANDSTOPCONTINUE(T, r.host);
     };
     const FREQUENCYENTRIES entries{r.texts[first], r.texts[first + 1], r.texts[first + 2], r.texts[first + 3]};

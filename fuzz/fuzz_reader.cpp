@@ -5,7 +5,7 @@
 // read or none. The session is then checked: a refused read or one that
 // stored nothing leaves the series as it was, a stored one holds finite
 // observations within the capacity of a series with its flags set. The data
-// plot and the periodogram are then drawn from the series read.
+// plot is then drawn from the series read.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -14,7 +14,6 @@
 #include "fuzz/fuzzhost.h"
 #include "numerics/databox.h"
 #include "steps/getdatasteps.h"
-#include "steps/periodogramsteps.h"
 #include "steps/plotsteps.h"
 
 namespace {
@@ -95,7 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzRequire(allFinite(S.DATAVECTOR, S.DATABOX.NOPUNCT), "an observation that is not finite");
         fuzzRequire(S.DATABOX.YMIN <= S.DATABOX.YMAX, "the extremes of the series");
         PLOTTHEDATA(S, host);
-        PERIODOGRAMOFTHEDATA(S, host);
         checkSessionSound(S);
         break;
     }

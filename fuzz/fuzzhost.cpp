@@ -112,7 +112,7 @@ public:
     ScratchDir()
     {
         std::filesystem::path base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                          : std::filesystem::temp_directory_path();
+                                                                         : std::filesystem::temp_directory_path();
         base /= "trendex-fuzz-" + std::to_string(::getpid());
         std::filesystem::create_directories(base);
         path = base.string();

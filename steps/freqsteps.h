@@ -17,8 +17,8 @@
 
 #include "core/globals.h"
 #include "core/host.h"
-#include "steps/stepcommon.h"
 #include "steps/segmentsteps.h"
+#include "steps/stepcommon.h"
 
 // ---- choosing a filter ----------------------------------------------------------------
 // The page's opening: FILTERFAMILY := NOTSPECIFIED, FINDTURNPOINTS := false.
