@@ -23,11 +23,11 @@
 #include "fuzz/fuzzhost.h"
 
 // Fontconfig, which the pictures' fonts load, keeps its caches until the
-// process ends.
+// process ends. The leak checker asks for its suppressions by this name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 namespace {
-
 constexpr std::size_t MOSTARGUMENTS = 64;
 constexpr int MONTHS = 48;
 
