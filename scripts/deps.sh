@@ -5,8 +5,9 @@
 # Cairo (libcairo2-dev, found through pkg-config) draws the Encapsulated
 # PostScript pictures.
 TRENDEX_PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libcairo2-dev libgtest-dev fonts-liberation fonts-dejavu-core"
-# What the tests and the CI checks need besides.
-TRENDEX_TEST_PACKAGES="locales clang-format clang-tidy"
+# What the tests and the CI checks need besides (clang and its libFuzzer
+# runtime for the fuzz targets of scripts/fuzz).
+TRENDEX_TEST_PACKAGES="locales clang-format clang-tidy clang libclang-rt-14-dev"
 
 trendex_sudo() {
     if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi

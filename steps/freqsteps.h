@@ -62,9 +62,9 @@ extern const char* const MSGSMOOTHINGNOTNUMBER;
 // The deseasonalising filter on data that are neither quarterly nor monthly.
 extern const char* const MSGQUARTERLYORMONTHLY;
 
-// The highest order of the Butterworth filter and smoothing parameter.
+// The highest order of the Butterworth filter (the highest smoothing parameter
+// is MAXSMOOTHING of steps/stepcommon.h).
 constexpr std::int32_t MAXFREQUENCYORDER = 15;
-constexpr double MAXSMOOTHING = 20000;
 
 // Each check shows its first refusal and returns whether every value it
 // examined is valid (PROCEED). Values are stored in FILTERSPEC as they are

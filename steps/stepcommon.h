@@ -57,6 +57,11 @@ enum class ENTRYCHECK {
 // is the start of a number in the first case and no number in the second.
 enum class TYPING { UNDERWAY, COMPLETE };
 
+// The highest smoothing parameter (lambda) of the Wiener-Kolmogorov and
+// frequency-domain pages; one constant, so that a file may include the steps
+// of both.
+constexpr double MAXSMOOTHING = 20000;
+
 // The edit box whose text a check reads, as far as the check deals with it.
 class EntryBox {
 public:

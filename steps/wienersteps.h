@@ -57,7 +57,6 @@ std::string MSGTOOFEWPOINTS(std::int32_t N, std::int32_t M, const std::string& w
 constexpr double MAXCUTOFFDEGREES = 180;
 constexpr std::int32_t MINWIENERORDER = 1;
 constexpr std::int32_t MAXWIENERORDER = 15;
-constexpr double MAXSMOOTHING = 20000;
 constexpr std::int32_t MINDATASPAN = 15;
 constexpr std::int32_t MAXDATASPAN = 200;
 // The impulse page's sample size and point before they are specified.
