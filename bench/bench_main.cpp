@@ -18,6 +18,17 @@ int main(int argc, char** argv)
     const char* filter = argc > 1 ? argv[1] : "";
     for (const BenchCase& c : benchRegistry()) {
         if (!c.name.empty() && std::strstr(c.name.c_str(), filter) == nullptr) continue;
+        if (c.kilobytes) {
+            // A figure, not a time: a few runs, the median of their figures.
+            constexpr std::size_t FIGURERUNS = 5;
+            std::vector<double> figures;
+            while (figures.size() < FIGURERUNS) figures.push_back(c.kilobytes());
+            std::sort(figures.begin(), figures.end());
+            const double median = figures[figures.size() / 2];
+            std::printf("%-48s median %10.1f kB  (%.1f MB; %zu runs; target: %s)\n", c.name.c_str(), median,
+                        median / 1024, figures.size(), c.target.c_str());
+            continue;
+        }
         c.run();  // warm up
         // Repeat until about half a second has passed, at least 5 times.
         std::vector<double> times;

@@ -402,6 +402,17 @@ std::string MSGTOOFEWRESIDUALS(std::int32_t POINTS)
 
 FREQUENCYOUTCOME APPLYFREQUENCYFILTER(SESSION& S, Host& host, const FREQUENCYENTRIES& ENTRIES)
 {
+    const std::int32_t FAMILY = S.FILTERSPEC.FILTERFAMILY;
+    if (FAMILY != IDEALLOWPASS && FAMILY != IDEALBANDPASS && FAMILY != BUTTERWORTH && FAMILY != HODRICKPRESCOTT &&
+        FAMILY != IDEALDESEASONING)
+        return FREQUENCYOUTCOME::NOFILTER;
+    // The main menu's key opens this page without a series read (after a
+    // session start the record of the last series is still there): nothing is
+    // filtered, and the get-the-data menu opens, as on the other filter pages.
+    if (!S.THEREISDATA) {
+        host.requestPage(S, PAGEREQUEST{PAGE::GETTHEDATA});
+        return FREQUENCYOUTCOME::REFUSED;
+    }
     bool PROCEED = false;
     switch (S.FILTERSPEC.FILTERFAMILY) {
     case IDEALLOWPASS: PROCEED = CHECKLOWPASS(host, ENTRIES.UPPERCUT, S.FILTERSPEC); break;

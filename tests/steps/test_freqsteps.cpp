@@ -410,6 +410,7 @@ TEST_F(FreqSteps, AStraightLinePassesTheDifferencingRouteUnchanged)
             for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 12.5 - 0.75 * t;
             S.DATABOX.NOPUNCT = n;
             S.DATABOX.DATAFREQUENCY = frequency;
+            S.THEREISDATA = true;
             choose(c.family);
             ASSERT_EQ(apply(c.entries), FREQUENCYOUTCOME::APPLIED);
             for (int t = 0; t < n; ++t) {
@@ -542,6 +543,7 @@ TEST_F(FreqSteps, TurningPointsOfTheLowpassCycle)
     for (int t = 0; t < T; ++t) S.RESIDUEVEC[t] = std::cos(2 * PI * t / T + 0.3);
     S.RESIDUEBOX.NOPUNCT = T;
     S.DATABOX.NOPUNCT = T;
+    S.THEREISDATA = true;
     S.WEHAVEAPOLYTREND = S.WEHAVEPOLYRESIDUALS = true;
     host.onPlot = [](SESSION& s) { s.SCREENBOX.BOXWDT = 601; };
     choose(IDEALLOWPASS);
@@ -783,4 +785,30 @@ TEST_F(FreqSteps, TheBandstopPageConvertsItsCounts)
     S.SEASONALADDITIONS[1] = "1";
     EXPECT_TRUE(BANDSTOPCONTINUE(S, host));
     EXPECT_NE(S.SEASONVEC[0], 3);
+}
+
+// The main menu's key opens the frequency-filter page with no series read;
+// after a session start the record of the last series is still there, but it
+// is no longer the data: every filter is refused and the get-the-data menu
+// opens, the session as it was.
+TEST_F(FreqSteps, WithoutDataNothingIsFilteredAndTheGetTheDataMenuOpens)
+{
+    giveData(100, QUARTERLY);
+    STARTSESSION(S);
+    const std::pair<std::int32_t, FREQUENCYENTRIES> filters[] = {
+        {IDEALLOWPASS, {"", "", "30", ""}},
+        {IDEALBANDPASS, {"", "10", "40", ""}},
+        {BUTTERWORTH, {"6", "", "30", ""}},
+        {HODRICKPRESCOTT, {"", "", "", "1600"}},
+    };
+    for (const auto& [family, entries] : filters) {
+        host.clear();
+        choose(family);
+        const Snapshot before(S);
+        EXPECT_EQ(apply(entries), FREQUENCYOUTCOME::REFUSED) << family;
+        EXPECT_EQ(host.pages(), std::vector<std::string>{"TFgetdata"}) << family;
+        EXPECT_TRUE(host.plots().empty()) << family;
+        EXPECT_TRUE(before.same(S)) << family;
+        EXPECT_FALSE(S.WEHAVEATRENDCYCLE || S.WEHAVETRENDRESIDUALS || S.WEHAVEABUSINESSCYCLE) << family;
+    }
 }

@@ -2,11 +2,32 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A number from 0 to count - 1.
+std::size_t pick(HostScript::RandomAnswers& random, std::size_t count)
+{
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random.engine);
+}
+
+// A file name in the scratch folder (one of a few, so files are also
+// replaced), or cancel.
+std::optional<std::string> randomSaveName(HostScript::RandomAnswers& random)
+{
+    constexpr std::size_t NAMES = 4;
+    const std::size_t k = pick(random, NAMES + 1);
+    if (k == NAMES) return std::nullopt;
+    return random.folder + "/saved" + std::to_string(k) + ".txt";
+}
+
+}  // namespace
+
 void HostScript::recordMessage(HostEvent::Kind kind, const std::string& text) { events.push_back({kind, text}); }
 
 bool HostScript::answerQuestion(const std::string& text)
 {
     events.push_back({HostEvent::Kind::Question, text});
+    if (answers.empty() && randomAnswers) return pick(*randomAnswers, 2) == 0;
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected question: " << text;
         return false;
@@ -19,6 +40,12 @@ bool HostScript::answerQuestion(const std::string& text)
 std::optional<std::string> HostScript::answerOpenFile(const std::string& filter)
 {
     events.push_back({HostEvent::Kind::OpenFile, filter});
+    if (openFiles.empty() && randomAnswers) {
+        const auto& choices = randomAnswers->openChoices;
+        const std::size_t k = pick(*randomAnswers, choices.size() + 1);
+        if (k == choices.size()) return std::nullopt;
+        return choices[k];
+    }
     if (openFiles.empty()) {
         ADD_FAILURE() << "unexpected file-open dialog";
         return std::nullopt;
@@ -31,6 +58,7 @@ std::optional<std::string> HostScript::answerOpenFile(const std::string& filter)
 std::optional<std::string> HostScript::answerSaveFile()
 {
     events.push_back({HostEvent::Kind::SaveFile, ""});
+    if (saveFiles.empty() && randomAnswers) return randomSaveName(*randomAnswers);
     if (saveFiles.empty()) {
         ADD_FAILURE() << "unexpected file-save dialog";
         return std::nullopt;
@@ -45,6 +73,7 @@ std::optional<std::string> HostScript::answerSaveFileAs(const std::string& filte
     HostEvent e{HostEvent::Kind::SaveFile, filter};
     e.suggestedName = suggestedName;
     events.push_back(e);
+    if (saveFiles.empty() && randomAnswers) return randomSaveName(*randomAnswers);
     if (saveFiles.empty()) {
         ADD_FAILURE() << "unexpected file-save dialog";
         return std::nullopt;
@@ -57,6 +86,10 @@ std::optional<std::string> HostScript::answerSaveFileAs(const std::string& filte
 std::optional<std::string> HostScript::answerChooseFolder(const std::string& title)
 {
     events.push_back({HostEvent::Kind::ChooseFolder, title});
+    if (folders.empty() && randomAnswers) {
+        if (pick(*randomAnswers, 2) == 0) return std::nullopt;
+        return randomAnswers->folder;
+    }
     if (folders.empty()) {
         ADD_FAILURE() << "unexpected folder chooser: " << title;
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,17 @@ public:
     std::deque<std::optional<std::string>> openFiles;  // file-open dialogs
     std::deque<std::optional<std::string>> saveFiles;  // file-save dialogs, with or without a filter
     std::deque<std::optional<std::string>> folders;    // folder choosers
+
+    // When set, a question or dialog that finds its queue empty is answered at
+    // random from here instead of failing the test: questions Yes or No, a
+    // file to open (one of openChoices, or cancel), a file to save (a name in
+    // folder, or cancel), a folder (folder, or cancel).
+    struct RandomAnswers {
+        std::mt19937 engine;
+        std::vector<std::string> openChoices;  // the held sample files, a missing file...
+        std::string folder;                    // a scratch folder for the files saved
+    };
+    std::optional<RandomAnswers> randomAnswers;
 
     // Called for each plot request, e.g. to paint it on a recording canvas.
     std::function<void(SESSION&)> onPlot;
