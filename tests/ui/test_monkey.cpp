@@ -37,6 +37,7 @@
 #include "ui/freqlist.h"
 #include "ui/getdata.h"
 #include "ui/mainpage.h"
+#include "ui/pagecommon.h"
 #include "ui/pageparams.h"
 #include "ui/periodgram.h"
 #include "ui/plotdata.h"
@@ -220,12 +221,20 @@ protected:
             RecordingCanvas canvas;
             PAINTGRAPH(s, canvas);
         };
+        // Ending the program leaves every page, as leaving every event loop
+        // does, without ending the test program's own loop.
+        setProgramEnd([] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* page = qobject_cast<QDialog*>(top); page != nullptr && page->isVisible()) page->close();
+        });
         for (const char* name :
              {"TFstartpage", "TFmainpage", "TFpageparams", "TFgetdata", "TFreaddata", "TFdatatransforms", "TFplotdata",
               "TFperiodgram", "TFpolyregress", "TFpolyweights", "TFvarismooth", "TFfinitefilters", "TFwienerfilters",
               "TFwienerpulse", "TFfreqfilters", "TFfreqlist", "TFbandstop", "TFsaveandexit"})
             host.onPage[name] = [this](QDialog& page) { drive(page, NESTEDEVENTS); };
     }
+
+    ~Monkey() override { setProgramEnd({}); }
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
