@@ -365,6 +365,9 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
     S.WEHAVEABUSINESSCYCLE = false;
     S.WEHAVESEASONALCOMPONENT = false;
     S.WEHAVEDEASONALISEDDATA = false;
+    // The Fourier residuals belong to the series read before: the menus must
+    // not offer them as this one's.
+    S.WEHAVEFOURIERRESIDUALS = false;
     S.DATAEXTRAPOLATED = false;
     TESTTHESLOPE(DATAVECTOR, REALBOX, S.TRENDEDDATA);
     return result;
