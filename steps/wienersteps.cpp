@@ -194,7 +194,7 @@ bool specifyFamily(SESSION& S, Host& host, const WIENERBOXES& BOXES, WIENERFLAGS
 }
 
 // Whether the finite-sample Butterworth filter can use the order and the
-// cut-off (in radians, as the specification leaves it) at all, on a sample
+// cut-off (in radians, as the filter record holds it after the family is specified) at all, on a sample
 // of any length.
 bool butterworthUsable(const FILTERRECORD& F) { return BUTTERWORTHFILTERUSABLE(F.FILTERORDER, F.CUTOFF, MAXARRAY + 1); }
 

@@ -305,8 +305,8 @@ TEST_F(WienerSteps, FamilyButtons)
 
 TEST_F(WienerSteps, EveryClickChecksAndSpecifiesBeforeTheLine)
 {
-    // A blank line with a complete Butterworth specification: the check and
-    // the specification run (the cut-off converted afresh from the box), and
+    // A blank line with a complete set of Butterworth parameters: the check and
+    // the step that fills the filter record run (the cut-off converted afresh from the box), and
     // nothing is drawn.
     butterworth("90", "4");
     EXPECT_TRUE(click(1));
@@ -533,7 +533,7 @@ TEST_F(WienerSteps, ButterworthValuesTheFilterCannotUseAreRefusedForTheImpulseAn
     for (const auto& [c, n] : {std::pair{"30", "1"}, {"30", "13"}, {"30", "15"}, {"0", "4"}}) {
         SCOPED_TRACE(std::string(c) + " / " + n);
         butterworth(c, n);
-        ASSERT_TRUE(click(5));  // a blank line: the check and the specification alone
+        ASSERT_TRUE(click(5));  // a blank line: the check and the filling of the filter record alone
         host.clear();
         const auto before = std::make_unique<SESSION>(S);
         for (const std::int32_t line : {IMPULSELINE, APPLYLINE}) {
