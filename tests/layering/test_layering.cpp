@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path ROOT = TRENDEX_SOURCE_DIR;
-const char* const FOLDERS[] = {"core", "io", "numerics", "steps", "plot", "ui", "app", "bench", "tests"};
+const char* const FOLDERS[] = {"core", "engine", "io", "numerics", "steps", "plot", "ui", "app", "bench", "tests"};
 
 struct SourceFile {
     std::string path;  // relative to the root, e.g. "ui/getdata.cpp"
@@ -126,6 +126,22 @@ TEST(Layering, NoIncludeCycle)
     EXPECT_TRUE(cycles.empty()) << cycles.size() << " cycle(s), the first: " << (cycles.empty() ? "" : cycles[0]);
 }
 
+TEST(Layering, TheEngineStandsAlone)
+{
+    // Its headers compile in any program: nothing of the project outside
+    // engine/, no Qt.
+    std::size_t seen = 0;
+    for (const SourceFile& file : projectFiles()) {
+        if (!inFolder(file, "engine")) continue;
+        ++seen;
+        SCOPED_TRACE(file.path);
+        EXPECT_FALSE(includesQt(file));
+        for (const std::string& included : quotedIncludes(file))
+            EXPECT_EQ(included.rfind("engine/", 0), 0u) << included;
+    }
+    EXPECT_GT(seen, 0u);
+}
+
 TEST(Layering, NumericsIsPureComputation)
 {
     for (const SourceFile& file : projectFiles()) {
@@ -134,7 +150,9 @@ TEST(Layering, NumericsIsPureComputation)
         EXPECT_FALSE(includesQt(file));
         for (const std::string& included : quotedIncludes(file)) {
             EXPECT_NE(included, "core/host.h");
-            EXPECT_TRUE(included.rfind("core/", 0) == 0 || included.rfind("numerics/", 0) == 0) << included;
+            EXPECT_TRUE(included.rfind("core/", 0) == 0 || included.rfind("engine/", 0) == 0 ||
+                        included.rfind("numerics/", 0) == 0)
+                << included;
         }
         for (const std::string& line : file.lines) EXPECT_EQ(line.find("SESSION"), std::string::npos) << line;
     }
@@ -143,8 +161,9 @@ TEST(Layering, NumericsIsPureComputation)
 TEST(Layering, NoQtBelowThePages)
 {
     for (const SourceFile& file : projectFiles()) {
-        const bool below = inFolder(file, "core") || inFolder(file, "io") || inFolder(file, "numerics") ||
-                           inFolder(file, "steps") || (inFolder(file, "plot") && !inFolder(file, "plot/qt"));
+        const bool below = inFolder(file, "core") || inFolder(file, "engine") || inFolder(file, "io") ||
+                           inFolder(file, "numerics") || inFolder(file, "steps") ||
+                           (inFolder(file, "plot") && !inFolder(file, "plot/qt"));
         if (!below) continue;
         SCOPED_TRACE(file.path);
         EXPECT_FALSE(includesQt(file));
