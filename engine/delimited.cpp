@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -97,17 +98,22 @@ RecordOutcome nextRecord(Cursor& c, char separator, Record& record)
 {
     const std::string_view t = c.text;
     if (c.pos >= t.size()) return RecordOutcome::end;
-    record.fields.clear();
     record.line = c.line;
     bool anyQuoted = false;
+    std::size_t count = 0;  // the strings of the last record are used again
     for (;;) {
         while (c.pos < t.size() && isBlank(t[c.pos], separator)) ++c.pos;
-        std::string field;
+        if (count == record.fields.size()) record.fields.emplace_back();
+        std::string& field = record.fields[count++];
+        field.clear();
         if (c.pos < t.size() && t[c.pos] == '"') {
             anyQuoted = true;
             ++c.pos;
             for (;;) {
-                if (c.pos >= t.size()) return RecordOutcome::unclosedQuote;
+                if (c.pos >= t.size()) {
+                    record.fields.resize(count);
+                    return RecordOutcome::unclosedQuote;
+                }
                 const char ch = t[c.pos];
                 if (ch == '"') {
                     if (c.pos + 1 < t.size() && t[c.pos + 1] == '"') {
@@ -131,6 +137,7 @@ RecordOutcome nextRecord(Cursor& c, char separator, Record& record)
             while (c.pos < t.size() && isBlank(t[c.pos], separator)) ++c.pos;
             if (c.pos < t.size() && t[c.pos] != separator && !endsLine(t[c.pos])) {
                 record.line = c.line;
+                record.fields.resize(count);
                 return RecordOutcome::textAfterQuote;
             }
         } else {
@@ -140,7 +147,6 @@ RecordOutcome nextRecord(Cursor& c, char separator, Record& record)
             while (to > from && isBlank(t[to - 1], separator)) --to;
             field.assign(t.substr(from, to - from));
         }
-        record.fields.push_back(std::move(field));
         if (c.pos < t.size() && t[c.pos] == separator) {
             ++c.pos;
             continue;
@@ -152,7 +158,8 @@ RecordOutcome nextRecord(Cursor& c, char separator, Record& record)
         }
         break;
     }
-    record.blank = !anyQuoted && record.fields.size() == 1 && record.fields[0].empty();
+    record.fields.resize(count);
+    record.blank = !anyQuoted && count == 1 && record.fields[0].empty();
     return RecordOutcome::record;
 }
 
@@ -279,31 +286,53 @@ std::optional<RawDate> parseDate(std::string_view s)
 
 bool sameFamily(DateForm a, DateForm b) { return a == b || (isColonForm(a) && isColonForm(b)); }
 
-std::string padded(long long value, int width)
+void appendPadded(std::string& text, int value, int width)
 {
-    std::string text = std::to_string(value < 0 ? -value : value);
-    if (text.size() < static_cast<std::size_t>(width))
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
-    return value < 0 ? "-" + text : text;
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value < 0 ? -value : value);
+    if (value < 0) text += '-';
+    for (auto length = result.ptr - buffer; length < width; ++length) text += '0';
+    text.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 // d in the form (for the forms with periods, the period d falls in).
-std::string render(const DateStamp& d, DateForm form)
+void appendDate(std::string& text, const DateStamp& d, DateForm form)
 {
-    const std::string year = padded(d.year, 4);
-    const std::string quarter = std::to_string((d.month - 1) / 3 + 1);
+    if (form == DateForm::none) return;
+    appendPadded(text, d.year, 4);
+    const char quarter = static_cast<char>('1' + (d.month - 1) / 3);
     switch (form) {
-    case DateForm::isoDate: return year + "-" + padded(d.month, 2) + "-" + padded(d.day, 2);
-    case DateForm::yearMonth: return year + "-" + padded(d.month, 2);
-    case DateForm::yearQuarter: return year + "Q" + quarter;
-    case DateForm::yearDashQuarter: return year + "-Q" + quarter;
-    case DateForm::yearColonQuarter: return year + ":" + quarter;
-    case DateForm::yearColonMonth: return year + ":" + padded(d.month, 2);
-    case DateForm::yearLetterMonth: return year + "M" + padded(d.month, 2);
-    case DateForm::year: return year;
+    case DateForm::isoDate:
+        text += '-';
+        appendPadded(text, d.month, 2);
+        text += '-';
+        appendPadded(text, d.day, 2);
+        break;
+    case DateForm::yearMonth:
+        text += '-';
+        appendPadded(text, d.month, 2);
+        break;
+    case DateForm::yearQuarter: text += {'Q', quarter}; break;
+    case DateForm::yearDashQuarter: text += {'-', 'Q', quarter}; break;
+    case DateForm::yearColonQuarter: text += {':', quarter}; break;
+    case DateForm::yearColonMonth:
+        text += ':';
+        appendPadded(text, d.month, 2);
+        break;
+    case DateForm::yearLetterMonth:
+        text += 'M';
+        appendPadded(text, d.month, 2);
+        break;
+    case DateForm::year:
     case DateForm::none: break;
     }
-    return {};
+}
+
+std::string render(const DateStamp& d, DateForm form)
+{
+    std::string text;
+    appendDate(text, d, form);
+    return text;
 }
 
 const char* const timeWords[] = {"date", "time", "year", "period", "quarter", "month", "obs", "datum", "zeit", "jahr"};
@@ -437,9 +466,11 @@ const std::string notATable =
 
 Status refusal(std::string message) { return {ErrorCode::badFormat, std::move(message)}; }
 
-// Every data record of the table, in order, or the refusal of the first that
-// is not sound.
-Status forEachRow(const Table& table, const std::function<void(const Record&)>& visit)
+// Every data record of the table, in order, to visit (which returns a Status:
+// a refusal stops the walk and is returned), or the refusal of the first
+// record that is not sound.
+template <typename Visit>
+Status forEachRow(const Table& table, Visit&& visit)
 {
     Cursor c = table.body;
     Record record;
@@ -464,7 +495,8 @@ Status forEachRow(const Table& table, const std::function<void(const Record&)>& 
                 message += " (a number written with a thousands separator, such as 1,234, makes two fields)";
             return refusal(message);
         }
-        visit(record);
+        Status status = visit(record);
+        if (!status.ok()) return status;
     }
 }
 
@@ -475,6 +507,9 @@ struct Layout {
     bool indexColumn = false;
     std::vector<std::size_t> valueColumns;  // positions in the header
     std::vector<std::string> valueNames;
+    std::vector<bool> comma;  // by column: a field holds a comma (semicolon tables only)
+    std::string firstDate;    // the date column's field in the first row
+    std::size_t rows = 0;
 };
 
 Result<Layout> layoutOf(std::string_view text)
@@ -488,15 +523,21 @@ Result<Layout> layoutOf(std::string_view text)
     layout.table = std::move(*table);
     const std::vector<std::string>& header = layout.table.header;
     std::vector<bool> filled(header.size(), false);
+    layout.comma.assign(header.size(), false);
     std::vector<std::string> firstRow;
     std::size_t firstRowLine = 0;
+    const bool semicolons = layout.table.separator == ';';
     const Status rows = forEachRow(layout.table, [&](const Record& record) {
         if (firstRow.empty()) {
             firstRow = record.fields;
             firstRowLine = record.line;
         }
-        for (std::size_t k = 0; k < record.fields.size(); ++k)
+        ++layout.rows;
+        for (std::size_t k = 0; k < record.fields.size(); ++k) {
             if (!record.fields[k].empty()) filled[k] = true;
+            if (semicolons && record.fields[k].find(',') != std::string::npos) layout.comma[k] = true;
+        }
+        return Status{};
     });
     if (!rows.ok()) return rows;
     if (firstRow.empty()) return refusal(notATable);
@@ -523,6 +564,7 @@ Result<Layout> layoutOf(std::string_view text)
                        "1947Q1, 1947-Q1, 1947:1, 1947M01 or 1947");
     }
 
+    if (layout.dateColumn != none) layout.firstDate = firstRow[layout.dateColumn];
     for (std::size_t k = 0; k < header.size(); ++k) {
         if (k == layout.dateColumn) continue;
         if (header[k].empty() && !filled[k]) continue;  // a separator at the end of every line
@@ -580,12 +622,6 @@ Result<std::size_t> chosenColumn(const Layout& layout, std::string_view column)
     return refusal("The file has no column " + inQuotes(column) + ": " + chooseAmong(names));
 }
 
-struct Row {
-    std::size_t line = 0;
-    std::string value;
-    std::string date;
-};
-
 }  // namespace
 
 // ------------------------------------------------------------------ reading
@@ -616,69 +652,79 @@ Result<DelimitedSeries> readDelimited(std::string_view text, std::string_view co
     series.separator = layout.table.separator;
     if (layout.dateColumn != none) series.dateHeader = layout.table.header[layout.dateColumn];
 
-    std::vector<Row> rows;
-    const Status collected = forEachRow(layout.table, [&](const Record& record) {
-        rows.push_back({record.line, record.fields[valueColumn], dated ? record.fields[layout.dateColumn] : ""});
-    });
-    if (!collected.ok()) return collected;
-
-    // The values, without the missing ones at the two ends.
-    std::size_t first = none;
-    std::size_t last = none;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (isMissing(rows[r].value)) continue;
-        if (first == none) first = r;
-        last = r;
-        if (series.separator == ';' && rows[r].value.find(',') != std::string::npos) series.decimalComma = true;
-    }
-    if (first == none) return refusal("The column " + series.name + " of the file holds no values");
+    // One walk over the rows: missing values before the first value are
+    // skipped, those after a value held back until the next value shows them
+    // to be inside the series (a refusal) or the end shows them to be at its
+    // end (dropped).
+    series.decimalComma = series.separator == ';' && layout.comma[valueColumn];
     const char mark = series.decimalComma ? ',' : '.';
-    series.firstLine = rows[first].line;
-    series.values.reserve(last - first + 1);
-    std::vector<RawDate> raw;
-    if (dated) raw.reserve(last - first + 1);
-    for (std::size_t r = first; r <= last; ++r) {
-        const Row& row = rows[r];
-        if (isMissing(row.value)) {
-            return refusal(lineText(row.line) + " has no value for " + series.name + " (" +
-                           (row.value.empty() ? std::string("its field is empty") : "it holds " + inQuotes(row.value)) +
+    // The dates as read (their colon periods apart, for the column to decide).
+    std::vector<char> colonPeriods;  // a colon date's period, negative when it cannot be a quarter
+    std::vector<std::size_t> lines;  // of each value
+    series.values.reserve(layout.rows);
+    lines.reserve(layout.rows);
+    if (dated) {
+        series.dates.reserve(layout.rows);
+        colonPeriods.reserve(layout.rows);
+    }
+    std::size_t gapLine = 0;  // the first missing value after the last value read
+    std::string gapField;
+    const Status walked = forEachRow(layout.table, [&](const Record& record) {
+        const std::string& field = record.fields[valueColumn];
+        if (isMissing(field)) {
+            if (!series.values.empty() && gapLine == 0) {
+                gapLine = record.line;
+                gapField = field;
+            }
+            return Status{};
+        }
+        if (gapLine != 0) {
+            return refusal(lineText(gapLine) + " has no value for " + series.name + " (" +
+                           (gapField.empty() ? std::string("its field is empty") : "it holds " + inQuotes(gapField)) +
                            "): fill in or remove the missing observations, or choose another column");
         }
-        const ParsedNumber number = parseNumber(row.value, mark);
+        const ParsedNumber number = parseNumber(field, mark);
         if (number.kind == NumberKind::tooLarge) {
-            return refusal(lineText(row.line) + " holds " + inQuotes(row.value) + " for " + series.name +
+            return refusal(lineText(record.line) + " holds " + inQuotes(field) + " for " + series.name +
                            ", a number too large to be held");
         }
         if (number.kind != NumberKind::number) {
-            std::string message = lineText(row.line) + " holds " + inQuotes(row.value) + " for " + series.name +
-                                  ", which is not a number";
-            if (groupedDigits(row.value)) message += ": write the numbers without thousands separators";
+            std::string message =
+                lineText(record.line) + " holds " + inQuotes(field) + " for " + series.name + ", which is not a number";
+            if (groupedDigits(field)) message += ": write the numbers without thousands separators";
             return refusal(message);
         }
         series.values.push_back(number.value);
-        if (!dated) continue;
-        std::optional<RawDate> date = parseDate(row.date);
-        if (!date || !sameFamily(date->form, raw.empty() ? date->form : raw.front().form)) {
-            return refusal(lineText(row.line) + " holds " + inQuotes(row.date) + " in the date column " +
+        lines.push_back(record.line);
+        if (!dated) return Status{};
+        const std::string& dateField = record.fields[layout.dateColumn];
+        std::optional<RawDate> date = parseDate(dateField);
+        if (!date || !sameFamily(date->form, series.dates.empty() ? date->form : series.form)) {
+            return refusal(lineText(record.line) + " holds " + inQuotes(dateField) + " in the date column " +
                            inQuotes(series.dateHeader) + ", which is not a date like " +
-                           (raw.empty() ? inQuotes(rows[0].date) : inQuotes(raw.front().stamp.text)) +
+                           inQuotes(series.dates.empty() ? layout.firstDate : series.dates.front().text) +
                            ": correct the date");
         }
-        raw.push_back(std::move(*date));
-    }
+        if (series.dates.empty()) series.form = date->form;
+        colonPeriods.push_back(static_cast<char>(date->couldBeQuarter ? date->period : -date->period));
+        series.dates.push_back(std::move(date->stamp));
+        return Status{};
+    });
+    if (!walked.ok()) return walked;
+    if (series.values.empty()) return refusal("The column " + series.name + " of the file holds no values");
+    series.firstLine = lines.front();
     if (!dated) return series;
 
     // A colon column holds quarters only when every date can be one.
-    DateForm form = raw.front().form;
+    DateForm form = series.form;
     if (isColonForm(form)) {
-        const bool quarters = std::all_of(raw.begin(), raw.end(), [](const RawDate& d) { return d.couldBeQuarter; });
+        const bool quarters = std::all_of(colonPeriods.begin(), colonPeriods.end(), [](char p) { return p > 0; });
         form = quarters ? DateForm::yearColonQuarter : DateForm::yearColonMonth;
         if (!quarters)
-            for (RawDate& d : raw) d.stamp.month = d.period;
+            for (std::size_t k = 0; k < colonPeriods.size(); ++k)
+                series.dates[k].month = colonPeriods[k] > 0 ? colonPeriods[k] : -colonPeriods[k];
     }
     series.form = form;
-    series.dates.reserve(raw.size());
-    for (RawDate& d : raw) series.dates.push_back(std::move(d.stamp));
     const std::vector<DateStamp>& dates = series.dates;
 
     // The step of the first two dates fixes the frequency.
@@ -703,8 +749,8 @@ Result<DelimitedSeries> readDelimited(std::string_view text, std::string_view co
                                    : Frequency::other;
 
     for (std::size_t k = 1; k < dates.size(); ++k) {
-        const std::size_t line = rows[first + k].line;
-        const std::size_t previousLine = rows[first + k - 1].line;
+        const std::size_t line = lines[k];
+        const std::size_t previousLine = lines[k - 1];
         if (step != 0) {
             const DateStamp expected = advance(dates[0], step * static_cast<long long>(k), endMode);
             if (!sameDay(expected, dates[k])) {
@@ -923,18 +969,19 @@ Result<std::string> formatDelimited(const DateAxis& axis, std::span<const Delimi
         text += fieldText(column.name, separator);
     }
     text += '\n';
+    text.reserve(text.size() + static_cast<std::size_t>(endRow - firstRow) * (11 + 24 * columns.size()));
     for (std::ptrdiff_t row = firstRow; row < endRow; ++row) {
         if (!dated)
             text += std::to_string(row + 1);
         else if (regular)
-            text += render(advance(axis.dates[0], step * row, endMode), axis.form);
+            appendDate(text, advance(axis.dates[0], step * row, endMode), axis.form);
         else
-            text += render(axis.dates[static_cast<std::size_t>(row)], axis.form);
+            appendDate(text, axis.dates[static_cast<std::size_t>(row)], axis.form);
         for (const DelimitedColumn& column : columns) {
             text += separator;
             const std::ptrdiff_t i = row - column.offset;
             if (i < 0 || i >= static_cast<std::ptrdiff_t>(column.values.size())) continue;
-            text += formatNumber(column.values[static_cast<std::size_t>(i)], format.digits);  // empty for NaN
+            appendNumber(text, column.values[static_cast<std::size_t>(i)], format.digits);  // nothing for NaN
         }
         text += '\n';
     }

@@ -1,5 +1,6 @@
 #include "engine/numbertext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -124,9 +125,9 @@ ParsedNumber parseNumber(std::string_view text, char decimalMark)
     return parsed;
 }
 
-std::string formatNumber(double value, int digits)
+bool appendNumber(std::string& text, double value, int digits)
 {
-    if (!std::isfinite(value)) return {};
+    if (!std::isfinite(value)) return false;
     char buffer[400];  // the longest fixed-point double (309 digits and four decimals) fits
     std::to_chars_result result{};
     if (digits < 1) {
@@ -135,9 +136,20 @@ std::string formatNumber(double value, int digits)
         result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
                                digits > exactDigits ? exactDigits : digits);
     }
-    if (result.ec != std::errc()) return {};
-    std::string text(buffer, result.ptr);
-    if (digits < 1 && text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    if (result.ec != std::errc()) return false;
+    const char* from = buffer;
+    // No sign on a fixed-point zero.
+    if (digits < 1 && buffer[0] == '-' &&
+        std::all_of(buffer + 1, result.ptr, [](char c) { return c == '0' || c == '.'; }))
+        ++from;
+    text.append(from, static_cast<std::size_t>(result.ptr - from));
+    return true;
+}
+
+std::string formatNumber(double value, int digits)
+{
+    std::string text;
+    appendNumber(text, value, digits);
     return text;
 }
 

@@ -51,4 +51,8 @@ constexpr int fourDecimals = 0;
 // Empty for a value that is not finite.
 std::string formatNumber(double value, int digits = exactDigits);
 
+// formatNumber's text appended to text, for writers of many numbers; false,
+// and text as it was, for a value that is not finite.
+bool appendNumber(std::string& text, double value, int digits = exactDigits);
+
 }  // namespace trendex
