@@ -84,7 +84,8 @@ enum class RecordOutcome { record, end, unclosedQuote, textAfterQuote };
 
 struct Record {
     std::vector<std::string> fields;
-    std::size_t line = 0;  // where it starts (where it went wrong, for a fault)
+    std::vector<bool> quoted;  // by field: written in quotes
+    std::size_t line = 0;      // where it starts (where it went wrong, for a fault)
     bool blank = false;
 };
 
@@ -104,9 +105,12 @@ RecordOutcome nextRecord(Cursor& c, char separator, Record& record)
     for (;;) {
         while (c.pos < t.size() && isBlank(t[c.pos], separator)) ++c.pos;
         if (count == record.fields.size()) record.fields.emplace_back();
-        std::string& field = record.fields[count++];
+        if (count == record.quoted.size()) record.quoted.push_back(false);
+        std::string& field = record.fields[count];
         field.clear();
-        if (c.pos < t.size() && t[c.pos] == '"') {
+        record.quoted[count] = c.pos < t.size() && t[c.pos] == '"';
+        ++count;
+        if (record.quoted[count - 1]) {
             anyQuoted = true;
             ++c.pos;
             for (;;) {
@@ -159,6 +163,7 @@ RecordOutcome nextRecord(Cursor& c, char separator, Record& record)
         break;
     }
     record.fields.resize(count);
+    record.quoted.resize(count);
     record.blank = !anyQuoted && count == 1 && record.fields[0].empty();
     return RecordOutcome::record;
 }
@@ -406,13 +411,15 @@ struct Table {
     Cursor body;  // just after the header
 };
 
-bool headerNamesColumns(const std::vector<std::string>& fields, char separator)
+// At least two fields, none a number (unless quoted: "2015" is a name), one
+// with a letter.
+bool headerNamesColumns(const Record& record, char separator)
 {
-    if (fields.size() < 2) return false;
+    if (record.fields.size() < 2) return false;
     bool letter = false;
-    for (const std::string& field : fields) {
-        if (looksLikeNumber(field, separator)) return false;
-        letter = letter || hasLetter(field);
+    for (std::size_t k = 0; k < record.fields.size(); ++k) {
+        if (!record.quoted[k] && looksLikeNumber(record.fields[k], separator)) return false;
+        letter = letter || hasLetter(record.fields[k]);
     }
     return letter;
 }
@@ -431,7 +438,7 @@ std::optional<Table> findTable(std::string_view text)
         Cursor c{text};
         Record record;
         if (nextFilled(c, separator, record) != RecordOutcome::record) continue;
-        if (!headerNamesColumns(record.fields, separator)) continue;
+        if (!headerNamesColumns(record, separator)) continue;
         Table table{separator, record.fields, record.line, c};
         // A first row with a date makes a table; without one, every row
         // looked at must fit, and one must hold a number.
@@ -651,6 +658,7 @@ Result<DelimitedSeries> readDelimited(std::string_view text, std::string_view co
     series.column = chosen.value() + 1;
     series.separator = layout.table.separator;
     if (layout.dateColumn != none) series.dateHeader = layout.table.header[layout.dateColumn];
+    const std::string label = series.name.empty() ? "column " + std::to_string(series.column) : series.name;
 
     // One walk over the rows: missing values before the first value are
     // skipped, those after a value held back until the next value shows them
@@ -679,18 +687,18 @@ Result<DelimitedSeries> readDelimited(std::string_view text, std::string_view co
             return Status{};
         }
         if (gapLine != 0) {
-            return refusal(lineText(gapLine) + " has no value for " + series.name + " (" +
+            return refusal(lineText(gapLine) + " has no value for " + label + " (" +
                            (gapField.empty() ? std::string("its field is empty") : "it holds " + inQuotes(gapField)) +
                            "): fill in or remove the missing observations, or choose another column");
         }
         const ParsedNumber number = parseNumber(field, mark);
         if (number.kind == NumberKind::tooLarge) {
-            return refusal(lineText(record.line) + " holds " + inQuotes(field) + " for " + series.name +
+            return refusal(lineText(record.line) + " holds " + inQuotes(field) + " for " + label +
                            ", a number too large to be held");
         }
         if (number.kind != NumberKind::number) {
             std::string message =
-                lineText(record.line) + " holds " + inQuotes(field) + " for " + series.name + ", which is not a number";
+                lineText(record.line) + " holds " + inQuotes(field) + " for " + label + ", which is not a number";
             if (groupedDigits(field)) message += ": write the numbers without thousands separators";
             return refusal(message);
         }
@@ -711,7 +719,10 @@ Result<DelimitedSeries> readDelimited(std::string_view text, std::string_view co
         return Status{};
     });
     if (!walked.ok()) return walked;
-    if (series.values.empty()) return refusal("The column " + series.name + " of the file holds no values");
+    if (series.values.empty()) {
+        return refusal((series.name.empty() ? "Column " + std::to_string(series.column) : "The column " + series.name) +
+                       " of the file holds no values");
+    }
     series.firstLine = lines.front();
     if (!dated) return series;
 
@@ -849,7 +860,8 @@ std::string fieldText(std::string_view text, char separator)
 {
     const bool plain = text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos &&
                        (text.empty() || (!isBlank(text.front(), separator) && !isBlank(text.back(), separator) &&
-                                         text.front() != '\t' && text.back() != '\t'));
+                                         text.front() != '\t' && text.back() != '\t')) &&
+                       !looksLikeNumber(text, ';');  // a name, not a number
     if (plain) return std::string(text);
     std::string field = "\"";
     for (const char c : text) {

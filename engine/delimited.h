@@ -10,7 +10,8 @@
 // THE TABLE
 // - The header row is the first line that is not blank (after a UTF-8 byte
 //   order mark, which is skipped). It must split into at least two fields,
-//   none of them a number and at least one holding a letter, and the next
+//   none of them a number (but in quotes: "2015" names a column) and at
+//   least one holding a letter, and the next
 //   line that is not blank into as many. When that line holds a date (as the
 //   date column is found below) the text is a table; otherwise the lines
 //   after the header (up to five are looked at) must all split alike, and
@@ -198,8 +199,8 @@ struct DelimitedFormat {
 };
 
 // The table: a header row (the date header, then the columns' names, quoted
-// where they hold the separator, a quote, a line break or surrounding
-// blanks), then one row from the first row any column reaches to the last,
+// where they hold the separator, a quote, a line break or surrounding blanks,
+// or look like a number), then one row from the first row any column reaches to the last,
 // each a date (axis) and a field per column, numbers by formatNumber, lines
 // ended by LF. Refused (ErrorCode::outOfRange, nothing written) for no
 // column or no value at all, a separator or digits out of range, an infinite

@@ -105,31 +105,9 @@ TEST(NumberText, ReadsDecimalsAndExponentNotation)
 
 TEST(NumberText, RefusesEverythingElse)
 {
-    for (const char* text : {"",
-                             "+",
-                             "-",
-                             ".",
-                             "e5",
-                             "1e",
-                             "1e+",
-                             "1e5.5",
-                             "1,234",
-                             "1 234",
-                             " 1",
-                             "1 ",
-                             "inf",
-                             "-inf",
-                             "nan",
-                             "NaN",
-                             "0x10",
-                             "1.2.3",
-                             "--1",
-                             "+-1",
-                             "1d5",
-                             "1e5e3",
-                             "12%",
-                             "\xC2\xA0"
-                             "1"}) {
+    for (const char* text : {"",      "+",   "-",   ".",     "e5",   "1e",          "1e+", "1e5.5", "1,234",
+                             "1 234", " 1",  "1 ",  "inf",   "-inf", "nan",         "NaN", "0x10",  "1.2.3",
+                             "--1",   "+-1", "1d5", "1e5e3", "12%",  "\xC2\xA0\x31"}) {  // a no-break space before 1
         EXPECT_EQ(trendex::parseNumber(text).kind, NumberKind::notANumber) << text;
     }
     for (const char* text : {"1e400", "-1.8e308", "1e999999999999999999999", "12345678901234567890e300"})
@@ -191,10 +169,11 @@ TEST(DelimitedDetection, TablesAndThePlainLayouts)
         {"Quarterly output\nIndex 2015=100\n10.0\n10.75\n", false},  // header lines of the plain layout
         {"GDP, quarterly\n10.0\n11.0\n", false},                     // a comma in a header line
         {"Real GDP, 2015=100, sa\nSource: BEA, 2020\n10.0\n", false},
-        {"Year GDP\n1990 5.3\n", false},  // blanks do not separate columns
-        {"date,GDP\n", false},            // a header and no data
-        {"date,GDP\nfoo,bar\n", false},   // no number nor date under it
-        {"2015,2016\n1.0,2.0\n", false},  // the header is numbers
+        {"Year GDP\n1990 5.3\n", false},      // blanks do not separate columns
+        {"date,GDP\n", false},                // a header and no data
+        {"date,GDP\nfoo,bar\n", false},       // no number nor date under it
+        {"2015,2016\n1.0,2.0\n", false},      // the header is numbers
+        {"year,\"2015\"\n1990,2.0\n", true},  // unless they are quoted
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(trendex::looksDelimited(c.text), c.table) << c.text;
@@ -673,6 +652,18 @@ TEST(DelimitedWrite, UndatedDataGetAnIndexColumn)
     const std::vector<double> cycle{0.75};
     const DelimitedColumn columns[] = {{"x", values, 0}, {"cycle", cycle, 1}};
     EXPECT_EQ(trendex::formatDelimited({}, columns).value(), "index,x,cycle\n1,1.25,\n2,-0.5,0.75\n");
+
+    // Names that would not read back as names are quoted: a number, blanks
+    // around, a line break; an empty one stays a column.
+    const DelimitedColumn odd[] = {{"2015", values, 0}, {" x ", values, 0}, {"a\nb", values, 0}, {"", values, 0}};
+    const std::string text = trendex::formatDelimited({}, odd).value();
+    EXPECT_EQ(text.substr(0, text.find("\n1,")), "index,\"2015\",\" x \",\"a\nb\",");
+    EXPECT_EQ(trendex::delimitedColumns(text).value(), (std::vector<std::string>{"2015", " x ", "a\nb", ""}));
+    const DelimitedSeries unnamed = trendex::readDelimited(text, "4").value();
+    EXPECT_EQ(unnamed.values, values);
+    EXPECT_EQ(refusalOf("date,,x\n1990,1,2\n1991,,3\n1992,3,4\n", "1"),
+              "Line 3 of the file has no value for column 1 (its field is empty): fill in or remove the missing "
+              "observations, or choose another column");
 }
 
 TEST(DelimitedWrite, Refusals)
