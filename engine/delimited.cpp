@@ -514,8 +514,9 @@ struct Layout {
     bool indexColumn = false;
     std::vector<std::size_t> valueColumns;  // positions in the header
     std::vector<std::string> valueNames;
-    std::vector<bool> comma;  // by column: a field holds a comma (semicolon tables only)
-    std::string firstDate;    // the date column's field in the first row
+    std::vector<bool> comma;             // by column: a field holds a comma (semicolon tables only)
+    std::string firstDate;               // the date column's field in the first row
+    DateForm dateForm = DateForm::none;  // its form (a colon date's yet to be decided)
     std::size_t rows = 0;
 };
 
@@ -571,7 +572,10 @@ Result<Layout> layoutOf(std::string_view text)
                        "1947Q1, 1947-Q1, 1947:1, 1947M01 or 1947");
     }
 
-    if (layout.dateColumn != none) layout.firstDate = firstRow[layout.dateColumn];
+    if (layout.dateColumn != none && !layout.indexColumn) {
+        layout.firstDate = firstRow[layout.dateColumn];
+        if (const std::optional<RawDate> date = parseDate(layout.firstDate)) layout.dateForm = date->form;
+    }
     for (std::size_t k = 0; k < header.size(); ++k) {
         if (k == layout.dateColumn) continue;
         if (header[k].empty() && !filled[k]) continue;  // a separator at the end of every line
@@ -707,10 +711,9 @@ Result<DelimitedSeries> readDelimited(std::string_view text, std::string_view co
         if (!dated) return Status{};
         const std::string& dateField = record.fields[layout.dateColumn];
         std::optional<RawDate> date = parseDate(dateField);
-        if (!date || !sameFamily(date->form, series.dates.empty() ? date->form : series.form)) {
+        if (!date || !sameFamily(date->form, layout.dateForm)) {
             return refusal(lineText(record.line) + " holds " + inQuotes(dateField) + " in the date column " +
-                           inQuotes(series.dateHeader) + ", which is not a date like " +
-                           inQuotes(series.dates.empty() ? layout.firstDate : series.dates.front().text) +
+                           inQuotes(series.dateHeader) + ", which is not a date like " + inQuotes(layout.firstDate) +
                            ": correct the date");
         }
         if (series.dates.empty()) series.form = date->form;
@@ -861,7 +864,8 @@ std::string fieldText(std::string_view text, char separator)
     const bool plain = text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos &&
                        (text.empty() || (!isBlank(text.front(), separator) && !isBlank(text.back(), separator) &&
                                          text.front() != '\t' && text.back() != '\t')) &&
-                       !looksLikeNumber(text, ';');  // a name, not a number
+                       !looksLikeNumber(text, ';') &&                                      // a name, not a number
+                       (text.empty() || static_cast<unsigned char>(text.front()) < 0x80);  // nor a byte order mark
     if (plain) return std::string(text);
     std::string field = "\"";
     for (const char c : text) {

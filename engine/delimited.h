@@ -200,7 +200,8 @@ struct DelimitedFormat {
 
 // The table: a header row (the date header, then the columns' names, quoted
 // where they hold the separator, a quote, a line break or surrounding blanks,
-// or look like a number), then one row from the first row any column reaches to the last,
+// look like a number or start with a byte beyond ASCII, which might be taken
+// for a byte order mark), then one row from the first row any column reaches to the last,
 // each a date (axis) and a field per column, numbers by formatNumber, lines
 // ended by LF. Refused (ErrorCode::outOfRange, nothing written) for no
 // column or no value at all, a separator or digits out of range, an infinite

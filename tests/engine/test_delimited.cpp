@@ -478,6 +478,10 @@ TEST(DelimitedRefusals, DatesOutOfSequence)
     EXPECT_EQ(refusalOf("date,x\n1990Q1,1\n1990-Q2,2\n"),
               "Line 3 of the file holds \"1990-Q2\" in the date column \"date\", which is not a date like \"1990Q1\": "
               "correct the date");
+    // The first row of the file sets the form, for a series starting later too.
+    EXPECT_EQ(refusalOf("obs,x,y\n1947Q1,1,.\n1948,2,5\n1949,3,6\n", "y"),
+              "Line 3 of the file holds \"1948\" in the date column \"obs\", which is not a date like \"1947Q1\": "
+              "correct the date");
     EXPECT_EQ(refusalOf("DATE,x\n01/01/1990,1\n01/02/1990,2\n"),
               "Line 2 of the file holds \"01/01/1990\" in the date column \"DATE\", a date in a form this reader does "
               "not know: write the dates as 1947-01-01, 1947-01, 1947Q1, 1947-Q1, 1947:1, 1947M01 or 1947");
@@ -661,6 +665,14 @@ TEST(DelimitedWrite, UndatedDataGetAnIndexColumn)
     EXPECT_EQ(trendex::delimitedColumns(text).value(), (std::vector<std::string>{"2015", " x ", "a\nb", ""}));
     const DelimitedSeries unnamed = trendex::readDelimited(text, "4").value();
     EXPECT_EQ(unnamed.values, values);
+    // A first header starting as a byte order mark does, or as UTF-16 does.
+    for (const char* start : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+        DateAxis axis = trendex::regularDateAxis(Frequency::annual, 1990, 0, DateForm::year).value();
+        axis.header = std::string(start) + "year";
+        const std::string dated = trendex::formatDelimited(axis, std::span(odd).first(1)).value();
+        EXPECT_EQ(dated.substr(0, axis.header.size() + 3), "\"" + axis.header + "\",");
+        EXPECT_EQ(trendex::readDelimited(dated).value().dateHeader, axis.header);
+    }
     EXPECT_EQ(refusalOf("date,,x\n1990,1,2\n1991,,3\n1992,3,4\n", "1"),
               "Line 3 of the file has no value for column 1 (its field is empty): fill in or remove the missing "
               "observations, or choose another column");
