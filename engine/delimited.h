@@ -11,13 +11,13 @@
 // - The header row is the first line that is not blank (after a UTF-8 byte
 //   order mark, which is skipped). It must split into at least two fields,
 //   none of them a number (but in quotes: "2015" names a column) and at
-//   least one holding a letter, and the next
-//   line that is not blank into as many. When that line holds a date (as the
-//   date column is found below) the text is a table; otherwise the lines
-//   after the header (up to five are looked at) must all split alike, and
-//   one must hold a number. A text that does not pass is not a delimited
-//   table (looksDelimited is false; the plain layouts of numbers, with or
-//   without commas and header lines, never pass).
+//   least one holding a letter, and the next line that is not blank into as
+//   many. When that line holds a date (as the date column is found below)
+//   the text is a table; otherwise the lines after the header (up to five
+//   are looked at) must all split alike, and one must hold a number. A text
+//   that does not pass is not a delimited table (looksDelimited is false;
+//   the plain layouts of numbers, with or without commas and header lines,
+//   do not pass). A text starting with a UTF-16 byte order mark is refused.
 // - The separator is the first of tab, semicolon and comma that splits the
 //   header and those lines alike.
 // - Fields may be quoted as in RFC 4180: "a,b" is one field, a doubled quote
@@ -44,8 +44,10 @@
 // - otherwise there is no date column. But when the first column's header
 //   names a time and its field is text that is none of these forms (such as
 //   01/01/1947), the read is refused and the message names the forms read.
-// A colon date is a quarter when every date of the series has a one-digit
-// period from 1 to 4 (1947:1 ... 1947:4), otherwise a month (1 to 12).
+// Every date of the series must be written in the form of that first row's
+// date. A colon date is a quarter when every date of the series has a
+// one-digit period from 1 to 4 (1947:1 ... 1947:4), otherwise a month (1 to
+// 12).
 //
 // FREQUENCY AND START
 // The first two dates of the series fix the step. A step of one month, three
@@ -74,7 +76,7 @@
 // Every refusal is a Result without a value and an ErrorCode::badFormat
 // message naming the line and what to do (ErrorCode::cannotRead when a file
 // cannot be opened or read); a read never delivers part of a series.
-// Reading is O(length of the text).
+// Reading is O(length of the text) and holds the series and its dates only.
 #pragma once
 
 #include <cstddef>
@@ -201,12 +203,14 @@ struct DelimitedFormat {
 // The table: a header row (the date header, then the columns' names, quoted
 // where they hold the separator, a quote, a line break or surrounding blanks,
 // look like a number or start with a byte beyond ASCII, which might be taken
-// for a byte order mark), then one row from the first row any column reaches to the last,
-// each a date (axis) and a field per column, numbers by formatNumber, lines
-// ended by LF. Refused (ErrorCode::outOfRange, nothing written) for no
-// column or no value at all, a separator or digits out of range, an infinite
-// value (ErrorCode::notFinite), a row without a date (other dates, or no
-// start) or a date beyond the years 0 to 9999. O(rows x columns).
+// for a byte order mark), then one row from the first row any column reaches
+// to the last, each a date (axis) and a field per column, numbers by
+// formatNumber, lines ended by LF. Refused, nothing written, with
+// ErrorCode::outOfRange for no column or no value at all, a separator or
+// digits out of range, columns that leave rows between them that none
+// reaches, a column starting more than 10^12 rows from row 0, a row without
+// a date (other dates, or no start) or a date beyond the years 0 to 9999;
+// with ErrorCode::notFinite for an infinite value. O(rows x columns).
 Result<std::string> formatDelimited(const DateAxis& axis, std::span<const DelimitedColumn> columns,
                                     const DelimitedFormat& format = {});
 
