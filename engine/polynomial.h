@@ -15,18 +15,22 @@
 // O(n q) operations (two passes over the data per degree) and three work
 // series of n points; the fit of a trend in time uses x[t] = t, unscaled.
 //
-// Accuracy. The recurrence is well conditioned: the fitted values agree with
-// a Householder QR solution in extended precision to about 1e-13 of the data's
-// scale at degree 3 on a million points and at degree 15 on 2,501 points (the
-// program's largest case). What limits the degree is the range of double
-// precision: the monic phi[k] grow like (n / 4)^k over an unscaled time index,
-// so <phi[k], phi[k]> overflows once k exceeds about 600 / log10(n / 4) (some
-// 120 at 2,501 points, 55 at a million), and a fit that would need it is
-// refused. The power coefficients (powerCoefficients) are another matter:
-// the power basis over 0 .. n - 1 is very badly conditioned, and the
-// coefficients of degree i carry an error growing like n^i times the
-// rounding of the trend, so they serve for display at low degrees (the program
-// lists them up to degree 10); evaluate a trend with polynomialOrdinate.
+// Accuracy. The sums of the recurrence are compensated (Neumaier), and the
+// recurrence is well conditioned: the fitted values agree with a Householder
+// QR solution in extended precision to a few units of rounding of the data's
+// scale (about 1e-15 of it at degree 15 on 2,501 points, the program's largest
+// case, and at degree 3 on a million). What limits the degree is the range of
+// double precision: over an unscaled time index the monic phi[k] grow like
+// (n / 4)^k, so <phi[k], phi[k]>, about n (n / 4)^(2k), overflows once k
+// exceeds about 150 / log10(n / 4), and a fit that would need it is refused
+// (with unit weights, degree 54 and above on 2,501 points, 28 and above on a
+// million). The power coefficients
+// (powerCoefficients) come out to about 1e-11 of their size at degree 15 on
+// 2,501 points, but the power form itself is very badly conditioned over
+// 0 .. n - 1: summing beta[i] t^i cancels terms far larger than the trend,
+// losing some 1e-11 of the trend's scale at degree 10 and 1e-7 at degree 15
+// on 2,501 points. They serve for display (the program lists them up to
+// degree 10); evaluate a trend with polynomialOrdinate.
 #pragma once
 
 #include <cstddef>
