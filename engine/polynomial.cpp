@@ -56,20 +56,15 @@ Status cannotForm(int degree, std::size_t n)
                                        "or vanish; take a lower degree"};
 }
 
-// A sum with Neumaier's compensation: the rounding error of every addition is
-// gathered apart and added at the end, so that a sum of a million terms is
-// as accurate as one of a few (the naive sum loses about 1e-11 of the trend's
-// scale at degree 3 on a million points, this one nothing measurable).
+// A compensated sum: the rounding error of every addition, found exactly by
+// Knuth's two-sum, is gathered apart and added at the end.
 class CompensatedSum {
 public:
     void add(double v)
     {
         const double total = sum_ + v;
-        if (std::fabs(sum_) >= std::fabs(v)) {
-            compensation_ += (sum_ - total) + v;
-        } else {
-            compensation_ += (v - total) + sum_;
-        }
+        const double back = total - sum_;
+        compensation_ += (sum_ - (total - back)) + (v - back);
         sum_ = total;
     }
     double value() const { return sum_ + compensation_; }
@@ -78,6 +73,26 @@ private:
     double sum_ = 0;
     double compensation_ = 0;
 };
+
+// Three sums over t = 0 .. n - 1 formed together: term(t, a, b, c) adds the
+// terms of point t to a, b and c. Within blocks of BLOCK points the sums are
+// plain (as fast as a plain loop), and the block totals are added with
+// compensation, so that a sum of a million terms is about as accurate as one
+// of a block (a plain sum loses some 1e-11 of the trend's scale at degree 3 on
+// a million points, this one a few units of rounding).
+constexpr std::size_t BLOCK = 64;
+template <typename Term>
+void threeSums(std::size_t n, CompensatedSum& first, CompensatedSum& second, CompensatedSum& third, Term term)
+{
+    for (std::size_t start = 0; start < n; start += BLOCK) {
+        const std::size_t end = std::min(n, start + BLOCK);
+        double a = 0, b = 0, c = 0;
+        for (std::size_t t = start; t < end; ++t) term(t, a, b, c);
+        first.add(a);
+        second.add(b);
+        third.add(c);
+    }
+}
 
 // The recurrence of Forsythe's method. x(t) gives the abscissa of point t,
 // w(t) its weight; the fitted values go into `fit`, the parameters into
@@ -92,11 +107,11 @@ Status recurrence(std::size_t n, Abscissa x, std::span<const double> y, Weight w
     fit.assign(n, 0.0);
 
     CompensatedSum sumY, sumX, sumW;
-    for (std::size_t t = 0; t < n; ++t) {
-        sumY.add(w(t) * y[t]);
-        sumX.add(w(t) * x(t));
-        sumW.add(w(t));
-    }
+    threeSums(n, sumY, sumX, sumW, [&](std::size_t t, double& a, double& b, double& c) {
+        a += w(t) * y[t];
+        b += w(t) * x(t);
+        c += w(t);
+    });
     double denominator = sumW.value();
     if (!(denominator > 0) || !std::isfinite(denominator)) return cannotForm(q, n);
     alpha[0] = sumY.value() / denominator;
@@ -111,12 +126,12 @@ Status recurrence(std::size_t n, Abscissa x, std::span<const double> y, Weight w
 
     for (std::size_t k = 1; k < terms; ++k) {
         CompensatedSum numerator, norm, centre;
-        for (std::size_t t = 0; t < n; ++t) {
+        threeSums(n, numerator, norm, centre, [&](std::size_t t, double& a, double& b, double& c) {
             const double pw = phi[t] * w(t);
-            numerator.add(pw * y[t]);
-            norm.add(phi[t] * pw);
-            centre.add(phi[t] * pw * x(t));
-        }
+            a += pw * y[t];
+            b += phi[t] * pw;
+            c += phi[t] * pw * x(t);
+        });
         denominator = norm.value();
         if (!(denominator > 0) || !std::isfinite(denominator)) return cannotForm(q, n);
         alpha[k] = numerator.value() / denominator;
@@ -313,7 +328,7 @@ Status powerCoefficients(std::span<const double> alpha, std::span<const double> 
 {
     if (alpha.empty()) return {ErrorCode::sizeMismatch, "A polynomial needs at least one coefficient alpha[0]"};
     const std::size_t q = alpha.size() - 1;
-    if (gamma.size() < q + 1 || delta.size() < q + 1) {
+    if (q >= 1 && (gamma.size() < q + 1 || delta.size() < q + 1)) {
         return {ErrorCode::sizeMismatch, "A polynomial of degree " + std::to_string(q) + " needs gamma[1 .. " +
                                              std::to_string(q) + "] and delta[2 .. " + std::to_string(q) +
                                              "]: at least " + std::to_string(q + 1) + " elements each"};

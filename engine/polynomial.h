@@ -15,11 +15,12 @@
 // O(n q) operations (two passes over the data per degree) and three work
 // series of n points; the fit of a trend in time uses x[t] = t, unscaled.
 //
-// Accuracy. The sums of the recurrence are compensated (Neumaier), and the
-// recurrence is well conditioned: the fitted values agree with a Householder
-// QR solution in extended precision to a few units of rounding of the data's
-// scale (about 1e-15 of it at degree 15 on 2,501 points, the program's largest
-// case, and at degree 3 on a million). What limits the degree is the range of
+// Accuracy. The sums of the recurrence are compensated (plain within blocks
+// of 64 points, the block totals by two-sums), and the recurrence is well
+// conditioned: the fitted values agree with a Householder QR solution in
+// extended precision to a few units of rounding of the data's scale (about
+// 2e-15 of it at degree 15 on 2,501 points, the program's largest case, and
+// 3e-16 at degree 3 on a million). What limits the degree is the range of
 // double precision: over an unscaled time index the monic phi[k] grow like
 // (n / 4)^k, so <phi[k], phi[k]>, about n (n / 4)^(2k), overflows once k
 // exceeds about 150 / log10(n / 4), and a fit that would need it is refused
@@ -97,9 +98,10 @@ Result<TrendCycle> polynomialTrend(std::span<const double> y, int degree, std::s
 // - 1), by Clenshaw's backward recurrence: d[q] = alpha[q],
 // d[q-1] = alpha[q-1] + (t - gamma[q]) d[q],
 // d[j] = alpha[j] + (t - gamma[j+1]) d[j+1] - delta[j+2] d[j+2], the value
-// d[0]. The spans form reads gamma[1 .. q] and delta[2 .. q]: they hold at
-// least q + 1 elements each, leading unused ones included. A polynomial
-// without alpha, or with gamma or delta too short, gives NaN. Cost O(q).
+// d[0]. The spans form reads gamma[1 .. q] and delta[2 .. q]: for q of 1 or
+// more they hold at least q + 1 elements each, leading unused ones included.
+// A polynomial without alpha, or with gamma or delta too short, gives NaN.
+// Cost O(q).
 double polynomialOrdinate(const OrthogonalPolynomial& polynomial, double t);
 double polynomialOrdinate(std::span<const double> alpha, std::span<const double> gamma, std::span<const double> delta,
                           double t);
@@ -107,8 +109,8 @@ double polynomialOrdinate(std::span<const double> alpha, std::span<const double>
 // The coefficients beta[0 .. q] of t^0 .. t^q of the polynomial (see the
 // accuracy remarks above), by carrying the power coefficients of phi[k] and
 // phi[k-1] through the recurrence. The spans form writes into beta (q + 1
-// elements) and refuses spans of the wrong sizes (alpha not empty, gamma and
-// delta of at least q + 1 elements), leaving beta untouched. Cost O(q^2).
+// elements); it refuses an empty alpha, and gamma or delta of fewer than
+// q + 1 elements when q is 1 or more, leaving beta untouched. Cost O(q^2).
 Status powerCoefficients(std::span<const double> alpha, std::span<const double> gamma, std::span<const double> delta,
                          std::span<double> beta);
 Result<std::vector<double>> powerCoefficients(const OrthogonalPolynomial& polynomial);
