@@ -12,7 +12,7 @@
 
 #include "numerics/polynome.h"
 #include "steps/polysteps.h"
-#include "tests/support/least_squares.h"
+#include "tests/support/reference/least_squares.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/mainpage.h"
 #include "ui/polyregress.h"
@@ -24,7 +24,7 @@ const char* const DEGREEMSG = "You must enter an integer number from 1 to 15";
 // The weighted least-squares fit of degree q by the tests' own reference.
 std::vector<double> denseFit(const std::vector<double>& y, const std::vector<double>& w, int q)
 {
-    return leastSquaresPolynomial(y, w, q).fitted;
+    return reference::leastSquaresPolynomial(y, w, q).fitted;
 }
 
 // The lines of the regression page's coefficient list.
