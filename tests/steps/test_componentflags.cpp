@@ -84,7 +84,7 @@ protected:
 
 using Action = std::function<bool(SESSION&, ScriptedHost&)>;
 
-Action fir(std::int32_t family, FIRENTRIES entries)
+Action fir(std::int32_t family, const FIRENTRIES& entries)
 {
     return [=](SESSION& S, ScriptedHost& host) {
         CHOOSEFIRFILTER(S, family);
@@ -103,7 +103,7 @@ Action wiener(std::int32_t family, std::string cutoff, std::string order, std::s
     };
 }
 
-Action frequency(std::int32_t family, FREQUENCYENTRIES entries)
+Action frequency(std::int32_t family, const FREQUENCYENTRIES& entries)
 {
     return [=](SESSION& S, ScriptedHost& host) {
         OPENFREQUENCYFILTERS(S);
@@ -114,7 +114,7 @@ Action frequency(std::int32_t family, FREQUENCYENTRIES entries)
     };
 }
 
-Action segment(SEGMENTCHOICE choice, std::string length)
+Action segment(SEGMENTCHOICE choice, const std::string& length)
 {
     return [=](SESSION& S, ScriptedHost& host) {
         bool proceed = false;
