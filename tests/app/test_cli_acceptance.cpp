@@ -379,7 +379,7 @@ TEST(CliAcceptance, FrequencyFiltersOfResidualsAndPolynomialTrendsWriteFiniteCom
                     {"polytrend", polytrend}});
 }
 
-TEST(CliAcceptance, TheButterworthCornersOfTheIssueAreFinite)
+TEST(CliAcceptance, ButterworthCornersOfDataNotDetrendedAreFinite)
 {
     // The highest order with the cut-off 0 on 732 monthly points, and order 12
     // with a cut-off of one degree on 2,284 points, on data not detrended:
