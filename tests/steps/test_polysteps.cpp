@@ -220,7 +220,7 @@ TEST_F(PolySteps, RefusedFitsChangeNothing)
                                        "least 5 points of positive weight are needed. Nothing has "
                                        "been fitted"});
     EXPECT_FALSE(FITBYWEIGHTEDLEASTSQUARES(S, host, 2));  // no profile yet
-    EXPECT_EQ(host.messages().back(), MSGCHOOSEPROFILE);
+    EXPECT_EQ(host.messages().back(), "Choose one of the weighting functions before you continue");
     EXPECT_TRUE(host.plots().empty());
     EXPECT_FALSE(S.WEHAVEAPOLYTREND);
     EXPECT_EQ(S.POLYPARAS.POLYDEGREE, 1);
