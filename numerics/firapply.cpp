@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <numbers>
+#include <span>
 
+#include "engine/fir.h"
 #include "numerics/databox.h"
 #include "numerics/dataseg.h"
 #include "numerics/filtergains.h"
@@ -16,15 +18,14 @@ namespace {
 // LONGVECTOR.
 std::int32_t seriesLength(const RBOX& DATABOX) { return std::clamp<std::int32_t>(DATABOX.NOPUNCT, 0, MAXARRAY + 1); }
 
-std::int32_t halfSpan(const FILTERRECORD& FILTERSPEC) { return (BOUNDEDFIRSPAN(FILTERSPEC.FILTERSPAN) - 1) / 2; }
-
-// FIRVEC[0] x[t] + the sum over j = 1 .. M of FIRVEC[j] (x[t + j] + x[t - j]).
-double symmetricSum(const VECTOR& FIRVEC, std::int32_t M, const LONGVECTOR& X, std::int32_t t)
+// The first TCAP elements of a series, as the engine takes them.
+std::span<const double> series(const LONGVECTOR& V, std::int32_t TCAP)
 {
-    double sum = FIRVEC[0] * X[t];
-    for (std::int32_t J = 1; J <= M; ++J) sum += FIRVEC[J] * (X[t + J] + X[t - J]);
-    return sum;
+    return {&V[0], static_cast<std::size_t>(TCAP)};
 }
+std::span<double> series(LONGVECTOR& V, std::int32_t TCAP) { return {&V[0], static_cast<std::size_t>(TCAP)}; }
+
+std::int32_t halfSpan(const FILTERRECORD& FILTERSPEC) { return (BOUNDEDFIRSPAN(FILTERSPEC.FILTERSPAN) - 1) / 2; }
 
 // The sum of a[i] b[i] for i = 0 .. n - 1, over plain contiguous storage. Eight
 // running sums, held in registers and added in a fixed order at the end, keep
@@ -66,31 +67,13 @@ bool APPLYMUSGRAVEFILTER(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, 
                          const LONGVECTOR& DATAVECTOR, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC)
 {
     const std::int32_t TCAP = seriesLength(DATABOX);
-    if (TCAP < SHORTESTHENDERSONSERIES(FILTERSPEC.FILTERSPAN)) return false;
-    const std::int32_t M = halfSpan(FILTERSPEC);
-    const LONGVECTOR& X = DATAVECTOR;
-
-    VECTOR FIRVEC;
-    GETHENDERSONWEIGHTS(FILTERSPEC, FIRVEC);
-    for (std::int32_t t = M; t <= TCAP - 1 - M; ++t) TRENDVECTOR[t] = symmetricSum(FIRVEC, M, X, t);
-
-    // The end weights for R available observations serve one point at each
-    // end: t = R - M - 1 at the beginning, in mirror image, and t = TCAP + M - R
-    // at the end.
-    VECTOR UVEC;
-    for (std::int32_t R = M + 1; R <= 2 * M; ++R) {
-        GETMUSGRAVEWEIGHTS(FILTERSPEC, R, UVEC);
-        double first = 0;
-        for (std::int32_t J = 1; J <= R; ++J) first += X[J - 1] * UVEC[R - J + 1];
-        TRENDVECTOR[R - M - 1] = first;
-
-        const std::int32_t t = TCAP + M - R;
-        double last = 0;
-        for (std::int32_t J = 1; J <= R; ++J) last += UVEC[J] * X[t - M + J - 1];
-        TRENDVECTOR[t] = last;
-    }
-
-    for (std::int32_t t = 0; t < TCAP; ++t) RESIDUEVEC[t] = X[t] - TRENDVECTOR[t];
+    const std::int32_t SHORTEST = SHORTESTHENDERSONSERIES(FILTERSPEC.FILTERSPAN);
+    if (TCAP < SHORTEST) return false;
+    trendex::HendersonParams params;
+    params.span = static_cast<std::size_t>(SHORTEST);
+    if (!trendex::hendersonFilter(series(DATAVECTOR, TCAP), params, series(TRENDVECTOR, TCAP), series(RESIDUEVEC, TCAP))
+             .ok())
+        return false;
     TRENDBOX = DATABOX;
     TRENDBOX.NOPUNCT = TCAP;
     MAKEDATABOX(TRENDBOX, TRENDVECTOR);
@@ -107,8 +90,18 @@ void APPLYBAXTERKINGFILTER(const RBOX& DATABOX, RBOX& RESIDUEBOX, FILTERRECORD& 
     GETTRUNCIDEALWEIGHTS(FILTERSPEC, FIRVEC);
     const std::int32_t TCAP = seriesLength(DATABOX);
     const std::int32_t M = halfSpan(FILTERSPEC);
-    for (std::int32_t t = 0; t < TCAP; ++t)
-        RESIDUEVEC[t] = (t - M < 0 || t + M > TCAP - 1) ? 0 : symmetricSum(FIRVEC, M, DATAVECTOR, t);
+    const std::span<double> cycle = series(RESIDUEVEC, TCAP);
+    // The points the span cannot reach, and every point of a series too short
+    // for the span (or with a value that is not a number), hold 0.
+    const std::span<const double> weights(&FIRVEC[0], static_cast<std::size_t>(M) + 1);
+    if (trendex::symmetricFilter(series(DATAVECTOR, TCAP), weights, cycle).ok()) {
+        for (std::int32_t t = 0; t < M; ++t) {
+            cycle[static_cast<std::size_t>(t)] = 0;
+            cycle[static_cast<std::size_t>(TCAP - 1 - t)] = 0;
+        }
+    } else {
+        std::fill(cycle.begin(), cycle.end(), 0.0);
+    }
     RESIDUEBOX = DATABOX;
     RESIDUEBOX.NOPUNCT = TCAP;
     MAKEDATABOX(RESIDUEBOX, RESIDUEVEC);

@@ -20,15 +20,18 @@ std::int32_t SHORTESTHENDERSONSERIES(std::int32_t FILTERSPAN);
 // the trend into RESIDUEVEC (trend plus residue is the data exactly wherever
 // the trend lies within a factor of two of it). TRENDBOX and RESIDUEBOX become
 // copies of DATABOX remade for their series. A series shorter than
-// SHORTESTHENDERSONSERIES(FILTERSPAN) is refused: false, nothing changed.
+// SHORTESTHENDERSONSERIES(FILTERSPAN) is refused: false, nothing changed; so
+// is one with a value that is not a finite number. An even span filters as
+// the odd span below it, 2M + 1.
 bool APPLYMUSGRAVEFILTER(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, const FILTERRECORD& FILTERSPEC,
                          const LONGVECTOR& DATAVECTOR, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC);
 
 // The Baxter-King cycle: FILTERSPEC.TRUNCADJUSTMENT := true, and the adjusted
 // truncated bandpass between LOWERCUT and UPPERCUT (FILTERTYPE = BANDPASS, as
 // for every use of GETTRUNCIDEALWEIGHTS) applied where the span fits inside
-// the sample; the first and last M points are 0. RESIDUEBOX
-// becomes a copy of DATABOX remade for the cycle (zeros included).
+// the sample; the first and last M points are 0, and so is every point of a
+// series of 2M points or fewer or with a value that is not a finite number.
+// RESIDUEBOX becomes a copy of DATABOX remade for the cycle (zeros included).
 void APPLYBAXTERKINGFILTER(const RBOX& DATABOX, RBOX& RESIDUEBOX, FILTERRECORD& FILTERSPEC,
                            const LONGVECTOR& DATAVECTOR, LONGVECTOR& RESIDUEVEC);
 
