@@ -61,8 +61,9 @@ std::vector<double> endWeights(int span, int R)
     return musgrave(span, R, musgraveRatio(span));
 }
 
-std::vector<double> hendersonTrend(const std::vector<double>& x, int span)
+std::vector<double> hendersonTrend(const std::vector<double>& x, int span, double ratio)
 {
+    auto ends = [span, ratio](int R) { return ratio > 0 ? musgrave(span, R, ratio) : endWeights(span, R); };
     const int T = static_cast<int>(x.size());
     const int M = (span - 1) / 2;
     const std::vector<double> h = henderson(span);
@@ -75,11 +76,11 @@ std::vector<double> hendersonTrend(const std::vector<double>& x, int span)
             // The window runs from t + M back to 0: the newest present point
             // is the one nearest the target's far side.
             const int R = t + M + 1;
-            const std::vector<double> u = endWeights(span, R);
+            const std::vector<double> u = ends(R);
             for (int k = 1; k <= R; ++k) s += u[k - 1] * x[t + M - (k - 1)];
         } else {
             const int R = M + T - t;
-            const std::vector<double> u = endWeights(span, R);
+            const std::vector<double> u = ends(R);
             for (int k = 1; k <= R; ++k) s += u[k - 1] * x[t - M + k - 1];
         }
         trend[t] = s;

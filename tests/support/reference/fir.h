@@ -39,8 +39,9 @@ std::vector<double> musgrave(int span, int R, double ratio);
 // formula for the others.
 std::vector<double> endWeights(int span, int R);
 
-// The Henderson trend with Musgrave ends, point by point from the definitions.
-std::vector<double> hendersonTrend(const std::vector<double>& x, int span);
+// The Henderson trend with Musgrave ends, point by point from the definitions:
+// the end weights of endWeights, or, given a ratio, musgrave's with it.
+std::vector<double> hendersonTrend(const std::vector<double>& x, int span, double ratio = 0);
 
 // Ideal bandpass weight at lag j between w1 and w2 radians.
 double idealBandpass(std::int64_t j, double w1, double w2);
