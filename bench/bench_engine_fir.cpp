@@ -52,4 +52,11 @@ const BenchRegistrar baxterKing("engine baxter-king filter of 1000000 points", "
     if (trendex::baxterKingFilter(walk(), trendex::BaxterKingParams{}, o.first).ok()) sink = o.first[MILLION / 2];
 });
 
+const BenchRegistrar christianoFitzgerald(
+    "engine christiano-fitzgerald filter of 1000000 points", "at most 100 ms", [] {
+        Outputs& o = outputs();
+        if (trendex::christianoFitzgeraldFilter(walk(), trendex::ChristianoFitzgeraldParams{}, o.first, o.second).ok())
+            sink = o.second[MILLION / 2];
+    });
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/fft.h"
+
 namespace trendex {
 
 namespace {
@@ -127,14 +129,16 @@ void applySymmetric(std::span<const double> y, std::span<const double> w, std::s
     const double* x = y.data();
     double* o = out.data();
     for (std::size_t first = K; first + K < T; first += block) {
-        const std::size_t last = std::min(first + block, T - K);
+        const std::size_t n = std::min(block, T - K - first);
+        const double* centre = x + first;
+        double* dst = o + first;
         const double w0 = w[0];
-        for (std::size_t t = first; t < last; ++t) o[t] = w0 * x[t];
+        for (std::size_t i = 0; i < n; ++i) dst[i] = w0 * centre[i];
         for (std::size_t j = 1; j <= K; ++j) {
             const double wj = w[j];
-            const double* ahead = x + j;
-            const double* behind = x - j;
-            for (std::size_t t = first; t < last; ++t) o[t] += wj * (ahead[t] + behind[t]);
+            const double* ahead = centre + j;
+            const double* behind = centre - j;
+            for (std::size_t i = 0; i < n; ++i) dst[i] += wj * (ahead[i] + behind[i]);
         }
     }
 }
@@ -161,6 +165,46 @@ Status filterInterior(std::span<const double> y, std::span<const double> w, std:
 }
 
 std::string terms(std::size_t span) { return " of " + std::to_string(span) + " terms"; }
+
+// The band of a filter: 0 <= lower <= upper <= pi.
+Status checkBand(double lower, double upper)
+{
+    if (Status s = checkRange(lower, 0, PI, "The lower cut-off (radians)"); !s) return s;
+    if (Status s = checkRange(upper, 0, PI, "The upper cut-off (radians)"); !s) return s;
+    if (lower > upper) return {ErrorCode::outOfRange, "The lower cut-off must not lie above the upper cut-off"};
+    return {};
+}
+
+Status checkYearLength(std::size_t yearLength)
+{
+    if (yearLength >= 1) return {};
+    return {ErrorCode::outOfRange, "A year must hold at least one observation; it holds 0"};
+}
+
+// The end-year line of a checked series of at least 2 points.
+EndYearLine endYearLineOf(std::span<const double> y, std::size_t yearLength)
+{
+    const std::size_t T = y.size();
+    std::size_t Q = yearLength;
+    if (Q > T / 2) Q = T / 2;
+    const double twoQ = 2.0 * static_cast<double>(Q);
+    double sumT = 0, sumTT = 0, sumY = 0, sumTY = 0;
+    auto add = [&](std::size_t t) {
+        const double dt = static_cast<double>(t);
+        sumT += dt;
+        sumTT += dt * dt;
+        sumY += y[t];
+        sumTY += dt * y[t];
+    };
+    for (std::size_t t = 0; t < Q; ++t) add(t);
+    for (std::size_t t = T - Q; t < T; ++t) add(t);
+    EndYearLine line;
+    line.slope = (sumTY - sumY * sumT / twoQ) / (sumTT - sumT * sumT / twoQ);
+    line.intercept = (sumY - sumT * line.slope) / twoQ;
+    return line;
+}
+
+const char* const christianoFitzgerald = "The Christiano-Fitzgerald filter";
 
 }  // namespace
 
@@ -384,11 +428,7 @@ Status baxterKingFilter(std::span<const double> y, const BaxterKingParams& param
         return {ErrorCode::outOfRange,
                 "The span of the Baxter-King filter must be 3 or more; it is " + std::to_string(params.span)};
     }
-    if (Status s = checkRange(params.lower, 0, PI, "The lower cut-off (radians)"); !s) return s;
-    if (Status s = checkRange(params.upper, 0, PI, "The upper cut-off (radians)"); !s) return s;
-    if (params.lower > params.upper) {
-        return {ErrorCode::outOfRange, "The lower cut-off must not lie above the upper cut-off"};
-    }
+    if (Status s = checkBand(params.lower, params.upper); !s) return s;
     const Result<std::vector<double>> w = baxterKingWeights(params);
     if (!w) return w.status();
     return filterInterior(y, w.value(), cycle, "The Baxter-King filter" + terms(params.span));
@@ -399,6 +439,60 @@ Result<std::vector<double>> baxterKingFilter(std::span<const double> y, const Ba
     std::vector<double> cycle(y.size());
     if (Status s = baxterKingFilter(y, params, cycle); !s) return s;
     return cycle;
+}
+
+Result<EndYearLine> endYearLine(std::span<const double> y, std::size_t yearLength)
+{
+    if (Status s = checkYearLength(yearLength); !s) return s;
+    if (Status s = checkSeries(y, 2, "The end-year line"); !s) return s;
+    return endYearLineOf(y, yearLength);
+}
+
+Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params,
+                                  std::span<double> detrended, std::span<double> cycle)
+{
+    if (Status s = checkBand(params.lower, params.upper); !s) return s;
+    if (Status s = checkYearLength(params.yearLength); !s) return s;
+    if (Status s = checkSeries(y, 2, christianoFitzgerald); !s) return s;
+    const std::size_t T = y.size();
+    if (Status s = checkOutputs(T, detrended, cycle); !s) return s;
+    if (overlaps(detrended, cycle)) {
+        return {ErrorCode::sizeMismatch, "The detrended series and the cycle must be held in two separate outputs"};
+    }
+
+    const EndYearLine line = endYearLineOf(y, params.yearLength);
+    const std::vector<double> B = idealBandpassWeights(params.lower, params.upper, T).value();
+    // The detrended series is made apart and written last, so that the input
+    // may be either output.
+    std::vector<double> r(T);
+    for (std::size_t t = 0; t < T; ++t) r[t] = y[t] - static_cast<double>(t) * line.slope - line.intercept;
+    if (Status s = symmetricToeplitzProduct(B, r, cycle); !s) return s;
+    std::copy(r.begin(), r.end(), detrended.begin());
+    return {};
+}
+
+Result<DetrendedCycle> christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params)
+{
+    std::vector<double> detrended(y.size()), cycle(y.size());
+    if (Status s = christianoFitzgeraldFilter(y, params, detrended, cycle); !s) return s;
+    return DetrendedCycle{std::move(detrended), std::move(cycle)};
+}
+
+Result<std::vector<double>> christianoFitzgeraldImpulseResponse(const ChristianoFitzgeraldParams& params,
+                                                                std::size_t length, std::size_t point)
+{
+    if (Status s = checkBand(params.lower, params.upper); !s) return s;
+    if (length < 1) {
+        return Status(ErrorCode::outOfRange, "The impulse response needs a length of 1 or more; it is 0");
+    }
+    if (point >= length) {
+        return Status(ErrorCode::outOfRange, "The impulse point must lie between 0 and " + std::to_string(length - 1) +
+                                                 "; it is " + std::to_string(point));
+    }
+    const std::vector<double> B = idealBandpassWeights(params.lower, params.upper, length).value();
+    std::vector<double> out(length);
+    placeImpulseResponse(B, static_cast<std::ptrdiff_t>(point), out);
+    return out;
 }
 
 }  // namespace trendex

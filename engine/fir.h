@@ -6,6 +6,9 @@
 //                          points; O(T x span).
 //   Baxter-King cycle      cycle[t] = sum_j a[|j|] y[t + j], |j| <= K, where
 //                          the span fits inside the sample; O(T x span).
+//   Christiano-Fitzgerald  cycle[t] = sum_j B[|t - j|] r[j] over the whole
+//                          sample, r the data less the end-year line, B the
+//                          ideal bandpass weights; O(T log T) through the FFT.
 //
 // A symmetric filter of 2K + 1 terms is held as w[0 .. K]: w[j] weighs the
 // observations j steps before and j steps after the target point. A set of R
@@ -174,5 +177,58 @@ std::size_t baxterKingReach(const BaxterKingParams& params);
 // value that is not finite, and an output of another length. O(T x span).
 Status baxterKingFilter(std::span<const double> y, const BaxterKingParams& params, std::span<double> cycle);
 Result<std::vector<double>> baxterKingFilter(std::span<const double> y, const BaxterKingParams& params);
+
+// The straight line intercept + slope t through the first and the last year
+// of a series.
+struct EndYearLine {
+    double intercept = 0;
+    double slope = 0;
+};
+
+// The least-squares line through the first Q and the last Q points, Q =
+// yearLength (the observations in a year: 4 for quarterly data, 12 for
+// monthly, 1 for annual or undated data, whose line runs through the first
+// and the last point), held to T div 2 when the series has fewer than 2Q
+// points so that the two ends do not overlap. Computed from the plain sums of
+// t, t^2, y and t y over the 2Q points. Refuses a year length of 0 and a
+// series of fewer than 2 points or with a value that is not finite. O(Q).
+Result<EndYearLine> endYearLine(std::span<const double> y, std::size_t yearLength);
+
+// The Christiano-Fitzgerald filter: the band from `lower` to `upper` radians
+// (by default cycles of 6 to 32 quarters) and the observations in a year of
+// the data, for the end-year line.
+struct ChristianoFitzgeraldParams {
+    double lower = std::numbers::pi / 16;
+    double upper = std::numbers::pi / 3;
+    std::size_t yearLength = 4;
+};
+
+// A series less a line, and the cycle the Christiano-Fitzgerald filter finds
+// in it.
+struct DetrendedCycle {
+    std::vector<double> detrended;
+    std::vector<double> cycle;
+};
+
+// detrended[t] := y[t] - t slope - intercept, the end-year line removed;
+// cycle[t] := sum_{j=0..T-1} B[|t - j|] detrended[j], B =
+// idealBandpassWeights(lower, upper, T): every point uses the whole sample,
+// the ideal weights cut off by its ends. The sums are one symmetric Toeplitz
+// product (symmetricToeplitzProduct, engine/fft.h): O(T log T), each element
+// within about 1e-16 log2(2T) |B| |detrended| (2-norms) of the exact sum. A
+// straight line gives zeros. Refuses cut-offs outside 0 <= lower <= upper <=
+// pi, a year length of 0, a series of fewer than 2 points or with a value that
+// is not finite, and outputs of another length or sharing memory.
+Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params,
+                                  std::span<double> detrended, std::span<double> cycle);
+Result<DetrendedCycle> christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params);
+
+// What the Christiano-Fitzgerald filter does at one point of a sample of
+// `length` points: out[t] := B[|t - point|], t = 0 .. length - 1, B the ideal
+// bandpass weights over `length` lags, cut off on one side near an end.
+// Refuses a length of 0, a point outside 0 .. length - 1 and the cut-offs
+// christianoFitzgeraldFilter refuses. O(length).
+Result<std::vector<double>> christianoFitzgeraldImpulseResponse(const ChristianoFitzgeraldParams& params,
+                                                                std::size_t length, std::size_t point);
 
 }  // namespace trendex

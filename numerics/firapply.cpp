@@ -27,27 +27,6 @@ std::span<double> series(LONGVECTOR& V, std::int32_t TCAP) { return {&V[0], stat
 
 std::int32_t halfSpan(const FILTERRECORD& FILTERSPEC) { return (BOUNDEDFIRSPAN(FILTERSPEC.FILTERSPAN) - 1) / 2; }
 
-// The sum of a[i] b[i] for i = 0 .. n - 1, over plain contiguous storage. Eight
-// running sums, held in registers and added in a fixed order at the end, keep
-// the additions from waiting on one another.
-double dotProduct(const double* a, const double* b, std::int32_t n)
-{
-    double s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
-    std::int32_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        s0 += a[i] * b[i];
-        s1 += a[i + 1] * b[i + 1];
-        s2 += a[i + 2] * b[i + 2];
-        s3 += a[i + 3] * b[i + 3];
-        s4 += a[i + 4] * b[i + 4];
-        s5 += a[i + 5] * b[i + 5];
-        s6 += a[i + 6] * b[i + 6];
-        s7 += a[i + 7] * b[i + 7];
-    }
-    for (; i < n; ++i) s0 += a[i] * b[i];
-    return ((s0 + s1) + (s2 + s3)) + ((s4 + s5) + (s6 + s7));
-}
-
 // The gain of the symmetric weights FIRVEC, computed as the FIR filter of
 // FAMILY whatever family the record holds.
 void firGain(std::int32_t FAMILY, const FILTERRECORD& FILTERSPEC, const VECTOR& FIRVEC, const IBOX& SCREENBOX,
@@ -112,33 +91,24 @@ void APPLYCHRISTFITZFILTER(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, 
                            bool& WEHAVEABUSINESSCYCLE)
 {
     const std::int32_t TCAP = seriesLength(DATABOX);
-
-    // The data less the line through the first and the last year.
+    trendex::ChristianoFitzgeraldParams params;
+    params.lower = std::numbers::pi * FILTERSPEC.LOWERCUT / 180;
+    params.upper = std::numbers::pi * FILTERSPEC.UPPERCUT / 180;
+    // Observations in a year; a year of annual or undated data is one point.
+    params.yearLength = 1;
+    if (DATABOX.DATAFREQUENCY == QUARTERLY) params.yearLength = 4;
+    if (DATABOX.DATAFREQUENCY == MONTHLY) params.yearLength = 12;
+    const std::span<double> residue = series(RESIDUEVEC, TCAP);
+    const std::span<double> cycle = series(CYCLEVEC, TCAP);
+    // A single point is its own line: no residue, no cycle. So are the data
+    // or cut-offs the filter does not take.
+    if (!trendex::christianoFitzgeraldFilter(series(DATAVECTOR, TCAP), params, residue, cycle).ok()) {
+        std::fill(residue.begin(), residue.end(), 0.0);
+        std::fill(cycle.begin(), cycle.end(), 0.0);
+    }
     RESIDUEBOX = DATABOX;
     RESIDUEBOX.NOPUNCT = TCAP;
-    for (std::int32_t t = 0; t < TCAP; ++t) RESIDUEVEC[t] = DATAVECTOR[t];
-    double A = 0;
-    double S = 0;
-    ENDYEARINTERPOLATION(A, S, RESIDUEBOX, RESIDUEVEC);
-    for (std::int32_t t = 0; t < TCAP; ++t) RESIDUEVEC[t] = DATAVECTOR[t] - t * S - A;
     MAKEDATABOX(RESIDUEBOX, RESIDUEVEC);
-
-    // CYCLEVEC[t] = sum over j <= t of B[t - j] y[j] + sum over j > t of
-    // B[j - t] y[j]. With BREV[k] = B[TCAP - 1 - k] the first run is
-    // BREV[TCAP - 1 - t ..] against y[0 .. t]; the second is B[1 ..] against
-    // y[t + 1 ..]: both are forward products over contiguous storage.
-    LONGVECTOR B;
-    LONGVECTOR BREV;
-    GETFURLONGWEIGHTS(FILTERSPEC, RESIDUEBOX, B);
-    for (std::int32_t k = 0; k < TCAP; ++k) BREV[k] = B[TCAP - 1 - k];
-    if (TCAP > 0) {
-        const double* y = &RESIDUEVEC[0];
-        const double* b = &B[0];
-        const double* brev = &BREV[0];
-        for (std::int32_t t = 0; t < TCAP; ++t)
-            CYCLEVEC[t] = dotProduct(brev + (TCAP - 1 - t), y, t + 1) + dotProduct(b + 1, y + t + 1, TCAP - 1 - t);
-    }
-
     CYCLEBOX = DATABOX;
     CYCLEBOX.NOPUNCT = TCAP;
     MAKEDATABOX(CYCLEBOX, CYCLEVEC);

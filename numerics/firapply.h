@@ -39,8 +39,11 @@ void APPLYBAXTERKINGFILTER(const RBOX& DATABOX, RBOX& RESIDUEBOX, FILTERRECORD& 
 // line through the first and the last year (ENDYEARINTERPOLATION; a year of
 // annual or undated data is one point); CYCLEVEC[t] := the sum over all j of
 // B[|t - j|] RESIDUEVEC[j], B the ideal bandpass weights between LOWERCUT and
-// UPPERCUT over the whole sample. RESIDUEBOX and CYCLEBOX become copies of
-// DATABOX remade for their series; WEHAVEABUSINESSCYCLE := true.
+// UPPERCUT over the whole sample (the engine's Christiano-Fitzgerald filter,
+// through the FFT). A series of one point, or one with a value that is not a
+// finite number, or cut-offs outside 0 <= LOWERCUT <= UPPERCUT <= 180, give
+// zeros in both. RESIDUEBOX and CYCLEBOX become copies of DATABOX remade for
+// their series; WEHAVEABUSINESSCYCLE := true.
 void APPLYCHRISTFITZFILTER(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, RBOX& CYCLEBOX, RBOX& RESIDUEBOX,
                            const LONGVECTOR& DATAVECTOR, LONGVECTOR& CYCLEVEC, LONGVECTOR& RESIDUEVEC,
                            bool& WEHAVEABUSINESSCYCLE);

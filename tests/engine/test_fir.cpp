@@ -500,3 +500,162 @@ TEST(EngineBaxterKingFilter, RefusalsLeaveTheOutputAlone)
     EXPECT_EQ(s.message(), "Weight 1 of the filter is not a finite number");
     EXPECT_EQ(out, std::vector<double>(40, SENTINEL));
 }
+
+// ---- Christiano-Fitzgerald filter ------------------------------------------------
+
+TEST(EngineChristianoFitzgeraldFilter, EndYearLineAgainstLeastSquares)
+{
+    struct Case {
+        int T, yearLength;
+    };
+    // From two points (the line through both) to series shorter than two
+    // years, whose ends are held apart.
+    const std::vector<Case> cases = {{2, 1}, {2, 12}, {3, 4}, {7, 4}, {8, 4}, {23, 12}, {100, 12}, {61, 1}};
+    for (const Case& c : cases) {
+        const std::vector<double> y = ref::randomWalk(c.T, 40 + static_cast<unsigned>(c.T));
+        const auto line = trendex::endYearLine(y, static_cast<std::size_t>(c.yearLength));
+        ASSERT_TRUE(line.ok()) << line.status().message();
+        const ref::Line expected = ref::endYearLine(y, c.yearLength);
+        EXPECT_NEAR(line->intercept, expected.a, 1e-11) << c.T << " " << c.yearLength;
+        EXPECT_NEAR(line->slope, expected.b, 1e-12) << c.T << " " << c.yearLength;
+    }
+    const std::vector<double> one = {4};
+    EXPECT_EQ(trendex::endYearLine(one, 1).status().message(),
+              "The end-year line needs a series of at least 2 points; this one has 1");
+    const std::vector<double> two = {4, 5};
+    EXPECT_EQ(trendex::endYearLine(two, 0).status().message(), "A year must hold at least one observation; it holds 0");
+}
+
+TEST(EngineChristianoFitzgeraldFilter, AgainstTheFullSampleSumFromTheShortestSeries)
+{
+    struct Case {
+        int T, yearLength;
+        double lower, upper;
+    };
+    const std::vector<Case> cases = {
+        {2, 4, PI / 16, PI / 3},   {3, 1, 0.5, 2},     {5, 4, PI / 16, PI / 3}, {33, 4, PI / 16, PI / 3},
+        {34, 12, PI / 48, PI / 9}, {150, 4, 0.2, 1.1}, {997, 12, 0.1, PI},      {2501, 4, PI / 16, PI / 3},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> y = ref::randomWalk(c.T, 90 + static_cast<unsigned>(c.T));
+        trendex::ChristianoFitzgeraldParams params;
+        params.lower = c.lower;
+        params.upper = c.upper;
+        params.yearLength = static_cast<std::size_t>(c.yearLength);
+        const auto r = trendex::christianoFitzgeraldFilter(y, params);
+        ASSERT_TRUE(r.ok()) << r.status().message();
+        const std::vector<double> detrended = ref::endYearResiduals(y, c.yearLength);
+        for (int t = 0; t < c.T; ++t) {
+            ASSERT_NEAR(r->detrended[t], detrended[t], 1e-10) << c.T << " " << t;
+            ASSERT_NEAR(r->cycle[t], ref::christianoFitzgeraldAt(detrended, t, c.lower, c.upper), 1e-10)
+                << c.T << " " << t;
+        }
+    }
+}
+
+TEST(EngineChristianoFitzgeraldFilter, AMillionPoints)
+{
+    const int T = 1000000;
+    const std::vector<double> y = ref::randomWalk(T, 6);
+    trendex::ChristianoFitzgeraldParams params;  // quarterly, 6 to 32 quarters
+    std::vector<double> detrended(T), cycle(T);
+    ASSERT_TRUE(trendex::christianoFitzgeraldFilter(y, params, detrended, cycle).ok());
+    const std::vector<double> expected = ref::endYearResiduals(y, 4);
+    for (int t = 0; t < T; ++t) ASSERT_NEAR(detrended[t], expected[t], 1e-8) << t;
+    for (int t : {0, 1, 2, 17, 4999, T / 3, T / 2, T - 3000, T - 2, T - 1})
+        EXPECT_NEAR(cycle[t],
+                    ref::christianoFitzgeraldAt(expected, static_cast<std::size_t>(t), params.lower, params.upper),
+                    1e-9)
+            << t;
+
+    // A straight line is its own end-year line: nothing is left, no cycle.
+    std::vector<double> line(T);
+    for (int t = 0; t < T; ++t) line[t] = 20 + 0.25 * t;
+    ASSERT_TRUE(trendex::christianoFitzgeraldFilter(line, params, detrended, cycle).ok());
+    for (int t = 0; t < T; ++t) {
+        ASSERT_NEAR(detrended[t], 0, 1e-9) << t;
+        ASSERT_NEAR(cycle[t], 0, 1e-9) << t;
+    }
+}
+
+TEST(EngineChristianoFitzgeraldFilter, TheInputMayBeAnOutputAndRefusalsLeaveThemAlone)
+{
+    const std::vector<double> y = ref::randomWalk(80, 12);
+    const trendex::ChristianoFitzgeraldParams params;
+    const auto separate = trendex::christianoFitzgeraldFilter(y, params);
+    std::vector<double> inPlace = y, other(80);
+    ASSERT_TRUE(trendex::christianoFitzgeraldFilter(inPlace, params, inPlace, other).ok());
+    EXPECT_EQ(inPlace, separate->detrended);
+    EXPECT_EQ(other, separate->cycle);
+    inPlace = y;
+    ASSERT_TRUE(trendex::christianoFitzgeraldFilter(inPlace, params, other, inPlace).ok());
+    EXPECT_EQ(inPlace, separate->cycle);
+
+    std::vector<double> gap = y;
+    gap[79] = NaN;
+    auto band = [](double lower, double upper, std::size_t yearLength) {
+        trendex::ChristianoFitzgeraldParams p;
+        p.lower = lower;
+        p.upper = upper;
+        p.yearLength = yearLength;
+        return p;
+    };
+    struct Case {
+        std::string name;
+        std::vector<double> y;
+        trendex::ChristianoFitzgeraldParams params;
+        std::size_t outputs;
+        ErrorCode code;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"one point",
+         {3.0},
+         params,
+         1,
+         ErrorCode::tooShort,
+         "The Christiano-Fitzgerald filter needs a series of at least 2 points; this one has 1"},
+        {"not finite", gap, params, 80, ErrorCode::notFinite,
+         "Point 80 of the series is not a finite number (nan): The Christiano-Fitzgerald filter takes finite values "
+         "only"},
+        {"upside down", y, band(1, 0.5, 4), 80, ErrorCode::outOfRange,
+         "The lower cut-off must not lie above the upper cut-off"},
+        {"beyond pi", y, band(0.5, 4, 4), 80, ErrorCode::outOfRange,
+         "The upper cut-off (radians) must lie between 0 and 3.1415926535897931; it is 4"},
+        {"no year", y, band(0.5, 1, 0), 80, ErrorCode::outOfRange,
+         "A year must hold at least one observation; it holds 0"},
+        {"outputs too short", y, params, 79, ErrorCode::sizeMismatch,
+         "Each output must hold 80 points, as the series does"},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> detrended(c.outputs, SENTINEL), cycle(c.outputs, SENTINEL);
+        const trendex::Status s = trendex::christianoFitzgeraldFilter(c.y, c.params, detrended, cycle);
+        EXPECT_EQ(s.code(), c.code) << c.name;
+        EXPECT_EQ(s.message(), c.message) << c.name;
+        EXPECT_EQ(detrended, std::vector<double>(c.outputs, SENTINEL)) << c.name;
+        EXPECT_EQ(cycle, std::vector<double>(c.outputs, SENTINEL)) << c.name;
+    }
+    std::vector<double> both(80, SENTINEL);
+    EXPECT_EQ(trendex::christianoFitzgeraldFilter(y, params, both, both).code(), ErrorCode::sizeMismatch);
+    EXPECT_EQ(both, std::vector<double>(80, SENTINEL));
+}
+
+TEST(EngineChristianoFitzgeraldFilter, ImpulseResponse)
+{
+    trendex::ChristianoFitzgeraldParams params;
+    params.lower = 0.2;
+    params.upper = 1.5;
+    for (std::size_t point : {0u, 7u, 14u}) {
+        const auto r = trendex::christianoFitzgeraldImpulseResponse(params, 15, point);
+        ASSERT_TRUE(r.ok());
+        for (std::size_t t = 0; t < 15; ++t) {
+            const std::size_t lag = t > point ? t - point : point - t;
+            EXPECT_NEAR(r.value()[t], ref::idealBandpass(static_cast<std::int64_t>(lag), 0.2, 1.5), 1e-16)
+                << point << " " << t;
+        }
+    }
+    EXPECT_EQ(trendex::christianoFitzgeraldImpulseResponse(params, 15, 15).status().message(),
+              "The impulse point must lie between 0 and 14; it is 15");
+    EXPECT_EQ(trendex::christianoFitzgeraldImpulseResponse(params, 0, 0).status().message(),
+              "The impulse response needs a length of 1 or more; it is 0");
+}

@@ -46,11 +46,11 @@ std::vector<double> firstOf(const LONGVECTOR& v, int n) { return std::vector<dou
 struct Series {
     RBOX box;
     LONGVECTOR x;
-    explicit Series(const std::vector<double>& values)
+    explicit Series(const std::vector<double>& values, int frequency = QUARTERLY)
     {
         x.fill(SENTINEL);
         box.NOPUNCT = static_cast<int>(values.size());
-        box.DATAFREQUENCY = QUARTERLY;
+        box.DATAFREQUENCY = frequency;
         for (std::size_t t = 0; t < values.size(); ++t) x[static_cast<int>(t)] = values[t];
         MAKEDATABOX(box, x);
     }
@@ -173,6 +173,57 @@ TEST(FirEngineWrappers, BaxterKingFilterIsTheEnginesWithZerosForNoValue)
         }
         EXPECT_EQ(cycleBox.NOPUNCT, c.T);
     }
+}
+
+TEST(FirEngineWrappers, ChristianoFitzgeraldFilterIsTheEngines)
+{
+    struct Case {
+        int frequency, T;
+        std::size_t yearLength;
+        double lower, upper;
+    };
+    const std::vector<Case> cases = {
+        {QUARTERLY, 150, 4, 11.25, 60},
+        {MONTHLY, 300, 12, 15, 30},
+        {ANNUAL, 2, 1, 45, 120},
+        {OTHER, 80, 1, 20, 180},
+        {QUARTERLY, MAXARRAY + 1, 4, 11.25, 60},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> data = reference::fir::randomWalk(c.T, 700 + static_cast<unsigned>(c.T));
+        Series s(data, c.frequency);
+        RBOX cycleBox, residueBox;
+        LONGVECTOR cycle, residue;
+        cycle.fill(SENTINEL);
+        residue.fill(SENTINEL);
+        bool haveCycle = false;
+        APPLYCHRISTFITZFILTER(record(0, c.lower, c.upper), s.box, cycleBox, residueBox, s.x, cycle, residue, haveCycle);
+        EXPECT_TRUE(haveCycle);
+
+        trendex::ChristianoFitzgeraldParams params;
+        params.lower = radians(c.lower);
+        params.upper = radians(c.upper);
+        params.yearLength = c.yearLength;
+        const auto engine = trendex::christianoFitzgeraldFilter(data, params);
+        ASSERT_TRUE(engine.ok());
+        EXPECT_EQ(firstOf(residue, c.T), engine->detrended) << c.frequency << " " << c.T;
+        EXPECT_EQ(firstOf(cycle, c.T), engine->cycle) << c.frequency << " " << c.T;
+        EXPECT_EQ(cycleBox.NOPUNCT, c.T);
+        EXPECT_EQ(residueBox.NOPUNCT, c.T);
+    }
+
+    // A single point is its own line.
+    Series one(std::vector<double>{7.5});
+    RBOX cycleBox, residueBox;
+    LONGVECTOR cycle, residue;
+    cycle.fill(SENTINEL);
+    residue.fill(SENTINEL);
+    bool haveCycle = false;
+    APPLYCHRISTFITZFILTER(record(0, 11.25, 60), one.box, cycleBox, residueBox, one.x, cycle, residue, haveCycle);
+    EXPECT_EQ(cycle[0], 0);
+    EXPECT_EQ(residue[0], 0);
+    EXPECT_EQ(cycle[1], SENTINEL);
+    EXPECT_TRUE(haveCycle);
 }
 
 TEST(FirEngineWrappers, ImpulseResponsesAreTheEngines)
