@@ -554,6 +554,11 @@ void FftPlan::scrambledBackward(Complex* data) const
         dispatchPass<true, Layout::inPlaceDit>(p->radix, p->l1, p->ido, data, data, table_, roots_.data() + p->roots);
 }
 
+void FftPlan::transform(std::span<Complex> data, bool backward, std::span<Complex> scratch) const
+{
+    run(data.data(), data.data(), scratch.data(), backward);
+}
+
 void FftPlan::transform(std::span<Complex> data, bool backward) const
 {
     ComplexBuffer scratch(scratchSize());
@@ -586,22 +591,34 @@ RealFftPlan::RealFftPlan(std::size_t n)
     if (n % 2 == 1 && n > 1 && needsChirp(n)) chirp_ = std::make_shared<const ChirpZ>(n, n, n / 2 + 1);
 }
 
+std::size_t RealFftPlan::scratchSize() const
+{
+    if (chirp_) return chirp_->scratchSize();
+    return n_ % 2 == 1 ? n_ + complex_.scratchSize() : complex_.scratchSize();
+}
+
 void RealFftPlan::forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset) const
 {
+    ComplexBuffer scratch(scratchSize());
+    forwardUnchecked(in, out, offset, scratch.span());
+}
+
+void RealFftPlan::forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset,
+                                   std::span<Complex> scratch) const
+{
     if (chirp_) {
-        ComplexBuffer work(chirp_->scratchSize());
         chirp_->apply(
             [&](std::size_t t) {
                 return Complex{in[t] - offset, 0};
             },
-            [&](std::size_t k, const Complex& v) { out[k] = v; }, false, work.data());
+            [&](std::size_t k, const Complex& v) { out[k] = v; }, false, scratch.data());
         return;
     }
     if (n_ % 2 == 1) {
-        ComplexBuffer z(n_);
-        for (std::size_t t = 0; t < n_; ++t) z.data()[t] = {in[t] - offset, 0};
-        complex_.transform(z.span(), false);
-        std::copy(z.data(), z.data() + n_ / 2 + 1, out.begin());
+        Complex* z = scratch.data();
+        for (std::size_t t = 0; t < n_; ++t) z[t] = {in[t] - offset, 0};
+        complex_.transform({z, n_}, false, scratch.subspan(n_));
+        std::copy(z, z + n_ / 2 + 1, out.begin());
         return;
     }
     // z = even points + i odd points, transformed in out[0 .. M-1]: Z. With E,
@@ -611,7 +628,7 @@ void RealFftPlan::forwardUnchecked(std::span<const double> in, std::span<Complex
     // place, pair by pair.
     const std::size_t M = n_ / 2;
     for (std::size_t t = 0; t < M; ++t) out[t] = {in[2 * t] - offset, in[2 * t + 1] - offset};
-    complex_.transform(out.first(M), false);
+    complex_.transform(out.first(M), false, scratch);
     out[M] = out[0];
     RootTable::Walk w(unpack_, 0, 1);
     for (std::size_t k = 0; k <= M / 2; ++k, w.next()) {

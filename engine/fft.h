@@ -13,16 +13,19 @@
 // the other small primes, one pass over the data per factor. Any other length
 // goes through Bluestein's chirp-z transform, a circular convolution of a
 // fast length m >= 2n - 1 (a product of 2, 3 and 5) done by the mixed-radix
-// transform. Either way a transform costs O(n log n). The twiddle factors come
-// from exactly rounded roots of unity (unitRoot), so the error of a transform
-// is a few units of rounding times log n of the norm of the data:
-// |X - exact X| <= about 1e-16 log2(n) |x| (2-norms), for every n.
+// transform, which then runs in place, without a second buffer (its result
+// in digit-reversed order is multiplied by the transformed chirp in that
+// order, and the inverse pass takes it back). Either way a transform costs
+// O(n log n). The twiddle factors come from exactly rounded roots of unity
+// (unitRoot), so the error of a transform is a few units of rounding times
+// log n of the norm of the data, for every n: in 2-norms,
+// |X - exact X| <= about 1e-16 log2(n) |exact X|.
 //
 // Plans are immutable once made: one plan may serve any number of threads at
 // once. A plan holds O(sqrt n) values (a chirp-z plan also the transformed
 // chirp of its padded length); each transform takes its scratch from the heap
-// (a vector of the plan's length) and keeps nothing between calls; nothing in
-// this file has static or global state.
+// (one buffer of the plan's length, or of the caller's making) and keeps
+// nothing between calls; nothing in this file has static or global state.
 //
 // Refusals. The transforms check their spans (each must hold the length the
 // plan was made for; otherwise ErrorCode::sizeMismatch) and their input
@@ -143,6 +146,11 @@ public:
     // (backward: e^(+2 pi i k t / n)). data holds size() values and is
     // transformed in place.
     void transform(std::span<Complex> data, bool backward) const;
+    // The same with the caller's scratch of scratchSize() values (n, or for a
+    // chirp-z plan its padded length, a little above 2n), for a caller that
+    // transforms many times or keeps one buffer for everything.
+    void transform(std::span<Complex> data, bool backward, std::span<Complex> scratch) const;
+    std::size_t scratchSize() const;
 
 private:
     struct Pass {
@@ -156,7 +164,6 @@ private:
     // The transform of in into out (in place when they are the same); scratch
     // holds scratchSize() values.
     void run(const Complex* in, Complex* out, Complex* scratch, bool backward) const;
-    std::size_t scratchSize() const;
     // In place, without scratch, for convolutions (mixed-radix plans only):
     // the forward transform with its result in digit-reversed order, and the
     // unscaled backward transform of such a result, back in natural order.
@@ -198,6 +205,10 @@ public:
     // but the forward transform is that of in[t] - offset, and backward() is
     // unscaled (n times inverse()).
     void forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset = 0) const;
+    // The same with the caller's scratch of scratchSize() values.
+    void forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset,
+                          std::span<Complex> scratch) const;
+    std::size_t scratchSize() const;
     void backwardUnchecked(std::span<const Complex> in, std::span<double> out) const;
 
 private:

@@ -118,10 +118,12 @@ Status periodogram(std::span<const double> y, std::span<double> ordinates, Perio
         for (double v : y) mean += v;
         mean /= static_cast<double>(T);
     }
+    // One buffer for the transform and the scratch of its plan.
     const RealFftPlan plan(T);
-    ComplexBuffer X(plan.spectrumSize());
-    plan.forwardUnchecked(y, X.span(), mean);
-    return periodogramOrdinates(X.span(), T, ordinates);
+    ComplexBuffer work(plan.spectrumSize() + plan.scratchSize());
+    const std::span<Complex> X = work.span().first(plan.spectrumSize());
+    plan.forwardUnchecked(y, X, mean, work.span().subspan(plan.spectrumSize()));
+    return periodogramOrdinates(X, T, ordinates);
 }
 
 Result<Periodogram> periodogram(std::span<const double> y, PeriodogramParams params)
