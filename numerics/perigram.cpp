@@ -175,7 +175,7 @@ void PERIODOGRAM(const LONGVECTOR& XI, POINTSVECTOR& SPEC, double& MAXI, std::in
 
     // The transform back from the half-complex layout (XI holds it divided by
     // NCAP), then the engine's ordinates.
-    const auto n = static_cast<std::size_t>(2 * NOVER2);
+    const std::size_t n = 2 * static_cast<std::size_t>(NOVER2);
     std::vector<trendex::Complex> spectrum(n / 2 + 1);
     spectrum[0] = XI[0] * NCAP;
     spectrum[n / 2] = XI[NOVER2] * NCAP;
@@ -202,7 +202,7 @@ bool MAKEPERIODOGRAMVECTOR(const RBOX& DATABOX, RBOX& SPECTRABOX, IBOX& SCREENBO
 
     // The mean of the whole record is removed, even when fewer points enter
     // the transform; the periodogram of the first 2M points.
-    const auto n = static_cast<std::size_t>(2 * M);
+    const std::size_t n = 2 * static_cast<std::size_t>(M);
     std::vector<double> X(n);
     for (std::size_t t = 0; t < n; ++t) X[t] = DATAVECTOR[static_cast<std::int32_t>(t)] - DATABOX.YMEAN;
     // A series with a value that is not finite gives ordinates that are not
