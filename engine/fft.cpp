@@ -57,36 +57,68 @@ inline Complex twiddle(const Complex& z, const Complex& w)
     }
 }
 
-// e^(-2 pi i k / n) for 0 <= k < n as the product of two exactly rounded
-// roots, e^(-2 pi i (k div B) B / n) e^(-2 pi i (k mod B) / n), B about
-// sqrt(n): within two units of rounding, at the cost of 2 sqrt(n) exact roots.
-class RootTable {
-public:
-    explicit RootTable(std::size_t n)
-    {
-        block_ = static_cast<std::size_t>(std::sqrt(static_cast<double>(n))) + 1;
-        fine_.resize(block_);
-        coarse_.resize(n / block_ + 1);
-        const auto d = static_cast<std::int64_t>(n);
-        for (std::size_t j = 0; j < fine_.size(); ++j) fine_[j] = unitRoot(-static_cast<std::int64_t>(j), d);
-        for (std::size_t j = 0; j < coarse_.size(); ++j)
-            coarse_[j] = unitRoot(-static_cast<std::int64_t>(j * block_), d);
-    }
+}  // namespace
 
-    Complex operator()(std::size_t k) const
-    {
-        const std::size_t hi = k / block_;
-        const std::size_t lo = k - hi * block_;
-        if (lo == 0) return coarse_[hi];
-        if (hi == 0) return fine_[lo];
-        return mul(coarse_[hi], fine_[lo]);
-    }
+// ---- buffers ---------------------------------------------------------------------
 
-private:
-    std::size_t block_ = 1;
-    std::vector<Complex> fine_;
-    std::vector<Complex> coarse_;
-};
+// std::complex<double> is an implicit-lifetime type (trivially copyable, with
+// a trivial destructor): raw storage from operator new holds its objects as
+// soon as they are written.
+ComplexBuffer::ComplexBuffer(std::size_t n)
+    : n_(n), data_(n == 0 ? nullptr : static_cast<Complex*>(::operator new(n * sizeof(Complex))))
+{
+}
+
+void ComplexBuffer::Free::operator()(Complex* p) const noexcept { ::operator delete(p); }
+
+// ---- the root table ------------------------------------------------------------
+
+RootTable::RootTable(std::size_t n) : n_(n)
+{
+    if (n == 0) throw std::invalid_argument("A table of roots of unity needs a length of at least 1");
+    block_ = static_cast<std::size_t>(std::sqrt(static_cast<double>(n))) + 1;
+    fine_.resize(block_);
+    coarse_.resize(n / block_ + 1);
+    const auto d = static_cast<std::int64_t>(n);
+    for (std::size_t j = 0; j < fine_.size(); ++j) fine_[j] = unitRoot(-static_cast<std::int64_t>(j), d);
+    for (std::size_t j = 0; j < coarse_.size(); ++j) coarse_[j] = unitRoot(-static_cast<std::int64_t>(j * block_), d);
+}
+
+inline Complex RootTable::at(std::size_t hi, std::size_t lo) const
+{
+    if (lo == 0) return coarse_[hi];
+    if (hi == 0) return fine_[lo];
+    return mul(coarse_[hi], fine_[lo]);
+}
+
+Complex RootTable::operator()(std::size_t k) const
+{
+    const std::size_t hi = k / block_;
+    return at(hi, k - hi * block_);
+}
+
+RootTable::Walk::Walk(const RootTable& table, std::size_t start, std::size_t step)
+    : table_(&table),
+      hi_(start / table.block_),
+      lo_(start % table.block_),
+      stepHi_(step / table.block_),
+      stepLo_(step % table.block_)
+{
+}
+
+inline Complex RootTable::Walk::value() const { return table_->at(hi_, lo_); }
+
+inline void RootTable::Walk::next()
+{
+    hi_ += stepHi_;
+    lo_ += stepLo_;
+    if (lo_ >= table_->block_) {
+        lo_ -= table_->block_;
+        ++hi_;
+    }
+}
+
+namespace {
 
 // The constants of the small butterflies.
 constexpr double sin60 = 0.86602540378443864676;    // sin(2 pi / 3)
@@ -95,55 +127,83 @@ constexpr double sin72 = 0.95105651629515357212;    // sin(2 pi / 5)
 constexpr double cos144 = -0.80901699437494742410;  // cos(4 pi / 5)
 constexpr double sin144 = 0.58778525229247312917;   // sin(4 pi / 5)
 
-// The DFT of the R values a[0 .. R-1] into y[0 .. R-1], in the direction
-// given; R = 0 stands for a direct prime radix p with roots e^(2 pi i k / p)
-// in `roots`.
-template <std::size_t R, bool Backward>
-inline void butterfly(std::size_t p, const Complex* a, Complex* y, const Complex* roots)
+// Where a butterfly applies its twiddle factors: nowhere, to the outputs
+// (decimation in frequency) or to the inputs (decimation in time).
+enum class Twiddles { none, after, before };
+
+// The DFT of the R values in[0], in[is], .. in[(R-1) is] into out[0], out[os],
+// .. out[(R-1) os], in the direction given, with value u (u >= 1) multiplied
+// by the twiddle factor w[u ws] after the DFT (output u) or before it (input
+// u). R = 0 stands for a direct prime radix p with roots e^(2 pi i k / p) in
+// `roots`. The small radices are written out over named values, so that they
+// stay in registers. in and out may be the same.
+template <std::size_t R, bool Backward, Twiddles T>
+[[gnu::always_inline]] inline void butterfly(std::size_t p, const Complex* in, std::size_t is, Complex* out,
+                                             std::size_t os, const Complex* w, std::size_t ws, const Complex* roots)
 {
+    auto get = [&](std::size_t q) {
+        if constexpr (T == Twiddles::before) {
+            return twiddle<Backward>(in[q * is], w[q * ws]);
+        } else {
+            return in[q * is];
+        }
+    };
+    auto put = [&](std::size_t u, const Complex& v) {
+        if constexpr (T == Twiddles::after) {
+            out[u * os] = twiddle<Backward>(v, w[u * ws]);
+        } else {
+            out[u * os] = v;
+        }
+    };
     if constexpr (R == 2) {
-        y[0] = a[0] + a[1];
-        y[1] = a[0] - a[1];
+        const Complex a0 = in[0], a1 = get(1);
+        out[0] = a0 + a1;
+        put(1, a0 - a1);
     } else if constexpr (R == 4) {
-        const Complex t0 = a[0] + a[2], t1 = a[0] - a[2];
-        const Complex t2 = a[1] + a[3], t3 = rot<Backward>(a[1] - a[3]);
-        y[0] = t0 + t2;
-        y[2] = t0 - t2;
-        y[1] = t1 + t3;
-        y[3] = t1 - t3;
+        const Complex a0 = in[0], a1 = get(1), a2 = get(2), a3 = get(3);
+        const Complex t0 = a0 + a2, t1 = a0 - a2;
+        const Complex t2 = a1 + a3, t3 = rot<Backward>(a1 - a3);
+        out[0] = t0 + t2;
+        put(1, t1 + t3);
+        put(2, t0 - t2);
+        put(3, t1 - t3);
     } else if constexpr (R == 3) {
-        const Complex t = a[1] + a[2];
-        const Complex m = a[0] - 0.5 * t;
-        const Complex d = sin60 * rot<Backward>(a[1] - a[2]);
-        y[0] = a[0] + t;
-        y[1] = m + d;
-        y[2] = m - d;
+        const Complex a0 = in[0], a1 = get(1), a2 = get(2);
+        const Complex t = a1 + a2;
+        const Complex m = a0 - 0.5 * t;
+        const Complex d = sin60 * rot<Backward>(a1 - a2);
+        out[0] = a0 + t;
+        put(1, m + d);
+        put(2, m - d);
     } else if constexpr (R == 5) {
-        const Complex t1 = a[1] + a[4], t2 = a[2] + a[3];
-        const Complex d1 = a[1] - a[4], d2 = a[2] - a[3];
-        const Complex m1 = a[0] + cos72 * t1 + cos144 * t2;
-        const Complex m2 = a[0] + cos144 * t1 + cos72 * t2;
+        const Complex a0 = in[0], a1 = get(1), a2 = get(2), a3 = get(3), a4 = get(4);
+        const Complex t1 = a1 + a4, t2 = a2 + a3;
+        const Complex d1 = a1 - a4, d2 = a2 - a3;
+        const Complex m1 = a0 + cos72 * t1 + cos144 * t2;
+        const Complex m2 = a0 + cos144 * t1 + cos72 * t2;
         const Complex r1 = rot<Backward>(sin72 * d1 + sin144 * d2);
         const Complex r2 = rot<Backward>(sin144 * d1 - sin72 * d2);
-        y[0] = a[0] + t1 + t2;
-        y[1] = m1 + r1;
-        y[4] = m1 - r1;
-        y[2] = m2 + r2;
-        y[3] = m2 - r2;
+        out[0] = a0 + t1 + t2;
+        put(1, m1 + r1);
+        put(2, m2 + r2);
+        put(3, m2 - r2);
+        put(4, m1 - r1);
     } else {
         // The terms m and p - m share a cosine and have opposite sines, and
         // so do the outputs u and p - u.
         const std::size_t h = (p - 1) / 2;
         std::array<Complex, largestDirectFactor / 2 + 1> sum{}, dif{};
-        Complex total = a[0];
+        const Complex a0 = in[0];
+        Complex total = a0;
         for (std::size_t m = 1; m <= h; ++m) {
-            sum[m] = a[m] + a[p - m];
-            dif[m] = a[m] - a[p - m];
+            const Complex am = get(m), bm = get(p - m);
+            sum[m] = am + bm;
+            dif[m] = am - bm;
             total += sum[m];
         }
-        y[0] = total;
+        out[0] = total;
         for (std::size_t u = 1; u <= h; ++u) {
-            Complex c = a[0];
+            Complex c = a0;
             Complex s{0, 0};
             std::size_t k = 0;  // m u mod p
             for (std::size_t m = 1; m <= h; ++m) {
@@ -153,57 +213,75 @@ inline void butterfly(std::size_t p, const Complex* a, Complex* y, const Complex
                 s += roots[k].imag() * dif[m];
             }
             const Complex r = rot<Backward>(s);
-            y[u] = c + r;
-            y[p - u] = c - r;
+            put(u, c + r);
+            put(p - u, c - r);
         }
     }
 }
 
-// One pass of the self-sorting transform: with CC(i, m, k) = cc[i + ido (m +
-// r k)] and CH(i, k, u) = ch[i + ido (k + l1 u)], for every k < l1 and i <
-// ido, the r values CC(i, 0 .. r-1, k) are replaced by their DFT, and output
-// u is multiplied by the twiddle e^(-+2 pi i i u / (r ido)) into CH(i, k, u).
-template <std::size_t R, bool Backward>
-void runPass(std::size_t r, std::size_t l1, std::size_t ido, const Complex* cc, Complex* ch, const Complex* tw,
+// The layouts of a pass. Self-sorting (Stockham): with CC(i, m, k) = cc[i +
+// ido (m + r k)] and CH(i, k, u) = ch[i + ido (k + l1 u)], for every k < l1
+// and i < ido, the r values CC(i, 0 .. r-1, k) are replaced by their DFT, and
+// output u is multiplied by the twiddle factor e^(-+2 pi i i u / (r ido)) =
+// e^(-+2 pi i l1 i u / n) into CH(i, k, u); the passes alternate between two
+// buffers and the result comes out in natural order. In place, decimation in
+// frequency: the same, written back to CC(i, u, k); the result comes out in
+// digit-reversed order. In place, decimation in time: the inverse of that
+// pass (twiddle factors on the inputs, conjugated), run in the reverse order
+// of the passes, which takes the digit-reversed order back to natural order.
+enum class Layout { stockham, inPlaceDif, inPlaceDit };
+
+// One pass. It runs over blocks of i: the twiddle factors of a block are
+// taken from the root table once (no table of n values is kept) and serve the
+// l1 butterflies of each i, which read and write r short runs of consecutive
+// values each.
+template <std::size_t R, bool Backward, Layout L>
+void runPass(std::size_t r, std::size_t l1, std::size_t ido, const Complex* cc, Complex* ch, const RootTable& table,
              const Complex* roots)
 {
     constexpr std::size_t capacity = R == 0 ? largestDirectFactor : R;
-    std::array<Complex, capacity> a;
-    std::array<Complex, capacity> y;
+    constexpr std::size_t block = R == 0 ? 16 : 64;
+    constexpr Twiddles where = L == Layout::inPlaceDit ? Twiddles::before : Twiddles::after;
     const std::size_t radix = R == 0 ? r : R;
-    const std::size_t outStride = ido * l1;
+    const std::size_t outStride = L == Layout::stockham ? ido * l1 : ido;
+    auto outAt = [&](std::size_t k, std::size_t i) {
+        return L == Layout::stockham ? ch + ido * k + i : ch + ido * radix * k + i;
+    };
     if (ido == 1) {
-        for (std::size_t k = 0; k < l1; ++k) {
-            const Complex* in = cc + radix * k;
-            for (std::size_t m = 0; m < radix; ++m) a[m] = in[m];
-            butterfly<R, Backward>(radix, a.data(), y.data(), roots);
-            for (std::size_t u = 0; u < radix; ++u) ch[k + l1 * u] = y[u];
-        }
+        for (std::size_t k = 0; k < l1; ++k)
+            butterfly<R, Backward, Twiddles::none>(radix, cc + radix * k, 1, outAt(k, 0), outStride, nullptr, 0, roots);
         return;
     }
-    for (std::size_t k = 0; k < l1; ++k) {
-        const Complex* in = cc + ido * radix * k;
-        Complex* out = ch + ido * k;
-        for (std::size_t i = 0; i < ido; ++i) {
-            for (std::size_t m = 0; m < radix; ++m) a[m] = in[i + ido * m];
-            butterfly<R, Backward>(radix, a.data(), y.data(), roots);
-            out[i] = y[0];
-            for (std::size_t u = 1; u < radix; ++u)
-                out[i + outStride * u] = twiddle<Backward>(y[u], tw[(u - 1) * ido + i]);
+    std::array<RootTable::Walk, capacity> walks{};
+    for (std::size_t u = 1; u < radix; ++u) walks[u] = RootTable::Walk(table, 0, l1 * u);
+    std::array<Complex, block * capacity> w;  // w[u block + j]: the factor of value u at i = i0 + j
+    for (std::size_t i0 = 0; i0 < ido; i0 += block) {
+        const std::size_t count = std::min(block, ido - i0);
+        for (std::size_t u = 1; u < radix; ++u) {
+            for (std::size_t j = 0; j < count; ++j) {
+                w[u * block + j] = walks[u].value();
+                walks[u].next();
+            }
+        }
+        for (std::size_t k = 0; k < l1; ++k) {
+            const Complex* in = cc + ido * radix * k + i0;
+            Complex* out = outAt(k, i0);
+            for (std::size_t j = 0; j < count; ++j)
+                butterfly<R, Backward, where>(radix, in + j, ido, out + j, outStride, w.data() + j, block, roots);
         }
     }
 }
 
-template <bool Backward>
-void dispatchPass(std::size_t r, std::size_t l1, std::size_t ido, const Complex* cc, Complex* ch, const Complex* tw,
-                  const Complex* roots)
+template <bool Backward, Layout L>
+void dispatchPass(std::size_t r, std::size_t l1, std::size_t ido, const Complex* cc, Complex* ch,
+                  const RootTable& table, const Complex* roots)
 {
     switch (r) {
-    case 2: runPass<2, Backward>(r, l1, ido, cc, ch, tw, roots); break;
-    case 3: runPass<3, Backward>(r, l1, ido, cc, ch, tw, roots); break;
-    case 4: runPass<4, Backward>(r, l1, ido, cc, ch, tw, roots); break;
-    case 5: runPass<5, Backward>(r, l1, ido, cc, ch, tw, roots); break;
-    default: runPass<0, Backward>(r, l1, ido, cc, ch, tw, roots); break;
+    case 2: runPass<2, Backward, L>(r, l1, ido, cc, ch, table, roots); break;
+    case 3: runPass<3, Backward, L>(r, l1, ido, cc, ch, table, roots); break;
+    case 4: runPass<4, Backward, L>(r, l1, ido, cc, ch, table, roots); break;
+    case 5: runPass<5, Backward, L>(r, l1, ido, cc, ch, table, roots); break;
+    default: runPass<0, Backward, L>(r, l1, ido, cc, ch, table, roots); break;
     }
 }
 
@@ -299,40 +377,101 @@ std::size_t fastLength(std::size_t n)
 
 // ---- the complex plan ----------------------------------------------------------
 
-struct FftPlan::Chirp {
-    std::size_t m = 0;
-    FftPlan sub;
-    std::vector<Complex> chirp;   // e^(-i pi t^2 / n), t = 0 .. n-1
-    std::vector<Complex> kernel;  // (1/m) times the transform of the conjugate chirp, wrapped
-
-    Chirp(std::size_t n, std::size_t length) : m(length), sub(length), chirp(n), kernel(length)
+// Bluestein's chirp-z transform of a length n: with w[t] = e^(-i pi t^2 / n),
+// 2kt = k^2 + t^2 - (k - t)^2 turns the transform into a convolution,
+//     sum over t < I of a[t] e^(-2 pi i k t / n) = w[k] sum over t of (a[t] w[t]) conj(w[k - t]),
+// for outputs k < O, and the reversed transform
+//     sum over k < O of c[k] e^(+2 pi i k t / n) = conj(w[t]) sum over k of (c[k] conj(w[k])) w[t - k]
+// for t < I. Both are circular convolutions of a length m >= I + O - 1 (a fast
+// length) with the same kernel, conj(w[d]) at d = -(I-1) .. O-1 (mod m), whose
+// transform is kept (the reversed one takes its conjugate). A complex
+// transform takes I = O = n; the forward transform of a real series needs
+// only O = n/2 + 1 outputs, and its inverse only as many inputs.
+class ChirpZ {
+public:
+    ChirpZ(std::size_t n, std::size_t inputs, std::size_t outputs)
+        : n_(n),
+          inputs_(inputs),
+          outputs_(outputs),
+          m_(fastLength(inputs + outputs - 1)),
+          sub_(m_),
+          roots_(2 * n),
+          kernel_(m_)
     {
-        // t^2 mod 2n, stepped: (t + 1)^2 = t^2 + 2t + 1.
-        const RootTable roots(2 * n);
-        std::size_t square = 0;
-        for (std::size_t t = 0; t < n; ++t) {
-            chirp[t] = roots(square);
-            square += 2 * t + 1;
-            if (square >= 2 * n) square -= 2 * n;
-            if (square >= 2 * n) square -= 2 * n;
-        }
-        const double scale = 1.0 / static_cast<double>(m);
-        kernel[0] = std::conj(chirp[0]) * scale;
-        for (std::size_t j = 1; j < n; ++j) {
-            kernel[j] = std::conj(chirp[j]) * scale;
-            kernel[m - j] = kernel[j];
-        }
-        sub.transform(kernel, false);
+        Complex* f = kernel_.data();
+        std::fill(f, f + m_, Complex{0, 0});
+        const double scale = 1.0 / static_cast<double>(m_);
+        walk(std::max(inputs, outputs), [&](std::size_t d, const Complex& w) {
+            const Complex value = std::conj(w) * scale;
+            if (d < outputs) f[d] = value;
+            if (d > 0 && d < inputs) f[m_ - d] = value;
+        });
+        sub_.scrambledForward(f);
     }
+
+    std::size_t scratchSize() const { return m_; }
+
+    // Forward: store(k, X[k]) for k < O, X[k] the sum over t < I of load(t)
+    // e^(-2 pi i k t / n). Reversed: store(t, x[t]) for t < I, x[t] the sum
+    // over k < O of load(k) e^(+2 pi i k t / n). Every load comes before the
+    // first store. work holds scratchSize() values.
+    template <typename Load, typename Store>
+    void apply(Load&& load, Store&& store, bool reversed, Complex* work) const
+    {
+        const std::size_t from = reversed ? outputs_ : inputs_;
+        const std::size_t to = reversed ? inputs_ : outputs_;
+        Complex* conv = work;
+        walk(from,
+             [&](std::size_t t, const Complex& w) { conv[t] = reversed ? mulConj(load(t), w) : mul(load(t), w); });
+        std::fill(conv + from, conv + m_, Complex{0, 0});
+        sub_.scrambledForward(conv);
+        const Complex* f = kernel_.data();
+        if (reversed) {
+            for (std::size_t k = 0; k < m_; ++k) conv[k] = mulConj(conv[k], f[k]);
+        } else {
+            for (std::size_t k = 0; k < m_; ++k) conv[k] = mul(conv[k], f[k]);
+        }
+        sub_.scrambledBackward(conv);
+        walk(to, [&](std::size_t k, const Complex& w) { store(k, reversed ? mulConj(conv[k], w) : mul(conv[k], w)); });
+    }
+
+private:
+    // f(t, w[t]) for t = 0 .. count-1; t^2 mod 2n is stepped: (t + 1)^2 = t^2 + 2t + 1.
+    template <typename F>
+    void walk(std::size_t count, F&& f) const
+    {
+        std::size_t square = 0;
+        for (std::size_t t = 0; t < count; ++t) {
+            f(t, roots_(square));
+            square += 2 * t + 1;
+            while (square >= 2 * n_) square -= 2 * n_;
+        }
+    }
+
+    std::size_t n_, inputs_, outputs_, m_;
+    FftPlan sub_;           // of m points, mixed radix
+    RootTable roots_;       // of 2n points: w[t] = roots(t^2 mod 2n)
+    ComplexBuffer kernel_;  // the transform of the kernel, divided by m
 };
 
-FftPlan::FftPlan(std::size_t n) : n_(n)
+namespace {
+
+// Whether a length has a prime factor above the largest direct one.
+bool needsChirp(std::size_t n)
+{
+    const std::vector<std::size_t> primes = primeFactors(n);
+    return !primes.empty() && primes.back() > largestDirectFactor;
+}
+
+}  // namespace
+
+FftPlan::FftPlan(std::size_t n) : n_(n), table_(n == 0 || n > longestPlan ? 1 : n)
 {
     if (n == 0) throw std::invalid_argument("An FFT plan needs a length of at least 1");
     if (n > longestPlan) throw std::length_error("An FFT plan takes at most 2^60 points");
     const std::vector<std::size_t> primes = primeFactors(n);
     if (!primes.empty() && primes.back() > largestDirectFactor) {
-        chirp_ = std::make_shared<const Chirp>(n, fastLength(2 * n - 1));
+        chirp_ = std::make_shared<const ChirpZ>(n, n, n);
         return;
     }
 
@@ -344,21 +483,14 @@ FftPlan::FftPlan(std::size_t n) : n_(n)
     for (std::size_t p : primes)
         if (p != 2) radices.push_back(p);
 
-    const RootTable roots(n);
     std::size_t l1 = 1;
     for (std::size_t r : radices) {
         Pass pass;
         pass.radix = r;
         pass.l1 = l1;
         pass.ido = n / (l1 * r);
-        pass.twiddle = twiddles_.size();
         pass.roots = roots_.size();
-        // e^(-2 pi i i u / (r ido)) = e^(-2 pi i l1 i u / n); i u < r ido.
-        if (pass.ido > 1) {
-            for (std::size_t u = 1; u < r; ++u)
-                for (std::size_t i = 0; i < pass.ido; ++i) twiddles_.push_back(roots(l1 * i * u));
-        }
-        if (r != 2 && r != 3 && r != 4 && r != 5) {
+        if (r > 5) {
             bool known = false;
             for (const Pass& before : passes_) {
                 if (before.radix == r) {
@@ -376,8 +508,15 @@ FftPlan::FftPlan(std::size_t n) : n_(n)
     }
 }
 
-void FftPlan::mixedRadix(const Complex* in, Complex* out, Complex* scratch, bool backward) const
+std::size_t FftPlan::scratchSize() const { return chirp_ ? chirp_->scratchSize() : n_; }
+
+void FftPlan::run(const Complex* in, Complex* out, Complex* scratch, bool backward) const
 {
+    if (chirp_) {
+        chirp_->apply([&](std::size_t t) { return in[t]; }, [&](std::size_t k, const Complex& v) { out[k] = v; },
+                      backward, scratch);
+        return;
+    }
     const std::size_t S = passes_.size();
     if (S == 0) {
         if (in != out) out[0] = in[0];
@@ -393,45 +532,37 @@ void FftPlan::mixedRadix(const Complex* in, Complex* out, Complex* scratch, bool
     for (std::size_t s = 0; s < S; ++s) {
         Complex* target = (S - 1 - s) % 2 == 0 ? out : scratch;
         const Pass& p = passes_[s];
-        const Complex* tw = twiddles_.data() + p.twiddle;
         const Complex* roots = roots_.data() + p.roots;
         if (backward) {
-            dispatchPass<true>(p.radix, p.l1, p.ido, source, target, tw, roots);
+            dispatchPass<true, Layout::stockham>(p.radix, p.l1, p.ido, source, target, table_, roots);
         } else {
-            dispatchPass<false>(p.radix, p.l1, p.ido, source, target, tw, roots);
+            dispatchPass<false, Layout::stockham>(p.radix, p.l1, p.ido, source, target, table_, roots);
         }
         source = target;
     }
 }
 
-void FftPlan::chirpZ(std::span<Complex> data, bool backward) const
+void FftPlan::scrambledForward(Complex* data) const
 {
-    // X[k] = w[k] sum over t of (x[t] w[t]) conj(w[k - t]), w[t] = e^(-i pi
-    // t^2 / n): a circular convolution of length m >= 2n - 1. The backward
-    // transform is the conjugate of the forward transform of the conjugate.
-    const Chirp& c = *chirp_;
-    std::vector<Complex> work(c.m);
-    for (std::size_t t = 0; t < n_; ++t) {
-        const Complex x = backward ? std::conj(data[t]) : data[t];
-        work[t] = mul(x, c.chirp[t]);
-    }
-    c.sub.transform(work, false);
-    for (std::size_t k = 0; k < c.m; ++k) work[k] = mul(work[k], c.kernel[k]);
-    c.sub.transform(work, true);
-    for (std::size_t k = 0; k < n_; ++k) {
-        const Complex y = mul(work[k], c.chirp[k]);
-        data[k] = backward ? std::conj(y) : y;
-    }
+    for (const Pass& p : passes_)
+        dispatchPass<false, Layout::inPlaceDif>(p.radix, p.l1, p.ido, data, data, table_, roots_.data() + p.roots);
+}
+
+void FftPlan::scrambledBackward(Complex* data) const
+{
+    for (auto p = passes_.rbegin(); p != passes_.rend(); ++p)
+        dispatchPass<true, Layout::inPlaceDit>(p->radix, p->l1, p->ido, data, data, table_, roots_.data() + p->roots);
+}
+
+void FftPlan::transform(std::span<Complex> data, bool backward, std::span<Complex> scratch) const
+{
+    run(data.data(), data.data(), scratch.data(), backward);
 }
 
 void FftPlan::transform(std::span<Complex> data, bool backward) const
 {
-    if (chirp_) {
-        chirpZ(data, backward);
-        return;
-    }
-    std::vector<Complex> scratch(passes_.empty() ? 0 : n_);
-    mixedRadix(data.data(), data.data(), scratch.data(), backward);
+    ComplexBuffer scratch(scratchSize());
+    run(data.data(), data.data(), scratch.data(), backward);
 }
 
 Status FftPlan::checked(std::span<const Complex> in, std::span<Complex> out, bool backward) const
@@ -439,13 +570,8 @@ Status FftPlan::checked(std::span<const Complex> in, std::span<Complex> out, boo
     if (in.size() != n_) return sizeRefusal("The input of the transform", n_, in.size());
     if (out.size() != n_) return sizeRefusal("The output of the transform", n_, out.size());
     if (Status s = checkFinite(in, "input"); !s.ok()) return s;
-    if (chirp_) {
-        if (in.data() != out.data()) std::copy(in.begin(), in.end(), out.begin());
-        chirpZ(out, backward);
-    } else {
-        std::vector<Complex> scratch(n_);
-        mixedRadix(in.data(), out.data(), scratch.data(), backward);
-    }
+    ComplexBuffer scratch(scratchSize());
+    run(in.data(), out.data(), scratch.data(), backward);
     if (backward) {
         const double scale = 1.0 / static_cast<double>(n_);
         for (Complex& z : out) z *= scale;
@@ -459,39 +585,59 @@ Status FftPlan::inverse(std::span<const Complex> in, std::span<Complex> out) con
 
 // ---- the real plan -------------------------------------------------------------
 
-RealFftPlan::RealFftPlan(std::size_t n) : n_(n), complex_(n % 2 == 0 ? n / 2 : n)
+RealFftPlan::RealFftPlan(std::size_t n)
+    : n_(n), complex_(n % 2 == 0 ? n / 2 : (n > 1 && needsChirp(n) ? 1 : n)), unpack_(n % 2 == 0 ? n : 1)
 {
-    if (n % 2 == 0) {
-        const RootTable roots(n);
-        unpack_.resize(n / 4 + 1);
-        for (std::size_t k = 0; k < unpack_.size(); ++k) unpack_[k] = roots(k);
-    }
+    if (n % 2 == 1 && n > 1 && needsChirp(n)) chirp_ = std::make_shared<const ChirpZ>(n, n, n / 2 + 1);
 }
 
-void RealFftPlan::forwardUnchecked(std::span<const double> in, std::span<Complex> out) const
+std::size_t RealFftPlan::scratchSize() const
 {
-    if (n_ % 2 == 1) {
-        std::vector<Complex> z(n_);
-        for (std::size_t t = 0; t < n_; ++t) z[t] = {in[t], 0};
-        complex_.transform(z, false);
-        std::copy(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(n_ / 2 + 1), out.begin());
+    if (chirp_) return chirp_->scratchSize();
+    return n_ % 2 == 1 ? n_ + complex_.scratchSize() : complex_.scratchSize();
+}
+
+void RealFftPlan::forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset) const
+{
+    ComplexBuffer scratch(scratchSize());
+    forwardUnchecked(in, out, offset, scratch.span());
+}
+
+void RealFftPlan::forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset,
+                                   std::span<Complex> scratch) const
+{
+    if (chirp_) {
+        chirp_->apply(
+            [&](std::size_t t) {
+                return Complex{in[t] - offset, 0};
+            },
+            [&](std::size_t k, const Complex& v) { out[k] = v; }, false, scratch.data());
         return;
     }
-    // z = even points + i odd points; Z its transform of M points. With E, O
-    // the transforms of the even and the odd points, Z[k] = E[k] + i O[k]
+    if (n_ % 2 == 1) {
+        Complex* z = scratch.data();
+        for (std::size_t t = 0; t < n_; ++t) z[t] = {in[t] - offset, 0};
+        complex_.transform({z, n_}, false, scratch.subspan(n_));
+        std::copy(z, z + n_ / 2 + 1, out.begin());
+        return;
+    }
+    // z = even points + i odd points, transformed in out[0 .. M-1]: Z. With E,
+    // O the transforms of the even and the odd points, Z[k] = E[k] + i O[k]
     // and conj(Z[M - k]) = E[k] - i O[k], and X[k] = E[k] + w^k O[k],
-    // X[M - k] = conj(E[k] - w^k O[k]), w = e^(-2 pi i / n).
+    // X[M - k] = conj(E[k] - w^k O[k]), w = e^(-2 pi i / n): unpacked in
+    // place, pair by pair.
     const std::size_t M = n_ / 2;
-    std::vector<Complex> z(M);
-    for (std::size_t t = 0; t < M; ++t) z[t] = {in[2 * t], in[2 * t + 1]};
-    complex_.transform(z, false);
-    for (std::size_t k = 0; k <= M / 2; ++k) {
+    for (std::size_t t = 0; t < M; ++t) out[t] = {in[2 * t] - offset, in[2 * t + 1] - offset};
+    complex_.transform(out.first(M), false, scratch);
+    out[M] = out[0];
+    RootTable::Walk w(unpack_, 0, 1);
+    for (std::size_t k = 0; k <= M / 2; ++k, w.next()) {
         const std::size_t j = M - k;
-        const Complex zk = z[k];
-        const Complex zj = std::conj(z[j == M ? 0 : j]);
+        const Complex zk = out[k];
+        const Complex zj = std::conj(out[j]);
         const Complex e = 0.5 * (zk + zj);
         const Complex o = 0.5 * rot<false>(zk - zj);
-        const Complex wo = mul(unpack_[k], o);
+        const Complex wo = mul(w.value(), o);
         out[k] = e + wo;
         out[j] = std::conj(e - wo);
     }
@@ -499,8 +645,19 @@ void RealFftPlan::forwardUnchecked(std::span<const double> in, std::span<Complex
 
 void RealFftPlan::backwardUnchecked(std::span<const Complex> in, std::span<double> out) const
 {
+    if (chirp_) {
+        // x[t] = X[0] + 2 Re(sum over 1 <= k <= n/2 of X[k] e^(2 pi i k t / n)).
+        ComplexBuffer work(chirp_->scratchSize());
+        chirp_->apply(
+            [&](std::size_t k) {
+                return k == 0 ? Complex{in[0].real(), 0} : 2.0 * in[k];
+            },
+            [&](std::size_t t, const Complex& v) { out[t] = v.real(); }, true, work.data());
+        return;
+    }
     if (n_ % 2 == 1) {
-        std::vector<Complex> z(n_);
+        ComplexBuffer buffer(n_);
+        const std::span<Complex> z = buffer.span();
         z[0] = {in[0].real(), 0};
         for (std::size_t k = 1; k <= n_ / 2; ++k) {
             z[k] = in[k];
@@ -514,14 +671,16 @@ void RealFftPlan::backwardUnchecked(std::span<const Complex> in, std::span<doubl
     // conj(X[M - k]); Z[k] = E[k] + i O[k], Z[M - k] = conj(E[k]) + i conj(O[k]).
     // The factor 2 makes the unscaled backward transform n times x.
     const std::size_t M = n_ / 2;
-    std::vector<Complex> z(M);
+    ComplexBuffer buffer(M);
+    const std::span<Complex> z = buffer.span();
     auto value = [&](std::size_t k) { return k == 0 || k == M ? Complex{in[k].real(), 0} : in[k]; };
-    for (std::size_t k = 0; k <= M / 2; ++k) {
+    RootTable::Walk w(unpack_, 0, 1);
+    for (std::size_t k = 0; k <= M / 2; ++k, w.next()) {
         const std::size_t j = M - k;
         const Complex xk = value(k);
         const Complex xj = std::conj(value(j));
         const Complex e = xk + xj;
-        const Complex o = mulConj(xk - xj, unpack_[k]);
+        const Complex o = mulConj(xk - xj, w.value());
         z[k] = e + Complex{-o.imag(), o.real()};
         if (j != k && j < M) z[j] = std::conj(e) + Complex{o.imag(), o.real()};
     }

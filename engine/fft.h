@@ -13,15 +13,19 @@
 // the other small primes, one pass over the data per factor. Any other length
 // goes through Bluestein's chirp-z transform, a circular convolution of a
 // fast length m >= 2n - 1 (a product of 2, 3 and 5) done by the mixed-radix
-// transform. Either way a transform costs O(n log n). The twiddle factors come
-// from exactly rounded roots of unity (unitRoot), so the error of a transform
-// is a few units of rounding times log n of the norm of the data:
-// |X - exact X| <= about 1e-16 log2(n) |x| (2-norms), for every n.
+// transform, which then runs in place, without a second buffer (its result
+// in digit-reversed order is multiplied by the transformed chirp in that
+// order, and the inverse pass takes it back). Either way a transform costs
+// O(n log n). The twiddle factors come from exactly rounded roots of unity
+// (unitRoot), so the error of a transform is a few units of rounding times
+// log n of the norm of the data, for every n: in 2-norms,
+// |X - exact X| <= about 1e-16 log2(n) |exact X|.
 //
 // Plans are immutable once made: one plan may serve any number of threads at
-// once. Each transform takes its scratch from the heap (a few vectors of the
-// plan's length) and keeps nothing between calls; nothing in this file has
-// static or global state.
+// once. A plan holds O(sqrt n) values (a chirp-z plan also the transformed
+// chirp of its padded length); each transform takes its scratch from the heap
+// (one buffer of the plan's length, or of the caller's making) and keeps
+// nothing between calls; nothing in this file has static or global state.
 //
 // Refusals. The transforms check their spans (each must hold the length the
 // plan was made for; otherwise ErrorCode::sizeMismatch) and their input
@@ -63,10 +67,68 @@ std::size_t fastLength(std::size_t n);
 // with a larger prime factor is transformed by the chirp-z route.
 constexpr std::size_t largestDirectFactor = 61;
 
+// Storage for n complex values left uninitialised: the scratch of the
+// transforms (a std::vector would first fill it with zeros, a pass over
+// memory that the transform then overwrites).
+class ComplexBuffer {
+public:
+    explicit ComplexBuffer(std::size_t n);
+
+    std::size_t size() const noexcept { return n_; }
+    Complex* data() noexcept { return data_.get(); }
+    const Complex* data() const noexcept { return data_.get(); }
+    std::span<Complex> span() noexcept { return {data_.get(), n_}; }
+
+private:
+    struct Free {
+        void operator()(Complex* p) const noexcept;
+    };
+    std::size_t n_ = 0;
+    std::unique_ptr<Complex[], Free> data_;
+};
+
+// The n-th roots of unity e^(-2 pi i k / n), 0 <= k < n, each the product of
+// two exactly rounded roots (unitRoot), e^(-2 pi i (k div B) B / n) e^(-2 pi i
+// (k mod B) / n) with B about sqrt(n): within two units of rounding of the
+// exact values, from tables of about 2 sqrt(n) roots. O(sqrt n) to make, O(1)
+// per root. The twiddle factors of the transforms come from here.
+class RootTable {
+public:
+    explicit RootTable(std::size_t n);
+
+    std::size_t size() const noexcept { return n_; }
+    // e^(-2 pi i k / n) for 0 <= k < n.
+    Complex operator()(std::size_t k) const;
+
+    // The roots at k = start, start + step, start + 2 step, ... (all below
+    // n), without a division per root.
+    class Walk {
+    public:
+        Walk() = default;
+        Walk(const RootTable& table, std::size_t start, std::size_t step);
+        Complex value() const;
+        void next();
+
+    private:
+        const RootTable* table_ = nullptr;
+        std::size_t hi_ = 0, lo_ = 0, stepHi_ = 0, stepLo_ = 0;
+    };
+
+private:
+    Complex at(std::size_t hi, std::size_t lo) const;
+
+    std::size_t n_ = 0;
+    std::size_t block_ = 1;
+    std::vector<Complex> fine_;    // e^(-2 pi i j / n), j < B
+    std::vector<Complex> coarse_;  // e^(-2 pi i j B / n), j B < n
+};
+
+class ChirpZ;  // the chirp-z machinery of the plans below (engine/fft.cpp)
+
 class FftPlan {
 public:
     // A plan for transforms of n >= 1 complex points. Cost O(n log n) for a
-    // chirp-z length (it transforms the chirp once), O(n) otherwise.
+    // chirp-z length (it transforms the chirp once), O(sqrt n) otherwise.
     explicit FftPlan(std::size_t n);
 
     std::size_t size() const noexcept { return n_; }
@@ -84,33 +146,46 @@ public:
     // (backward: e^(+2 pi i k t / n)). data holds size() values and is
     // transformed in place.
     void transform(std::span<Complex> data, bool backward) const;
+    // The same with the caller's scratch of scratchSize() values (n, or for a
+    // chirp-z plan its padded length, a little above 2n), for a caller that
+    // transforms many times or keeps one buffer for everything.
+    void transform(std::span<Complex> data, bool backward, std::span<Complex> scratch) const;
+    std::size_t scratchSize() const;
 
 private:
     struct Pass {
         std::size_t radix = 0;
-        std::size_t l1 = 0;       // product of the factors of the passes before
-        std::size_t ido = 0;      // n / (l1 radix)
-        std::size_t twiddle = 0;  // first twiddle factor of the pass in twiddles_
-        std::size_t roots = 0;    // first root of unity of the radix in roots_ (other primes)
+        std::size_t l1 = 0;     // product of the factors of the passes before
+        std::size_t ido = 0;    // n / (l1 radix)
+        std::size_t roots = 0;  // first root of unity of the radix in roots_ (other primes)
     };
-    struct Chirp;
+    friend class ChirpZ;  // it runs the mixed-radix transform of its padded length
 
-    void mixedRadix(const Complex* in, Complex* out, Complex* scratch, bool backward) const;
-    void chirpZ(std::span<Complex> data, bool backward) const;
+    // The transform of in into out (in place when they are the same); scratch
+    // holds scratchSize() values.
+    void run(const Complex* in, Complex* out, Complex* scratch, bool backward) const;
+    // In place, without scratch, for convolutions (mixed-radix plans only):
+    // the forward transform with its result in digit-reversed order, and the
+    // unscaled backward transform of such a result, back in natural order.
+    void scrambledForward(Complex* data) const;
+    void scrambledBackward(Complex* data) const;
     Status checked(std::span<const Complex> in, std::span<Complex> out, bool backward) const;
 
     std::size_t n_ = 0;
     std::vector<Pass> passes_;
-    std::vector<Complex> twiddles_;  // forward twiddle factors of every pass
-    std::vector<Complex> roots_;     // e^(-2 pi i k / p), k = 0 .. p-1, of each direct prime p
-    std::shared_ptr<const Chirp> chirp_;
+    std::vector<Complex> roots_;  // e^(2 pi i k / p), k = 0 .. p-1, of each direct prime p above 5
+    RootTable table_;             // the twiddle factors
+    std::shared_ptr<const ChirpZ> chirp_;
 };
 
 // Transforms of real series of n >= 1 points. Of the transform X of a real x
 // only X[0 .. n/2] is kept (X[n-k] is the complex conjugate of X[k]). An even
 // n goes through one complex transform of n/2 points (the even points as real
 // parts, the odd ones as imaginary parts) and an unpacking step; an odd n
-// through a complex transform of n points. Plans are immutable, as above.
+// through a complex transform of n points, or, when n has a prime factor
+// above largestDirectFactor, through a chirp-z transform that makes only the
+// half it needs (a padded length m >= 3n/2 instead of 2n). Plans are
+// immutable, as above.
 class RealFftPlan {
 public:
     explicit RealFftPlan(std::size_t n);
@@ -127,14 +202,20 @@ public:
     Status inverse(std::span<const Complex> in, std::span<double> out) const;
 
     // The unchecked forms for the engine's own routines: the same results,
-    // but backward() is unscaled (n times inverse()).
-    void forwardUnchecked(std::span<const double> in, std::span<Complex> out) const;
+    // but the forward transform is that of in[t] - offset, and backward() is
+    // unscaled (n times inverse()).
+    void forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset = 0) const;
+    // The same with the caller's scratch of scratchSize() values.
+    void forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset,
+                          std::span<Complex> scratch) const;
+    std::size_t scratchSize() const;
     void backwardUnchecked(std::span<const Complex> in, std::span<double> out) const;
 
 private:
     std::size_t n_ = 0;
-    FftPlan complex_;              // of n/2 points (even n) or n points (odd n)
-    std::vector<Complex> unpack_;  // e^(-2 pi i k / n), k = 0 .. n/4 (even n)
+    FftPlan complex_;                      // of n/2 points (even n) or n points (odd n, no chirp)
+    RootTable unpack_;                     // of n points, for the unpacking (even n)
+    std::shared_ptr<const ChirpZ> chirp_;  // odd n with a large prime factor
 };
 
 // Linear convolution: out[t] = sum over j of a[j] b[t - j], t = 0 .. na + nb - 2

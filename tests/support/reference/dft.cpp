@@ -28,16 +28,21 @@ std::vector<LComplex> dftAt(const std::vector<std::complex<double>>& x, const st
     const std::size_t n = x.size();
     const std::vector<LComplex> w = roots(n);
     std::vector<LComplex> out;
+    // The products written out: std::complex's operator* guards against
+    // infinities at a cost that would dominate here.
+    const long double sign = backward ? 1 : -1;
     for (std::size_t k : ks) {
-        LComplex sum = 0;
+        long double re = 0, im = 0;
         const std::size_t step = k % n;
         for (std::size_t t = 0, r = 0; t < n; ++t) {
-            const LComplex root = backward ? w[r] : std::conj(w[r]);
-            sum += LComplex(x[t].real(), x[t].imag()) * root;
+            const long double c = w[r].real(), s = sign * w[r].imag();
+            const long double a = x[t].real(), b = x[t].imag();
+            re += a * c - b * s;
+            im += a * s + b * c;
             r += step;
             if (r >= n) r -= n;
         }
-        out.push_back(sum);
+        out.emplace_back(re, im);
     }
     return out;
 }
@@ -77,6 +82,21 @@ Coefficient frequencyCoefficient(const std::vector<double>& x, long double omega
     c.a *= 2.0L / static_cast<long double>(x.size());
     c.b *= 2.0L / static_cast<long double>(x.size());
     return c;
+}
+
+std::vector<long double> frequencySynthesis(const std::vector<long double>& omegas, const std::vector<Coefficient>& c,
+                                            std::size_t T)
+{
+    std::vector<long double> out(T, 0.0L);
+    for (std::size_t t = 0; t < T; ++t) {
+        long double x = 0;
+        for (std::size_t J = 0; J < omegas.size(); ++J) {
+            const long double angle = omegas[J] * static_cast<long double>(t);
+            x += c[J].a * std::cos(angle) + c[J].b * std::sin(angle);
+        }
+        out[t] = x;
+    }
+    return out;
 }
 
 std::vector<long double> fourierSynthesis(std::size_t T, std::size_t first, std::size_t last,

@@ -39,6 +39,11 @@ Coefficient fourierCoefficient(const std::vector<double>& x, std::size_t j);
 // angle omega t formed in long double: no special case anywhere.
 Coefficient frequencyCoefficient(const std::vector<double>& x, long double omega);
 
+// The sum over J of c[J].a cos(omegas[J] t) + c[J].b sin(omegas[J] t) at t =
+// 0 .. T-1, each angle omega t formed in long double.
+std::vector<long double> frequencySynthesis(const std::vector<long double>& omegas, const std::vector<Coefficient>& c,
+                                            std::size_t T);
+
 // The synthesis sum over j = first .. last of c[j].a cos(2 pi j t / T) +
 // c[j].b sin(2 pi j t / T) at t = 0 .. T-1 (the sine at j = 0 vanishes).
 std::vector<long double> fourierSynthesis(std::size_t T, std::size_t first, std::size_t last,
