@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/fft.h"
+#include "engine/fourier.h"
 
 namespace trendex {
 
@@ -439,6 +440,54 @@ Result<std::vector<double>> baxterKingFilter(std::span<const double> y, const Ba
     std::vector<double> cycle(y.size());
     if (Status s = baxterKingFilter(y, params, cycle); !s) return s;
     return cycle;
+}
+
+Status binomialFilter(std::span<const double> y, const BinomialParams& params, std::span<double> trend,
+                      std::span<double> cycle)
+{
+    if (Status s = checkYearLength(params.yearLength); !s) return s;
+    if (Status s = checkSeries(y, 3, "The binomial filter"); !s) return s;
+    const std::size_t T = y.size();
+    if (Status s = checkOutputs(T, trend, cycle); !s) return s;
+    if (overlaps(trend, cycle)) {
+        return {ErrorCode::sizeMismatch, "The trend and the cycle must be held in two separate outputs"};
+    }
+
+    std::vector<double> d(T);
+    for (std::size_t t = 1; t + 1 < T; ++t) d[t] = 2 * y[t] - y[t + 1] - y[t - 1];
+    const std::size_t P = params.yearLength > T - 2 ? 1 : params.yearLength;
+    d[0] = d[P];
+    d[T - 1] = d[T - 1 - P];
+
+    const FourierBand band{0, T / 2};
+    std::vector<double> alpha(band.upper + 1), beta(band.upper + 1);
+    if (Status s = fourierCoefficients(d, band, alpha, beta); !s) return s;
+    alpha[0] = 0;
+    beta[0] = 0;
+    const double N = static_cast<double>(params.order);
+    for (std::size_t j = 1; j <= band.upper; ++j) {
+        const double half = fourierFrequency(j, T) / 2;
+        const double twoSin = 2 * std::sin(half);
+        const double gain = (1 - std::pow(std::abs(std::cos(half)), N)) / (twoSin * twoSin);
+        alpha[j] *= gain;
+        beta[j] *= gain;
+    }
+    std::vector<double> c(T);
+    if (Status s = fourierSynthesis(alpha, beta, band, c); !s) return s;
+    // Written only now, so that the input may be either output.
+    for (std::size_t t = 0; t < T; ++t) {
+        const double level = y[t];
+        trend[t] = level - c[t];
+        cycle[t] = level - trend[t];
+    }
+    return {};
+}
+
+Result<TrendCycle> binomialFilter(std::span<const double> y, const BinomialParams& params)
+{
+    return intoPair<TrendCycle>(y.size(), [&](std::span<double> trend, std::span<double> cycle) {
+        return binomialFilter(y, params, trend, cycle);
+    });
 }
 
 Result<EndYearLine> endYearLine(std::span<const double> y, std::size_t yearLength)

@@ -9,6 +9,9 @@
 //   Christiano-Fitzgerald  cycle[t] = sum_j B[|t - j|] r[j] over the whole
 //                          sample, r the data less the end-year line, B the
 //                          ideal bandpass weights; O(T log T) through the FFT.
+//   binomial               the gain cos(omega / 2)^N applied in the frequency
+//                          domain to the twofold differences of the data,
+//                          re-inflated; O(T log T) through the FFT.
 //
 // A symmetric filter of 2K + 1 terms is held as w[0 .. K]: w[j] weighs the
 // observations j steps before and j steps after the target point. A set of R
@@ -66,9 +69,13 @@ double musgraveRatio(std::size_t span);
 // hendersonWeights refuses and an R outside 1 .. span. O(span).
 Result<std::vector<double>> musgraveWeights(const HendersonParams& params, std::size_t available);
 
-// The binomial smoother of an even order N (N + 1 terms; 0 is the identity).
+// The binomial smoother of order N (N + 1 terms; 0 is the identity). Its
+// weights need an even order; the filter in the frequency domain takes any.
+// For the filter, the observations in a year of the data (4 for quarterly
+// data, 12 for monthly, 1 otherwise), whose twofold differences fill the ends.
 struct BinomialParams {
     std::size_t order = 22;
+    std::size_t yearLength = 4;
 };
 
 // w[0 .. N/2]: w[j] = C(N, N/2 + j) / 2^N, the weights of N successive
@@ -177,6 +184,29 @@ std::size_t baxterKingReach(const BaxterKingParams& params);
 // value that is not finite, and an output of another length. O(T x span).
 Status baxterKingFilter(std::span<const double> y, const BaxterKingParams& params, std::span<double> cycle);
 Result<std::vector<double>> baxterKingFilter(std::span<const double> y, const BaxterKingParams& params);
+
+// The binomial trend and cycle of y, worked in the frequency domain:
+//  1. d[t] := 2 y[t] - y[t + 1] - y[t - 1], t = 1 .. T - 2, the centred
+//     twofold differences; d[0] := d[P], d[T - 1] := d[T - 1 - P], P the year
+//     length (1 when the series is too short for it to reach a computed
+//     difference, P > T - 2);
+//  2. the Fourier coefficients of d at omega_j = 2 pi j / T, j = 0 .. T/2
+//     (fourierCoefficients, engine/fourier.h);
+//  3. each multiplied by (1 - |cos(omega_j / 2)|^N) / (2 sin(omega_j / 2))^2,
+//     the complement of the binomial gain over the gain of the twofold
+//     difference, 0 at j = 0;
+//  4. cycle := their synthesis (fourierSynthesis), in levels; trend[t] :=
+//     y[t] - cycle[t], and then cycle[t] := y[t] - trend[t], so that trend +
+//     cycle is y exactly wherever the trend lies within a factor of two of the
+//     data (the cycle moves by half a unit in the last place at most).
+// A line or a parabola is all trend; a series that repeats every year apart
+// from a line keeps each harmonic of the year times cos(omega / 2)^N in its
+// trend. Refuses a year length of 0 and a series of fewer than 3 points or
+// with a value that is not finite, and outputs of another length or sharing
+// memory. O(T log T): two real FFTs of T points.
+Status binomialFilter(std::span<const double> y, const BinomialParams& params, std::span<double> trend,
+                      std::span<double> cycle);
+Result<TrendCycle> binomialFilter(std::span<const double> y, const BinomialParams& params);
 
 // The straight line intercept + slope t through the first and the last year
 // of a series.

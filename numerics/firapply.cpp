@@ -6,11 +6,8 @@
 
 #include "engine/fir.h"
 #include "numerics/databox.h"
-#include "numerics/dataseg.h"
 #include "numerics/filtergains.h"
 #include "numerics/firfilt.h"
-#include "numerics/fourier.h"
-#include "numerics/trigonom.h"
 
 namespace {
 
@@ -24,6 +21,14 @@ std::span<const double> series(const LONGVECTOR& V, std::int32_t TCAP)
     return {&V[0], static_cast<std::size_t>(TCAP)};
 }
 std::span<double> series(LONGVECTOR& V, std::int32_t TCAP) { return {&V[0], static_cast<std::size_t>(TCAP)}; }
+
+// The observations in a year; a year of annual or undated data is one point.
+std::size_t yearLength(const RBOX& DATABOX)
+{
+    if (DATABOX.DATAFREQUENCY == QUARTERLY) return 4;
+    if (DATABOX.DATAFREQUENCY == MONTHLY) return 12;
+    return 1;
+}
 
 std::int32_t halfSpan(const FILTERRECORD& FILTERSPEC) { return (BOUNDEDFIRSPAN(FILTERSPEC.FILTERSPAN) - 1) / 2; }
 
@@ -94,10 +99,7 @@ void APPLYCHRISTFITZFILTER(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, 
     trendex::ChristianoFitzgeraldParams params;
     params.lower = std::numbers::pi * FILTERSPEC.LOWERCUT / 180;
     params.upper = std::numbers::pi * FILTERSPEC.UPPERCUT / 180;
-    // Observations in a year; a year of annual or undated data is one point.
-    params.yearLength = 1;
-    if (DATABOX.DATAFREQUENCY == QUARTERLY) params.yearLength = 4;
-    if (DATABOX.DATAFREQUENCY == MONTHLY) params.yearLength = 12;
+    params.yearLength = yearLength(DATABOX);
     const std::span<double> residue = series(RESIDUEVEC, TCAP);
     const std::span<double> cycle = series(CYCLEVEC, TCAP);
     // A single point is its own line: no residue, no cycle. So are the data
@@ -118,38 +120,14 @@ void APPLYCHRISTFITZFILTER(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, 
 bool APPLYBINOMIALFILTER(const RBOX& DATABOX, RBOX& CYCLEBOX, const FILTERRECORD& FILTERSPEC,
                          const LONGVECTOR& DATAVECTOR, LONGVECTOR& CYCLEVEC, RBOX& TRENDBOX, LONGVECTOR& TRENDVECTOR)
 {
-    constexpr std::int32_t SHORTESTSERIES = 3;
     const std::int32_t TCAP = seriesLength(DATABOX);
-    if (TCAP < SHORTESTSERIES) return false;
-
-    // The twofold differences, worked on in CYCLEVEC with CYCLEBOX describing
-    // them.
-    for (std::int32_t t = 0; t < TCAP; ++t) CYCLEVEC[t] = DATAVECTOR[t];
-    CYCLEBOX = DATABOX;
-    CYCLEBOX.NOPUNCT = TCAP;
-    const double FOURIERINC = 2 * std::numbers::pi / TCAP;
-    const std::int32_t NYQUISTINT = TCAP / 2;
-    CENTRALISEDDIFFERNCES(CYCLEBOX, CYCLEVEC);
-    FILLTHEENDS(CYCLEBOX, CYCLEVEC);
-
-    FOURIERVEC ALPHA;
-    FOURIERVEC BETA;
-    BANDPASSCOEFFICIENTS(CYCLEBOX, CYCLEVEC, FOURIERINC, 0, NYQUISTINT, ALPHA, BETA);
-    INFLATEBINOMIALORDINATES(FILTERSPEC, NYQUISTINT, FOURIERINC, ALPHA, BETA);
-    BANDPASSSYNTHESIS(CYCLEBOX, CYCLEVEC, FOURIERINC, 0, NYQUISTINT, ALPHA, BETA);
-
-    // The trend is the data less the cycle; the cycle is then taken back as
-    // the data less that trend. Wherever the trend lies within a factor of two
-    // of the data that difference is exact, so that trend plus cycle gives the
-    // data back to the last bit; the cycle moves by half a unit in the last
-    // place of the data at most.
-    for (std::int32_t t = 0; t < TCAP; ++t) {
-        TRENDVECTOR[t] = DATAVECTOR[t] - CYCLEVEC[t];
-        CYCLEVEC[t] = DATAVECTOR[t] - TRENDVECTOR[t];
-    }
-
-    // The cycle is in levels again: its record is the data's, remade, rather
-    // than that of the differences.
+    if (FILTERSPEC.FILTERORDER < 0) return false;
+    trendex::BinomialParams params;
+    params.order = static_cast<std::size_t>(FILTERSPEC.FILTERORDER);
+    params.yearLength = yearLength(DATABOX);
+    if (!trendex::binomialFilter(series(DATAVECTOR, TCAP), params, series(TRENDVECTOR, TCAP), series(CYCLEVEC, TCAP))
+             .ok())
+        return false;
     CYCLEBOX = DATABOX;
     CYCLEBOX.NOPUNCT = TCAP;
     MAKEDATABOX(CYCLEBOX, CYCLEVEC);

@@ -49,17 +49,18 @@ void APPLYCHRISTFITZFILTER(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, 
                            bool& WEHAVEABUSINESSCYCLE);
 
 // The binomial filter of order N = FILTERSPEC.FILTERORDER (the span less one),
-// applied in the frequency domain. The centred twofold differences of the data,
-// their ends filled from one seasonal period inside (FILLTHEENDS), are taken
-// to their Fourier coefficients at 0 .. TCAP div 2; the coefficients are
-// weighted by the complement of the binomial gain and re-inflated
-// (INFLATEBINOMIALORDINATES), and their synthesis is the cycle in CYCLEVEC,
-// in levels. TRENDVECTOR[t] := DATAVECTOR[t] - CYCLEVEC[t], and the cycle is
-// then retaken as DATAVECTOR[t] - TRENDVECTOR[t], so that trend plus cycle is
-// the data exactly wherever the trend lies within a factor of two of it (the
+// applied in the frequency domain (the engine's binomial filter). The centred
+// twofold differences of the data, their ends filled from one seasonal period
+// inside, are taken to their Fourier coefficients at 0 .. TCAP div 2; the
+// coefficients are weighted by the complement of the binomial gain and
+// re-inflated, and their synthesis is the cycle in CYCLEVEC, in levels.
+// TRENDVECTOR[t] := DATAVECTOR[t] - CYCLEVEC[t], and the cycle is then
+// retaken as DATAVECTOR[t] - TRENDVECTOR[t], so that trend plus cycle is the
+// data exactly wherever the trend lies within a factor of two of it (the
 // cycle moves by half a unit in the last place at most). CYCLEBOX and
-// TRENDBOX become copies of DATABOX remade for their series. A series of fewer
-// than 3 points has no twofold differences: false, nothing changed.
+// TRENDBOX become copies of DATABOX remade for their series. A series of
+// fewer than 3 points has no twofold differences: false, nothing changed; so
+// for one with a value that is not a finite number, or a negative order.
 bool APPLYBINOMIALFILTER(const RBOX& DATABOX, RBOX& CYCLEBOX, const FILTERRECORD& FILTERSPEC,
                          const LONGVECTOR& DATAVECTOR, LONGVECTOR& CYCLEVEC, RBOX& TRENDBOX, LONGVECTOR& TRENDVECTOR);
 

@@ -501,6 +501,110 @@ TEST(EngineBaxterKingFilter, RefusalsLeaveTheOutputAlone)
     EXPECT_EQ(out, std::vector<double>(40, SENTINEL));
 }
 
+// ---- Binomial filter ---------------------------------------------------------------
+
+TEST(EngineBinomialFilter, AgainstDirectFourierSumsFromTheShortestSeries)
+{
+    struct Case {
+        int T, order, yearLength;
+    };
+    // Odd and even lengths, ends filled from a year inside or, for a series
+    // too short for that, from the neighbours; odd orders too.
+    const std::vector<Case> cases = {{3, 22, 4}, {4, 2, 1},     {5, 4, 4},    {6, 22, 4},  {17, 22, 12},
+                                     {40, 7, 4}, {101, 12, 12}, {256, 22, 4}, {999, 40, 1}};
+    for (const Case& c : cases) {
+        const std::vector<double> y = levelSeries(c.T, 60 + static_cast<unsigned>(c.T));
+        trendex::BinomialParams params;
+        params.order = static_cast<std::size_t>(c.order);
+        params.yearLength = static_cast<std::size_t>(c.yearLength);
+        const auto r = trendex::binomialFilter(y, params);
+        ASSERT_TRUE(r.ok()) << r.status().message();
+        const std::vector<double> expected = ref::binomialCycle(y, c.order, c.yearLength);
+        for (int t = 0; t < c.T; ++t) {
+            ASSERT_NEAR(r->cycle[t], expected[t], 1e-11) << c.T << " " << c.order << " " << t;
+            ASSERT_EQ(r->trend[t] + r->cycle[t], y[t]) << c.T << " " << t;
+        }
+    }
+}
+
+TEST(EngineBinomialFilter, AMillionPoints)
+{
+    // A line plus a quarterly pattern: the twofold differences repeat every
+    // year, so the filter keeps each harmonic k of the year times
+    // cos(omega_k / 2)^N in the trend, and the line entirely.
+    const int T = 1000000, P = 4, N = 22;
+    std::vector<double> y(T), trend(T), cycle(T), expected(T);
+    for (int t = 0; t < T; ++t) {
+        const double line = 50 + 3e-5 * t;
+        y[t] = line;
+        expected[t] = line;
+        for (int k = 1; k <= P / 2; ++k) {
+            const double w = 2 * PI * k / P;
+            const double harmonic = k == P / 2 ? 0.7 * std::cos(w * t) : std::cos(w * t + k) / k;
+            y[t] += harmonic;
+            expected[t] += std::pow(std::cos(w / 2), N) * harmonic;
+        }
+    }
+    trendex::BinomialParams params;
+    params.order = N;
+    params.yearLength = P;
+    ASSERT_TRUE(trendex::binomialFilter(y, params, trend, cycle).ok());
+    for (int t = 0; t < T; ++t) {
+        ASSERT_NEAR(trend[t], expected[t], 1e-9) << t;
+        ASSERT_EQ(trend[t] + cycle[t], y[t]) << t;
+    }
+}
+
+TEST(EngineBinomialFilter, TheInputMayBeAnOutputAndRefusalsLeaveThemAlone)
+{
+    const std::vector<double> y = levelSeries(50, 9);
+    const trendex::BinomialParams params;
+    const auto separate = trendex::binomialFilter(y, params);
+    std::vector<double> inPlace = y, other(50);
+    ASSERT_TRUE(trendex::binomialFilter(inPlace, params, inPlace, other).ok());
+    EXPECT_EQ(inPlace, separate->trend);
+    inPlace = y;
+    ASSERT_TRUE(trendex::binomialFilter(inPlace, params, other, inPlace).ok());
+    EXPECT_EQ(inPlace, separate->cycle);
+
+    std::vector<double> gap = y;
+    gap[2] = INFINITY;
+    trendex::BinomialParams noYear;
+    noYear.yearLength = 0;
+    struct Case {
+        std::string name;
+        std::vector<double> y;
+        trendex::BinomialParams params;
+        std::size_t outputs;
+        ErrorCode code;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"two points",
+         {1.0, 2.0},
+         params,
+         2,
+         ErrorCode::tooShort,
+         "The binomial filter needs a series of at least 3 points; this one has 2"},
+        {"not finite", gap, params, 50, ErrorCode::notFinite,
+         "Point 3 of the series is not a finite number (inf): The binomial filter takes finite values only"},
+        {"no year", y, noYear, 50, ErrorCode::outOfRange, "A year must hold at least one observation; it holds 0"},
+        {"outputs too long", y, params, 51, ErrorCode::sizeMismatch,
+         "Each output must hold 50 points, as the series does"},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> trend(c.outputs, SENTINEL), cycle(c.outputs, SENTINEL);
+        const trendex::Status s = trendex::binomialFilter(c.y, c.params, trend, cycle);
+        EXPECT_EQ(s.code(), c.code) << c.name;
+        EXPECT_EQ(s.message(), c.message) << c.name;
+        EXPECT_EQ(trend, std::vector<double>(c.outputs, SENTINEL)) << c.name;
+        EXPECT_EQ(cycle, std::vector<double>(c.outputs, SENTINEL)) << c.name;
+    }
+    std::vector<double> both(50, SENTINEL);
+    EXPECT_EQ(trendex::binomialFilter(y, params, both, both).code(), ErrorCode::sizeMismatch);
+    EXPECT_EQ(both, std::vector<double>(50, SENTINEL));
+}
+
 // ---- Christiano-Fitzgerald filter ------------------------------------------------
 
 TEST(EngineChristianoFitzgeraldFilter, EndYearLineAgainstLeastSquares)

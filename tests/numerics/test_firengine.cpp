@@ -226,6 +226,41 @@ TEST(FirEngineWrappers, ChristianoFitzgeraldFilterIsTheEngines)
     EXPECT_TRUE(haveCycle);
 }
 
+TEST(FirEngineWrappers, BinomialFilterIsTheEngines)
+{
+    struct Case {
+        int frequency, T;
+        std::size_t yearLength;
+        int order;
+    };
+    const std::vector<Case> cases = {
+        {QUARTERLY, 3, 4, 22}, {MONTHLY, 240, 12, 22},           {ANNUAL, 61, 1, 4},
+        {OTHER, 100, 1, 8},    {QUARTERLY, MAXARRAY + 1, 4, 12},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> data = reference::fir::randomWalk(c.T, 900 + static_cast<unsigned>(c.T));
+        Series s(data, c.frequency);
+        RBOX cycleBox, trendBox;
+        LONGVECTOR cycle, trend;
+        cycle.fill(SENTINEL);
+        trend.fill(SENTINEL);
+        FILTERRECORD f;
+        f.FILTERSPAN = c.order + 1;
+        f.FILTERORDER = c.order;
+        ASSERT_TRUE(APPLYBINOMIALFILTER(s.box, cycleBox, f, s.x, cycle, trendBox, trend));
+
+        trendex::BinomialParams params;
+        params.order = static_cast<std::size_t>(c.order);
+        params.yearLength = c.yearLength;
+        const auto engine = trendex::binomialFilter(data, params);
+        ASSERT_TRUE(engine.ok());
+        EXPECT_EQ(firstOf(trend, c.T), engine->trend) << c.frequency << " " << c.T;
+        EXPECT_EQ(firstOf(cycle, c.T), engine->cycle) << c.frequency << " " << c.T;
+        EXPECT_EQ(cycleBox.NOPUNCT, c.T);
+        EXPECT_EQ(trendBox.NOPUNCT, c.T);
+    }
+}
+
 TEST(FirEngineWrappers, ImpulseResponsesAreTheEngines)
 {
     using Response = void (*)(const FILTERRECORD&, RBOX&, LONGVECTOR&);

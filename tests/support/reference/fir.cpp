@@ -5,6 +5,8 @@
 #include <map>
 #include <random>
 
+#include "tests/support/reference/dft.h"
+
 namespace reference::fir {
 
 std::vector<double> henderson(int span)
@@ -187,6 +189,27 @@ std::vector<double> binomialWeights(int span)
     std::vector<double> w(N / 2 + 1);
     for (int j = 0; j <= N / 2; ++j) w[j] = std::ldexp(row[N / 2 + j], -N);
     return w;
+}
+
+std::vector<double> binomialCycle(const std::vector<double>& x, int order, int yearLength)
+{
+    const std::size_t T = x.size();
+    std::vector<double> d(T);
+    for (std::size_t t = 1; t + 1 < T; ++t) d[t] = 2 * x[t] - x[t + 1] - x[t - 1];
+    const std::size_t P = static_cast<std::size_t>(yearLength) + 2 > T ? 1 : static_cast<std::size_t>(yearLength);
+    d[0] = d[P];
+    d[T - 1] = d[T - 1 - P];
+    std::vector<Coefficient> c(T / 2 + 1);
+    for (std::size_t j = 1; j <= T / 2; ++j) {
+        const long double w = 2 * std::numbers::pi_v<long double> * j / T;
+        const long double twoSin = 2 * std::sin(w / 2);
+        const long double gain = (1 - std::pow(std::abs(std::cos(w / 2)), order)) / (twoSin * twoSin);
+        c[j] = fourierCoefficient(d, j);
+        c[j].a *= gain;
+        c[j].b *= gain;
+    }
+    const std::vector<long double> cycle = fourierSynthesis(T, 0, T / 2, c);
+    return {cycle.begin(), cycle.end()};
 }
 
 double gain(const std::vector<double>& weights, double omega)

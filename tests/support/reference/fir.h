@@ -3,7 +3,8 @@
 // them, Musgrave's end weights, the Henderson trend point by point, the
 // Baxter-King cycle by the standard procedure, the Christiano-Fitzgerald cycle
 // as a direct full-sample sum on the data less the end-year line, and the
-// binomial weights from Pascal's triangle. Slow and plain on purpose.
+// binomial weights from Pascal's triangle and its cycle from direct Fourier
+// sums. Slow and plain on purpose.
 // Frequencies in radians.
 #pragma once
 
@@ -78,6 +79,14 @@ std::vector<double> christianoFitzgeraldCycle(const std::vector<double>& x, doub
 // The binomial weights of span N + 1 from row N of Pascal's triangle, halved
 // N times: w[j] = C(N, N/2 + j) / 2^N, j = 0 .. N/2.
 std::vector<double> binomialWeights(int span);
+
+// The binomial cycle of order N worked in the frequency domain by direct
+// Fourier sums: the centred twofold differences of x, their ends taken from
+// yearLength points inside (the neighbours when the series is too short for
+// that), their Fourier coefficients at 2 pi j / T, j = 0 .. T/2, each times
+// (1 - |cos(w/2)|^N) / (2 sin(w/2))^2 (0 at j = 0), and their synthesis.
+// O(T^2).
+std::vector<double> binomialCycle(const std::vector<double>& x, int order, int yearLength);
 
 // The gain of the symmetric weights w[0 .. M] at omega radians.
 double gain(const std::vector<double>& weights, double omega);
