@@ -310,9 +310,28 @@ Result<std::vector<double>> idealBandpassWeights(double lower, double upper, std
     std::vector<double> b(lags);
     if (lags == 0) return b;
     b[0] = (upper - lower) / PI;
-    for (std::size_t j = 1; j < lags; ++j) {
-        const double dj = static_cast<double>(j);
-        b[j] = (std::sin(dj * upper) - std::sin(dj * lower)) / (dj * PI);
+    // sin(j w) at every stride-th lag from the angle j w itself, and between
+    // by rotating the pair (cos, sin) through w: a few units of rounding
+    // apart from sin(j w) itself, at a fraction of its cost.
+    constexpr std::size_t stride = 32;
+    const double cu = std::cos(upper), su = std::sin(upper);
+    const double cl = std::cos(lower), sl = std::sin(lower);
+    for (std::size_t first = 0; first < lags; first += stride) {
+        const double angle = static_cast<double>(first);
+        double cosU = std::cos(angle * upper), sinU = std::sin(angle * upper);
+        double cosL = std::cos(angle * lower), sinL = std::sin(angle * lower);
+        const std::size_t last = std::min(lags, first + stride);
+        for (std::size_t j = first; j < last; ++j) {
+            if (j > first) {
+                const double nextU = sinU * cu + cosU * su;
+                cosU = cosU * cu - sinU * su;
+                sinU = nextU;
+                const double nextL = sinL * cl + cosL * sl;
+                cosL = cosL * cl - sinL * sl;
+                sinL = nextL;
+            }
+            if (j > 0) b[j] = (sinU - sinL) / (static_cast<double>(j) * PI);
+        }
     }
     return b;
 }

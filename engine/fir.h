@@ -114,7 +114,9 @@ Result<std::vector<double>> baxterKingWeights(const BaxterKingParams& params);
 // b[0 .. lags - 1]: the ideal bandpass weights between `lower` and `upper`
 // radians, untruncated and unadjusted: b[0] = (upper - lower) / pi, b[j] =
 // (sin(j upper) - sin(j lower)) / (j pi). Any finite cut-offs are taken.
-// Refuses cut-offs that are not finite. O(lags).
+// Refuses cut-offs that are not finite. O(lags): the sines of every 32nd lag
+// are evaluated, those between stepped by rotation, within a few units of
+// rounding of the sines themselves.
 Result<std::vector<double>> idealBandpassWeights(double lower, double upper, std::size_t lags);
 
 // ---- Gains --------------------------------------------------------------------
