@@ -47,16 +47,17 @@ void GETMUSGRAVEWEIGHTS(const FILTERRECORD& FILTERSPEC, std::int32_t R, VECTOR& 
 // cut-off CUTOFF, truncated at lag M. CUTOFF is given in degrees and left in
 // radians. With TRUNCADJUSTMENT each weight is raised by (1 - SUM) / SPAN,
 // SUM being the sum of the 2M + 1 weights, so that an odd span sums to one.
-// A CUTOFF that is not a number leaves WEIGHTSVEC as it was.
+// A CUTOFF that is not a finite number leaves WEIGHTSVEC as it was.
 void LOWPASSTRUNCWEIGHTS(VECTOR& WEIGHTSVEC, double& CUTOFF, std::int32_t SPAN, bool TRUNCADJUSTMENT);
 
 // For FILTERTYPE = BANDPASS: FIRVEC[0 .. M] := the truncated lowpass weights
 // of UPPERCUT less those of LOWERCUT, span FILTERSPAN, adjusted as
-// FILTERSPEC.TRUNCADJUSTMENT says (adjusted, they sum to zero). Another type
-// leaves FIRVEC as it was.
+// FILTERSPEC.TRUNCADJUSTMENT says (adjusted, they sum to zero). Another type,
+// or a cut-off that is not a finite number, leaves FIRVEC as it was.
 void GETTRUNCIDEALWEIGHTS(const FILTERRECORD& FILTERSPEC, VECTOR& FIRVEC);
 
 // FURLONGVEC[0 .. T - 1], T = DATABOX.NOPUNCT: the ideal bandpass weights
 // (sin(j w2) - sin(j w1)) / (j pi) between LOWERCUT (w1) and UPPERCUT (w2),
-// with (w2 - w1) / pi at lag 0, unadjusted.
+// with (w2 - w1) / pi at lag 0, unadjusted. Cut-offs that are not finite numbers
+// leave FURLONGVEC as it was.
 void GETFURLONGWEIGHTS(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, LONGVECTOR& FURLONGVEC);
