@@ -205,11 +205,14 @@ public:
     // but the forward transform is that of in[t] - offset, and backward() is
     // unscaled (n times inverse()).
     void forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset = 0) const;
-    // The same with the caller's scratch of scratchSize() values.
+    void backwardUnchecked(std::span<const Complex> in, std::span<double> out) const;
+    // The same with the caller's scratch of scratchSize() values (about n/2
+    // for an even n, 2n for an odd one, the padded length of a chirp-z plan);
+    // the backward transform overwrites its input, which serves as workspace.
+    std::size_t scratchSize() const;
     void forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset,
                           std::span<Complex> scratch) const;
-    std::size_t scratchSize() const;
-    void backwardUnchecked(std::span<const Complex> in, std::span<double> out) const;
+    void backwardUnchecked(std::span<Complex> in, std::span<double> out, std::span<Complex> scratch) const;
 
 private:
     std::size_t n_ = 0;

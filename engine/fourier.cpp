@@ -206,7 +206,8 @@ Status fourierSynthesis(std::span<const double> alpha, std::span<const double> b
             H[T - r] += 0.5 * std::conj(c);
         }
     }
-    plan.backwardUnchecked(H, x);
+    ComplexBuffer scratch(plan.scratchSize());
+    plan.backwardUnchecked(std::span<Complex>(H), x, scratch.span());
     return {};
 }
 
