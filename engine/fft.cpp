@@ -59,6 +59,71 @@ inline Complex twiddle(const Complex& z, const Complex& w)
 
 }  // namespace
 
+namespace {
+
+// cos and sin of 2 pi k / d in extended precision, correct to its rounding:
+// whole quarter turns are taken out in integer arithmetic and the remaining
+// angle, at most an eighth of a turn, is evaluated from whichever side of the
+// eighth turn is nearer. A d below 1 gives the angle 0.
+struct LongRoot {
+    long double c = 1;
+    long double s = 0;
+};
+
+LongRoot exactRoot(std::int64_t k, std::int64_t d)
+{
+    constexpr long double halfPi = std::numbers::pi_v<long double> / 2;
+    if (d < 1) return {};
+    // k within one turn, then 2 pi k / d = quarters pi/2 + (pi/2) r / d.
+    k %= d;
+    if (k < 0) k += d;
+    const std::int64_t quarters = (4 * k) / d;
+    const std::int64_t r = 4 * k - quarters * d;
+    long double cosr = 0;
+    long double sinr = 0;
+    if (2 * r == d) {  // an odd number of eighth turns: cos = sin, the same value both ways
+        cosr = std::sqrt(0.5L);
+        sinr = cosr;
+    } else if (2 * r < d) {
+        const long double a = halfPi * static_cast<long double>(r) / static_cast<long double>(d);
+        cosr = std::cos(a);
+        sinr = std::sin(a);
+    } else {
+        const long double a = halfPi * static_cast<long double>(d - r) / static_cast<long double>(d);
+        cosr = std::sin(a);
+        sinr = std::cos(a);
+    }
+    switch (quarters) {
+    case 0: return {cosr, sinr};
+    case 1: return {-sinr, cosr};
+    case 2: return {-cosr, -sinr};
+    default: return {sinr, -cosr};
+    }
+}
+
+// out[j] := e^(-2 pi i j step / n), j < out.size(): evaluated exactly every
+// 32 roots and rotated by e^(-2 pi i step / n) in extended precision in
+// between, so that each root lies within 32 roundings of extended precision
+// (about 2e-18) of the exact value before it is rounded to double: the
+// exactly rounded root but for the rarest near-ties, at a 32nd of the cost.
+void fillRoots(std::vector<Complex>& out, std::size_t step, std::size_t n)
+{
+    constexpr std::size_t reseed = 32;
+    const auto d = static_cast<std::int64_t>(n);
+    const LongRoot w = exactRoot(-static_cast<std::int64_t>(step), d);
+    LongRoot r;
+    for (std::size_t j = 0; j < out.size(); ++j) {
+        if (j % reseed == 0) {
+            r = exactRoot(-static_cast<std::int64_t>(j * step), d);
+        } else {
+            r = {r.c * w.c - r.s * w.s, r.c * w.s + r.s * w.c};
+        }
+        out[j] = {static_cast<double>(r.c), static_cast<double>(r.s)};
+    }
+}
+
+}  // namespace
+
 // ---- buffers ---------------------------------------------------------------------
 
 // std::complex<double> is an implicit-lifetime type (trivially copyable, with
@@ -79,16 +144,8 @@ RootTable::RootTable(std::size_t n) : n_(n)
     block_ = static_cast<std::size_t>(std::sqrt(static_cast<double>(n))) + 1;
     fine_.resize(block_);
     coarse_.resize(n / block_ + 1);
-    const auto d = static_cast<std::int64_t>(n);
-    for (std::size_t j = 0; j < fine_.size(); ++j) fine_[j] = unitRoot(-static_cast<std::int64_t>(j), d);
-    for (std::size_t j = 0; j < coarse_.size(); ++j) coarse_[j] = unitRoot(-static_cast<std::int64_t>(j * block_), d);
-}
-
-inline Complex RootTable::at(std::size_t hi, std::size_t lo) const
-{
-    if (lo == 0) return coarse_[hi];
-    if (hi == 0) return fine_[lo];
-    return mul(coarse_[hi], fine_[lo]);
+    fillRoots(fine_, 1, n);
+    fillRoots(coarse_, block_, n);
 }
 
 Complex RootTable::operator()(std::size_t k) const
@@ -104,18 +161,6 @@ RootTable::Walk::Walk(const RootTable& table, std::size_t start, std::size_t ste
       stepHi_(step / table.block_),
       stepLo_(step % table.block_)
 {
-}
-
-inline Complex RootTable::Walk::value() const { return table_->at(hi_, lo_); }
-
-inline void RootTable::Walk::next()
-{
-    hi_ += stepHi_;
-    lo_ += stepLo_;
-    if (lo_ >= table_->block_) {
-        lo_ -= table_->block_;
-        ++hi_;
-    }
 }
 
 namespace {
@@ -313,36 +358,8 @@ std::size_t evenFastLength(std::size_t n) { return 2 * fastLength((n + 1) / 2); 
 
 Complex unitRoot(std::int64_t k, std::int64_t d)
 {
-    constexpr long double halfPi = std::numbers::pi_v<long double> / 2;
-    if (d < 1) return {1, 0};
-    // k within one turn, then 2 pi k / d = quarters pi/2 + (pi/2) r / d.
-    k %= d;
-    if (k < 0) k += d;
-    const std::int64_t quarters = (4 * k) / d;
-    const std::int64_t r = 4 * k - quarters * d;
-    // cos and sin of the remainder, from whichever side of an eighth turn is nearer.
-    long double cosr = 0;
-    long double sinr = 0;
-    if (2 * r == d) {  // an odd number of eighth turns: cos = sin, the same value both ways
-        cosr = std::sqrt(0.5L);
-        sinr = cosr;
-    } else if (2 * r < d) {
-        const long double a = halfPi * static_cast<long double>(r) / static_cast<long double>(d);
-        cosr = std::cos(a);
-        sinr = std::sin(a);
-    } else {
-        const long double a = halfPi * static_cast<long double>(d - r) / static_cast<long double>(d);
-        cosr = std::sin(a);
-        sinr = std::cos(a);
-    }
-    const auto c = static_cast<double>(cosr);
-    const auto s = static_cast<double>(sinr);
-    switch (quarters) {
-    case 0: return {c, s};
-    case 1: return {-s, c};
-    case 2: return {-c, -s};
-    default: return {s, -c};
-    }
+    const LongRoot r = exactRoot(k, d);
+    return {static_cast<double>(r.c), static_cast<double>(r.s)};
 }
 
 std::vector<std::size_t> primeFactors(std::size_t n)
