@@ -59,6 +59,71 @@ inline Complex twiddle(const Complex& z, const Complex& w)
 
 }  // namespace
 
+namespace {
+
+// cos and sin of 2 pi k / d in extended precision, correct to its rounding:
+// whole quarter turns are taken out in integer arithmetic and the remaining
+// angle, at most an eighth of a turn, is evaluated from whichever side of the
+// eighth turn is nearer. A d below 1 gives the angle 0.
+struct LongRoot {
+    long double c = 1;
+    long double s = 0;
+};
+
+LongRoot exactRoot(std::int64_t k, std::int64_t d)
+{
+    constexpr long double halfPi = std::numbers::pi_v<long double> / 2;
+    if (d < 1) return {};
+    // k within one turn, then 2 pi k / d = quarters pi/2 + (pi/2) r / d.
+    k %= d;
+    if (k < 0) k += d;
+    const std::int64_t quarters = (4 * k) / d;
+    const std::int64_t r = 4 * k - quarters * d;
+    long double cosr = 0;
+    long double sinr = 0;
+    if (2 * r == d) {  // an odd number of eighth turns: cos = sin, the same value both ways
+        cosr = std::sqrt(0.5L);
+        sinr = cosr;
+    } else if (2 * r < d) {
+        const long double a = halfPi * static_cast<long double>(r) / static_cast<long double>(d);
+        cosr = std::cos(a);
+        sinr = std::sin(a);
+    } else {
+        const long double a = halfPi * static_cast<long double>(d - r) / static_cast<long double>(d);
+        cosr = std::sin(a);
+        sinr = std::cos(a);
+    }
+    switch (quarters) {
+    case 0: return {cosr, sinr};
+    case 1: return {-sinr, cosr};
+    case 2: return {-cosr, -sinr};
+    default: return {sinr, -cosr};
+    }
+}
+
+// out[j] := e^(-2 pi i j step / n), j < out.size(): evaluated exactly every
+// 32 roots and rotated by e^(-2 pi i step / n) in extended precision in
+// between, so that each root lies within 32 roundings of extended precision
+// (about 2e-18) of the exact value before it is rounded to double: the
+// exactly rounded root but for the rarest near-ties, at a 32nd of the cost.
+void fillRoots(std::vector<Complex>& out, std::size_t step, std::size_t n)
+{
+    constexpr std::size_t reseed = 32;
+    const auto d = static_cast<std::int64_t>(n);
+    const LongRoot w = exactRoot(-static_cast<std::int64_t>(step), d);
+    LongRoot r;
+    for (std::size_t j = 0; j < out.size(); ++j) {
+        if (j % reseed == 0) {
+            r = exactRoot(-static_cast<std::int64_t>(j * step), d);
+        } else {
+            r = {r.c * w.c - r.s * w.s, r.c * w.s + r.s * w.c};
+        }
+        out[j] = {static_cast<double>(r.c), static_cast<double>(r.s)};
+    }
+}
+
+}  // namespace
+
 // ---- buffers ---------------------------------------------------------------------
 
 // std::complex<double> is an implicit-lifetime type (trivially copyable, with
@@ -79,16 +144,8 @@ RootTable::RootTable(std::size_t n) : n_(n)
     block_ = static_cast<std::size_t>(std::sqrt(static_cast<double>(n))) + 1;
     fine_.resize(block_);
     coarse_.resize(n / block_ + 1);
-    const auto d = static_cast<std::int64_t>(n);
-    for (std::size_t j = 0; j < fine_.size(); ++j) fine_[j] = unitRoot(-static_cast<std::int64_t>(j), d);
-    for (std::size_t j = 0; j < coarse_.size(); ++j) coarse_[j] = unitRoot(-static_cast<std::int64_t>(j * block_), d);
-}
-
-inline Complex RootTable::at(std::size_t hi, std::size_t lo) const
-{
-    if (lo == 0) return coarse_[hi];
-    if (hi == 0) return fine_[lo];
-    return mul(coarse_[hi], fine_[lo]);
+    fillRoots(fine_, 1, n);
+    fillRoots(coarse_, block_, n);
 }
 
 Complex RootTable::operator()(std::size_t k) const
@@ -104,18 +161,6 @@ RootTable::Walk::Walk(const RootTable& table, std::size_t start, std::size_t ste
       stepHi_(step / table.block_),
       stepLo_(step % table.block_)
 {
-}
-
-inline Complex RootTable::Walk::value() const { return table_->at(hi_, lo_); }
-
-inline void RootTable::Walk::next()
-{
-    hi_ += stepHi_;
-    lo_ += stepLo_;
-    if (lo_ >= table_->block_) {
-        lo_ -= table_->block_;
-        ++hi_;
-    }
 }
 
 namespace {
@@ -313,36 +358,8 @@ std::size_t evenFastLength(std::size_t n) { return 2 * fastLength((n + 1) / 2); 
 
 Complex unitRoot(std::int64_t k, std::int64_t d)
 {
-    constexpr long double halfPi = std::numbers::pi_v<long double> / 2;
-    if (d < 1) return {1, 0};
-    // k within one turn, then 2 pi k / d = quarters pi/2 + (pi/2) r / d.
-    k %= d;
-    if (k < 0) k += d;
-    const std::int64_t quarters = (4 * k) / d;
-    const std::int64_t r = 4 * k - quarters * d;
-    // cos and sin of the remainder, from whichever side of an eighth turn is nearer.
-    long double cosr = 0;
-    long double sinr = 0;
-    if (2 * r == d) {  // an odd number of eighth turns: cos = sin, the same value both ways
-        cosr = std::sqrt(0.5L);
-        sinr = cosr;
-    } else if (2 * r < d) {
-        const long double a = halfPi * static_cast<long double>(r) / static_cast<long double>(d);
-        cosr = std::cos(a);
-        sinr = std::sin(a);
-    } else {
-        const long double a = halfPi * static_cast<long double>(d - r) / static_cast<long double>(d);
-        cosr = std::sin(a);
-        sinr = std::cos(a);
-    }
-    const auto c = static_cast<double>(cosr);
-    const auto s = static_cast<double>(sinr);
-    switch (quarters) {
-    case 0: return {c, s};
-    case 1: return {-s, c};
-    case 2: return {-c, -s};
-    default: return {s, -c};
-    }
+    const LongRoot r = exactRoot(k, d);
+    return {static_cast<double>(r.c), static_cast<double>(r.s)};
 }
 
 std::vector<std::size_t> primeFactors(std::size_t n)
@@ -645,46 +662,53 @@ void RealFftPlan::forwardUnchecked(std::span<const double> in, std::span<Complex
 
 void RealFftPlan::backwardUnchecked(std::span<const Complex> in, std::span<double> out) const
 {
+    ComplexBuffer work(spectrumSize() + scratchSize());
+    const std::span<Complex> copy = work.span().first(spectrumSize());
+    std::copy(in.begin(), in.end(), copy.begin());
+    backwardUnchecked(copy, out, work.span().subspan(spectrumSize()));
+}
+
+void RealFftPlan::backwardUnchecked(std::span<Complex> in, std::span<double> out, std::span<Complex> scratch) const
+{
     if (chirp_) {
         // x[t] = X[0] + 2 Re(sum over 1 <= k <= n/2 of X[k] e^(2 pi i k t / n)).
-        ComplexBuffer work(chirp_->scratchSize());
         chirp_->apply(
             [&](std::size_t k) {
                 return k == 0 ? Complex{in[0].real(), 0} : 2.0 * in[k];
             },
-            [&](std::size_t t, const Complex& v) { out[t] = v.real(); }, true, work.data());
+            [&](std::size_t t, const Complex& v) { out[t] = v.real(); }, true, scratch.data());
         return;
     }
     if (n_ % 2 == 1) {
-        ComplexBuffer buffer(n_);
-        const std::span<Complex> z = buffer.span();
+        const std::span<Complex> z = scratch.first(n_);
         z[0] = {in[0].real(), 0};
         for (std::size_t k = 1; k <= n_ / 2; ++k) {
             z[k] = in[k];
             z[n_ - k] = std::conj(in[k]);
         }
-        complex_.transform(z, true);
+        complex_.transform(z, true, scratch.subspan(n_));
         for (std::size_t t = 0; t < n_; ++t) out[t] = z[t].real();
         return;
     }
-    // The unpacking undone: 2E[k] = X[k] + conj(X[M - k]), 2 w^k O[k] = X[k] -
-    // conj(X[M - k]); Z[k] = E[k] + i O[k], Z[M - k] = conj(E[k]) + i conj(O[k]).
-    // The factor 2 makes the unscaled backward transform n times x.
+    // The unpacking undone, in place, pair by pair: 2E[k] = X[k] + conj(X[M -
+    // k]), 2 w^k O[k] = X[k] - conj(X[M - k]); Z[k] = E[k] + i O[k], Z[M - k] =
+    // conj(E[k]) + i conj(O[k]). The factor 2 makes the unscaled backward
+    // transform n times x.
     const std::size_t M = n_ / 2;
-    ComplexBuffer buffer(M);
-    const std::span<Complex> z = buffer.span();
-    auto value = [&](std::size_t k) { return k == 0 || k == M ? Complex{in[k].real(), 0} : in[k]; };
+    in[0] = {in[0].real(), 0};
+    in[M] = {in[M].real(), 0};
     RootTable::Walk w(unpack_, 0, 1);
     for (std::size_t k = 0; k <= M / 2; ++k, w.next()) {
         const std::size_t j = M - k;
-        const Complex xk = value(k);
-        const Complex xj = std::conj(value(j));
+        const Complex xk = in[k];
+        const Complex xj = std::conj(in[j]);
         const Complex e = xk + xj;
         const Complex o = mulConj(xk - xj, w.value());
-        z[k] = e + Complex{-o.imag(), o.real()};
-        if (j != k && j < M) z[j] = std::conj(e) + Complex{o.imag(), o.real()};
+        in[k] = e + Complex{-o.imag(), o.real()};
+        if (j != k && j < M) in[j] = std::conj(e) + Complex{o.imag(), o.real()};
     }
-    complex_.transform(z, true);
+    const std::span<Complex> z = in.first(M);
+    complex_.transform(z, true, scratch);
     for (std::size_t t = 0; t < M; ++t) {
         out[2 * t] = z[t].real();
         out[2 * t + 1] = z[t].imag();
@@ -734,17 +758,21 @@ Status convolve(std::span<const double> a, std::span<const double> b, std::span<
 
     const std::size_t m = evenFastLength(length);
     const RealFftPlan plan(m);
+    const std::size_t half = plan.spectrumSize();
     std::vector<double> padded(m, 0.0);
-    std::vector<Complex> A(plan.spectrumSize()), B(plan.spectrumSize());
+    ComplexBuffer work(2 * half + plan.scratchSize());
+    const std::span<Complex> A = work.span().first(half);
+    const std::span<Complex> B = work.span().subspan(half, half);
+    const std::span<Complex> scratch = work.span().subspan(2 * half);
     std::copy(a.begin(), a.end(), padded.begin());
-    plan.forwardUnchecked(padded, A);
-    std::fill(padded.begin(), padded.end(), 0.0);
+    plan.forwardUnchecked(padded, A, 0, scratch);
+    std::fill(padded.begin(), padded.begin() + static_cast<std::ptrdiff_t>(a.size()), 0.0);
     std::copy(b.begin(), b.end(), padded.begin());
-    plan.forwardUnchecked(padded, B);
-    for (std::size_t k = 0; k < A.size(); ++k) A[k] = mul(A[k], B[k]);
-    plan.backwardUnchecked(A, padded);
+    plan.forwardUnchecked(padded, B, 0, scratch);
     const double scale = 1.0 / static_cast<double>(m);
-    for (std::size_t t = 0; t < length; ++t) out[t] = padded[t] * scale;
+    for (std::size_t k = 0; k < half; ++k) A[k] = scale * mul(A[k], B[k]);
+    plan.backwardUnchecked(A, padded, scratch);
+    std::copy(padded.begin(), padded.begin() + static_cast<std::ptrdiff_t>(length), out.begin());
     return {};
 }
 
@@ -784,18 +812,23 @@ Status symmetricToeplitzProduct(std::span<const double> column, std::span<const 
     // eigenvalues (the transform of the column) are real.
     const std::size_t m = evenFastLength(T + K - 1);
     const RealFftPlan plan(m);
+    const std::size_t half = plan.spectrumSize();
     std::vector<double> padded(m, 0.0);
     for (std::size_t k = 0; k < K; ++k) padded[k] = column[k];
     for (std::size_t k = 1; k < K; ++k) padded[m - k] = column[k];
-    std::vector<Complex> C(plan.spectrumSize()), X(plan.spectrumSize());
-    plan.forwardUnchecked(padded, C);
-    std::fill(padded.begin(), padded.end(), 0.0);
-    std::copy(x.begin(), x.end(), padded.begin());
-    plan.forwardUnchecked(padded, X);
-    for (std::size_t k = 0; k < X.size(); ++k) X[k] *= C[k].real();
-    plan.backwardUnchecked(X, padded);
+    ComplexBuffer work(half + plan.scratchSize());
+    const std::span<Complex> spectrum = work.span().first(half);
+    const std::span<Complex> scratch = work.span().subspan(half);
+    plan.forwardUnchecked(padded, spectrum, 0, scratch);
     const double scale = 1.0 / static_cast<double>(m);
-    for (std::size_t t = 0; t < T; ++t) out[t] = padded[t] * scale;
+    std::vector<double> eigenvalues(half);
+    for (std::size_t k = 0; k < half; ++k) eigenvalues[k] = spectrum[k].real() * scale;
+    std::fill(padded.begin() + static_cast<std::ptrdiff_t>(m - K + 1), padded.end(), 0.0);
+    std::copy(x.begin(), x.end(), padded.begin());
+    plan.forwardUnchecked(padded, spectrum, 0, scratch);
+    for (std::size_t k = 0; k < half; ++k) spectrum[k] *= eigenvalues[k];
+    plan.backwardUnchecked(spectrum, padded, scratch);
+    std::copy(padded.begin(), padded.begin() + static_cast<std::ptrdiff_t>(T), out.begin());
     return {};
 }
 

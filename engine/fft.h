@@ -88,10 +88,12 @@ private:
 };
 
 // The n-th roots of unity e^(-2 pi i k / n), 0 <= k < n, each the product of
-// two exactly rounded roots (unitRoot), e^(-2 pi i (k div B) B / n) e^(-2 pi i
-// (k mod B) / n) with B about sqrt(n): within two units of rounding of the
-// exact values, from tables of about 2 sqrt(n) roots. O(sqrt n) to make, O(1)
-// per root. The twiddle factors of the transforms come from here.
+// two roots from tables, e^(-2 pi i (k div B) B / n) e^(-2 pi i (k mod B) / n)
+// with B about sqrt(n): within two units of rounding of the exact values. The
+// tables hold about 2 sqrt(n) roots, correctly rounded but for the rarest
+// near-ties (each one evaluated exactly, or rotated from such a root by at
+// most 31 steps in extended precision). O(sqrt n) to make, O(1) per root. The
+// twiddle factors of the transforms come from here.
 class RootTable {
 public:
     explicit RootTable(std::size_t n);
@@ -122,6 +124,27 @@ private:
     std::vector<Complex> fine_;    // e^(-2 pi i j / n), j < B
     std::vector<Complex> coarse_;  // e^(-2 pi i j B / n), j B < n
 };
+
+inline Complex RootTable::at(std::size_t hi, std::size_t lo) const
+{
+    if (lo == 0) return coarse_[hi];
+    if (hi == 0) return fine_[lo];
+    const Complex& a = coarse_[hi];
+    const Complex& b = fine_[lo];
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
+inline Complex RootTable::Walk::value() const { return table_->at(hi_, lo_); }
+
+inline void RootTable::Walk::next()
+{
+    hi_ += stepHi_;
+    lo_ += stepLo_;
+    if (lo_ >= table_->block_) {
+        lo_ -= table_->block_;
+        ++hi_;
+    }
+}
 
 class ChirpZ;  // the chirp-z machinery of the plans below (engine/fft.cpp)
 
@@ -205,11 +228,14 @@ public:
     // but the forward transform is that of in[t] - offset, and backward() is
     // unscaled (n times inverse()).
     void forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset = 0) const;
-    // The same with the caller's scratch of scratchSize() values.
+    void backwardUnchecked(std::span<const Complex> in, std::span<double> out) const;
+    // The same with the caller's scratch of scratchSize() values (about n/2
+    // for an even n, 2n for an odd one, the padded length of a chirp-z plan);
+    // the backward transform overwrites its input, which serves as workspace.
+    std::size_t scratchSize() const;
     void forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset,
                           std::span<Complex> scratch) const;
-    std::size_t scratchSize() const;
-    void backwardUnchecked(std::span<const Complex> in, std::span<double> out) const;
+    void backwardUnchecked(std::span<Complex> in, std::span<double> out, std::span<Complex> scratch) const;
 
 private:
     std::size_t n_ = 0;

@@ -76,12 +76,20 @@ Complex spectrumAt(const std::vector<Complex>& X, std::size_t j, std::size_t T)
 
 }  // namespace
 
-double fourierFrequency(std::size_t j, std::size_t n)
+namespace {
+
+// 2 pi / n: j times it is omega_j.
+double fourierStep(std::size_t n) { return 2 * std::numbers::pi / static_cast<double>(n); }
+
+double fourierFrequency(std::size_t j, std::size_t n, double step)
 {
-    if (j == 0) return 0;
     if (2 * j == n) return std::numbers::pi;
-    return 2 * std::numbers::pi * static_cast<double>(j) / static_cast<double>(n);
+    return static_cast<double>(j) * step;
 }
+
+}  // namespace
+
+double fourierFrequency(std::size_t j, std::size_t n) { return fourierFrequency(j, n, fourierStep(n)); }
 
 // ---- the periodogram ---------------------------------------------------------
 
@@ -133,8 +141,9 @@ Result<Periodogram> periodogram(std::span<const double> y, PeriodogramParams par
     if (Status s = periodogram(y, p.ordinate, params); !s.ok()) return s;
     const std::size_t T = y.size();
     p.frequency.resize(p.ordinate.size());
+    const double step = fourierStep(T);
     for (std::size_t j = 0; j < p.frequency.size(); ++j) {
-        p.frequency[j] = fourierFrequency(j, T);
+        p.frequency[j] = fourierFrequency(j, T, step);
         if (j > 0 && 2 * j < T) p.largestInterior = std::max(p.largestInterior, p.ordinate[j]);
     }
     return p;
@@ -206,7 +215,8 @@ Status fourierSynthesis(std::span<const double> alpha, std::span<const double> b
             H[T - r] += 0.5 * std::conj(c);
         }
     }
-    plan.backwardUnchecked(H, x);
+    ComplexBuffer scratch(plan.scratchSize());
+    plan.backwardUnchecked(std::span<Complex>(H), x, scratch.span());
     return {};
 }
 

@@ -210,7 +210,7 @@ bool MAKEPERIODOGRAMVECTOR(const RBOX& DATABOX, RBOX& SPECTRABOX, IBOX& SCREENBO
     const trendex::Result<trendex::Periodogram> result = trendex::periodogram(X, {.removeMean = false});
     for (std::int32_t J = 0; J <= M; ++J) {
         const auto j = static_cast<std::size_t>(J);
-        SPECTRAVECTOR[J].X = trendex::fourierFrequency(j, n);
+        SPECTRAVECTOR[J].X = result.ok() ? result->frequency[j] : trendex::fourierFrequency(j, n);
         SPECTRAVECTOR[J].Y = result.ok() ? result->ordinate[j] : std::numeric_limits<double>::quiet_NaN();
     }
     const double MAXI = result.ok() ? result->largestInterior : 0.0;

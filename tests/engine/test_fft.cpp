@@ -324,6 +324,23 @@ TEST(FftLengths, UnitRootsAreCorrectToRoundingWithExactQuarterTurns)
     EXPECT_EQ(trendex::unitRoot(3, 0), Complex(1, 0));
 }
 
+TEST(FftLengths, RootTablesAreWithinTwoUnitsOfRounding)
+{
+    for (std::size_t n : {1u, 2u, 3u, 7u, 64u, 1000u, 2500u, 4097u, 1000000u}) {
+        const trendex::RootTable roots(n);
+        const std::size_t step = n > 5000 ? 997 : 1;  // a sample of the largest table
+        for (std::size_t k = 0; k < n; k += step) {
+            const long double angle = -2 * std::numbers::pi_v<long double> * static_cast<long double>(k) / n;
+            const Complex w = roots(k);
+            ASSERT_NEAR(w.real(), static_cast<double>(std::cos(angle)), 2.3e-16) << k << "/" << n;
+            ASSERT_NEAR(w.imag(), static_cast<double>(std::sin(angle)), 2.3e-16) << k << "/" << n;
+        }
+        // The walk gives the same roots as the look-up.
+        trendex::RootTable::Walk walk(roots, 1, 3);
+        for (std::size_t k = 1; k < n; k += 3, walk.next()) ASSERT_EQ(walk.value(), roots(k)) << k << "/" << n;
+    }
+}
+
 // ---- convolution and the Toeplitz product -----------------------------------------
 
 TEST(FftConvolution, MatchesTheDirectSumsOnBothRoutes)
