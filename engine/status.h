@@ -70,7 +70,9 @@ public:
         check();
         return *value_;
     }
-    T&& value() &&
+    // From a temporary, the value itself (moved out), so that a loop over
+    // f().value() does not walk a destroyed object.
+    T value() &&
     {
         check();
         return std::move(*value_);
