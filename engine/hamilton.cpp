@@ -1,0 +1,304 @@
+#include "engine/hamilton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace trendex {
+
+namespace {
+
+using Real = long double;
+
+std::string withParams(const HamiltonParams& params)
+{
+    return "The Hamilton filter with h = " + std::to_string(params.horizon) + " and p = " + std::to_string(params.lags);
+}
+
+Status checkInput(std::span<const double> y, const HamiltonParams& params)
+{
+    if (params.horizon < 1) {
+        return {ErrorCode::outOfRange, "The Hamilton filter's horizon h must be a whole number of at least 1; it is " +
+                                           std::to_string(params.horizon)};
+    }
+    if (params.lags < 1) {
+        return {ErrorCode::outOfRange,
+                "The Hamilton filter's number of lags p must be a whole number of at least 1; it is " +
+                    std::to_string(params.lags)};
+    }
+    const std::size_t shortest = hamiltonShortest(params);
+    if (y.size() < shortest) {
+        return {ErrorCode::tooShort, withParams(params) + " needs a series of at least " + std::to_string(shortest) +
+                                         " points (2p + h + 1, so that its regression has more observations than "
+                                         "coefficients); this one has " +
+                                         std::to_string(y.size())};
+    }
+    return checkSeries(y, shortest, withParams(params));
+}
+
+// The least-squares fit on centred regressors. Row r (r = 0 .. n - 1) is
+// t = p - 1 + r: the regressors y(t - k), k = 0 .. p - 1, the regressand
+// y(t + h).
+class Fit {
+public:
+    Fit(std::span<const double> y, const HamiltonParams& params)
+        : y_(y),
+          h_(static_cast<std::size_t>(params.horizon)),
+          p_(static_cast<std::size_t>(params.lags)),
+          n_(y.size() - p_ - h_ + 1),
+          mean_(p_),
+          l_(p_ * p_),
+          d_(p_),
+          b_(p_),
+          x_(p_)
+    {
+    }
+
+    // Means, cross products, factorisation and solution; false when the
+    // regressors are collinear.
+    bool solve()
+    {
+        for (std::size_t k = 0; k < p_; ++k) {
+            Real sum = 0;
+            for (std::size_t r = 0; r < n_; ++r) sum += y_[p_ - 1 + r - k];
+            mean_[k] = sum / static_cast<Real>(n_);
+        }
+        Real sum = 0;
+        for (std::size_t r = 0; r < n_; ++r) sum += y_[p_ - 1 + r + h_];
+        meanY_ = sum / static_cast<Real>(n_);
+
+        // The lower triangle of G = Xc'Xc in l_ and Xc'yc in b_.
+        std::vector<Real>& g = l_;
+        for (std::size_t r = 0; r < n_; ++r) {
+            const Real yc = centred(r);
+            for (std::size_t j = 0; j < p_; ++j) {
+                const Real xj = x_[j];
+                for (std::size_t k = 0; k <= j; ++k) g[j * p_ + k] += xj * x_[k];
+                b_[j] += xj * yc;
+            }
+        }
+        // LDL' in place: l_ holds L below the diagonal.
+        for (std::size_t j = 0; j < p_; ++j) {
+            const Real norm = g[j * p_ + j];
+            Real dj = norm;
+            for (std::size_t k = 0; k < j; ++k) dj -= l_[j * p_ + k] * l_[j * p_ + k] * d_[k];
+            if (!(norm > 0) || !(dj > 1e-14L * norm)) return false;
+            d_[j] = dj;
+            for (std::size_t i = j + 1; i < p_; ++i) {
+                Real v = g[i * p_ + j];
+                for (std::size_t k = 0; k < j; ++k) v -= l_[i * p_ + k] * l_[j * p_ + k] * d_[k];
+                l_[i * p_ + j] = v / dj;
+            }
+        }
+        solveInPlace(b_);
+
+        // One refinement: b += G^-1 Xc'(yc - Xc b).
+        std::vector<Real> correction(p_, 0.0L);
+        for (std::size_t r = 0; r < n_; ++r) {
+            const Real e = centred(r) - slopesTimesRow();
+            for (std::size_t k = 0; k < p_; ++k) correction[k] += x_[k] * e;
+        }
+        solveInPlace(correction);
+        for (std::size_t k = 0; k < p_; ++k) b_[k] += correction[k];
+
+        b0_ = meanY_;
+        for (std::size_t k = 0; k < p_; ++k) b0_ -= b_[k] * mean_[k];
+        return true;
+    }
+
+    std::size_t rows() const { return n_; }
+    std::size_t lags() const { return p_; }
+    Real constant() const { return b0_; }
+    const std::vector<Real>& slopes() const { return b_; }
+    const std::vector<Real>& means() const { return mean_; }
+
+    // The fitted value of row r; leaves the centred
+    // regressors of the row in row().
+    Real fitted(std::size_t r)
+    {
+        (void)centred(r);
+        return meanY_ + slopesTimesRow();
+    }
+    double regressand(std::size_t r) const { return y_[p_ - 1 + r + h_]; }
+    const std::vector<Real>& row() const { return x_; }
+
+    // v := G^-1 v.
+    void solveInPlace(std::vector<Real>& v) const
+    {
+        for (std::size_t i = 0; i < p_; ++i)
+            for (std::size_t k = 0; k < i; ++k) v[i] -= l_[i * p_ + k] * v[k];
+        for (std::size_t i = 0; i < p_; ++i) v[i] /= d_[i];
+        for (std::size_t i = p_; i-- > 0;)
+            for (std::size_t k = i + 1; k < p_; ++k) v[i] -= l_[k * p_ + i] * v[k];
+    }
+
+private:
+    // Fills x_ with the centred regressors of row r; returns the centred
+    // regressand.
+    Real centred(std::size_t r)
+    {
+        const std::size_t t = p_ - 1 + r;
+        for (std::size_t k = 0; k < p_; ++k) x_[k] = y_[t - k] - mean_[k];
+        return y_[t + h_] - meanY_;
+    }
+    Real slopesTimesRow() const
+    {
+        Real s = 0;
+        for (std::size_t k = 0; k < p_; ++k) s += b_[k] * x_[k];
+        return s;
+    }
+
+    std::span<const double> y_;
+    std::size_t h_, p_, n_;
+    std::vector<Real> mean_;
+    Real meanY_ = 0;
+    std::vector<Real> l_, d_, b_, x_;
+    Real b0_ = 0;
+};
+
+Status singular()
+{
+    return {ErrorCode::singular,
+            "The Hamilton filter's regression has no unique solution: the lagged values of the series are collinear (a "
+            "constant series, or a straight line with two lags or more)"};
+}
+
+}  // namespace
+
+Result<HamiltonParams> hamiltonDefaults(int observationsPerYear)
+{
+    switch (observationsPerYear) {
+    case 1: return HamiltonParams{2, 1};
+    case 4: return HamiltonParams{8, 4};
+    case 12: return HamiltonParams{24, 12};
+    default:
+        return Status(ErrorCode::outOfRange,
+                      "The Hamilton filter has usual parameters for annual, quarterly and monthly data (1, 4 or 12 "
+                      "observations a year), not for " +
+                          std::to_string(observationsPerYear) + ": choose h and p");
+    }
+}
+
+Status hamiltonFilter(std::span<const double> y, const HamiltonParams& params, std::span<double> trend,
+                      std::span<double> cycle)
+{
+    if (Status s = checkInput(y, params); !s.ok()) return s;
+    if (Status s = checkOutputs(y.size(), trend, cycle); !s.ok()) return s;
+    Fit fit(y, params);
+    if (!fit.solve()) return singular();
+
+    const std::size_t first = hamiltonFirstDefined(params);
+    for (std::size_t r = 0; r < fit.rows(); ++r) {
+        const double fitted = static_cast<double>(fit.fitted(r));
+        trend[first + r] = fitted;
+        cycle[first + r] = y[first + r] - fitted;
+    }
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    std::fill(trend.begin(), trend.begin() + static_cast<std::ptrdiff_t>(first), none);
+    std::fill(cycle.begin(), cycle.begin() + static_cast<std::ptrdiff_t>(first), none);
+    return {};
+}
+
+Result<TrendCycle> hamiltonFilter(std::span<const double> y, const HamiltonParams& params)
+{
+    return intoPair<TrendCycle>(y.size(), [&](std::span<double> trend, std::span<double> cycle) {
+        return hamiltonFilter(y, params, trend, cycle);
+    });
+}
+
+Result<HamiltonRegression> hamiltonRegression(std::span<const double> y, const HamiltonParams& params,
+                                              StandardErrors errors)
+{
+    if (Status s = checkInput(y, params); !s.ok()) return s;
+    Fit fit(y, params);
+    if (!fit.solve()) return singular();
+    const std::size_t n = fit.rows(), p = fit.lags();
+
+    HamiltonRegression out;
+    out.params = params;
+    out.errors = errors;
+    out.observations = n;
+    out.coefficients.resize(p + 1);
+    out.coefficients[0] = static_cast<double>(fit.constant());
+    for (std::size_t k = 0; k < p; ++k) out.coefficients[k + 1] = static_cast<double>(fit.slopes()[k]);
+
+    Real rss = 0;
+    for (std::size_t r = 0; r < n; ++r) {
+        const Real e = fit.regressand(r) - fit.fitted(r);
+        rss += e * e;
+    }
+    const Real s2 = rss / static_cast<Real>(n - p - 1);
+    out.residualVariance = static_cast<double>(s2);
+
+    // The variances in the centred form: slopes V = G^-1 (...) G^-1; the
+    // constant b0 = mean(y(t + h)) - m'b.
+    std::vector<Real> variance(p + 1, 0.0L);
+    const std::vector<Real>& m = fit.means();
+    if (errors == StandardErrors::classical) {
+        // (G^-1)_kk from the columns of G^-1, and m'G^-1 m.
+        std::vector<Real> column(p);
+        for (std::size_t k = 0; k < p; ++k) {
+            std::fill(column.begin(), column.end(), 0.0L);
+            column[k] = 1;
+            fit.solveInPlace(column);
+            variance[k + 1] = s2 * column[k];
+        }
+        std::vector<Real> gm(m);
+        fit.solveInPlace(gm);
+        Real mgm = 0;
+        for (std::size_t k = 0; k < p; ++k) mgm += m[k] * gm[k];
+        variance[0] = s2 * (1 / static_cast<Real>(n) + mgm);
+    } else {
+        // psi(r) = (Z'Z)^-1 z(r) v(r), the influence of row r on the
+        // coefficients: G^-1 xc(r) v(r) for the slopes and
+        // (1/n - m'G^-1 xc(r)) v(r) for the constant. The diagonal of
+        // sum_r psi(r) psi(r)' + sum_l (1 - l/h) sum_r (psi(r) psi(r-l)' + psi(r-l) psi(r)'),
+        // from a ring of the last h rows.
+        const std::size_t lagged = static_cast<std::size_t>(params.horizon) - 1, width = p + 1;
+        std::vector<Real> ring((lagged + 1) * width, 0.0L);
+        std::vector<Real> gx(p);
+        for (std::size_t r = 0; r < n; ++r) {
+            const Real v = fit.regressand(r) - fit.fitted(r);
+            std::copy(fit.row().begin(), fit.row().end(), gx.begin());
+            fit.solveInPlace(gx);
+            Real* psi = &ring[(r % (lagged + 1)) * width];
+            Real mgx = 0;
+            for (std::size_t k = 0; k < p; ++k) {
+                psi[k + 1] = gx[k] * v;
+                mgx += m[k] * gx[k];
+            }
+            psi[0] = (1 / static_cast<Real>(n) - mgx) * v;
+            for (std::size_t k = 0; k < width; ++k) variance[k] += psi[k] * psi[k];
+            for (std::size_t l = 1; l <= std::min(lagged, r); ++l) {
+                const Real weight = 1 - static_cast<Real>(l) / static_cast<Real>(lagged + 1);
+                const Real* before = &ring[((r - l) % (lagged + 1)) * width];
+                for (std::size_t k = 0; k < width; ++k) variance[k] += 2 * weight * psi[k] * before[k];
+            }
+        }
+    }
+    out.standardErrors.resize(p + 1);
+    for (std::size_t k = 0; k <= p; ++k) {
+        out.standardErrors[k] = static_cast<double>(std::sqrt(std::max(variance[k], 0.0L)));
+    }
+    return out;
+}
+
+std::vector<double> hamiltonWeights(const HamiltonRegression& regression, Component component)
+{
+    const std::size_t h = static_cast<std::size_t>(std::max(regression.params.horizon, 1));
+    const std::size_t p = regression.coefficients.empty() ? 0 : regression.coefficients.size() - 1;
+    std::vector<double> w(h + p, 0.0);
+    const double sign = component == Component::trend ? 1.0 : -1.0;
+    for (std::size_t i = 1; i <= p; ++i) w[h + i - 1] = sign * regression.coefficients[i];
+    if (component == Component::cycle) w[0] = 1;
+    return w;
+}
+
+Status hamiltonResponse(const HamiltonRegression& regression, Component component, std::span<const double> frequencies,
+                        std::span<double> gain, std::span<double> phase)
+{
+    return causalResponse(hamiltonWeights(regression, component), frequencies, gain, phase);
+}
+
+}  // namespace trendex
