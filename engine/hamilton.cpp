@@ -39,7 +39,11 @@ Status checkInput(std::span<const double> y, const HamiltonParams& params)
 
 // The least-squares fit on centred regressors. Row r (r = 0 .. n - 1) is
 // t = p - 1 + r: the regressors y(t - k), k = 0 .. p - 1, the regressand
-// y(t + h).
+// y(t + h). The data are first shifted by their mean c (z = y - c, exact for
+// the points within a factor 2 of c), so that the sums of products below
+// lose nothing to the level of the series; the regressors' cross products
+// are worked out from p sums of lagged products, column k + 1 being column k
+// shifted by one point: O(T p) operations for them all.
 class Fit {
 public:
     Fit(std::span<const double> y, const HamiltonParams& params)
@@ -47,81 +51,116 @@ public:
           h_(static_cast<std::size_t>(params.horizon)),
           p_(static_cast<std::size_t>(params.lags)),
           n_(y.size() - p_ - h_ + 1),
-          mean_(p_),
+          meanZ_(p_),
           l_(p_ * p_),
           d_(p_),
-          b_(p_),
-          x_(p_)
+          b_(p_)
     {
+        Real sum = 0;
+        for (double v : y) sum += v;
+        c_ = static_cast<double>(sum / static_cast<Real>(y.size()));
     }
 
     // Means, cross products, factorisation and solution; false when the
     // regressors are collinear.
     bool solve()
     {
-        for (std::size_t k = 0; k < p_; ++k) {
-            Real sum = 0;
-            for (std::size_t r = 0; r < n_; ++r) sum += y_[p_ - 1 + r - k];
-            mean_[k] = sum / static_cast<Real>(n_);
-        }
-        Real sum = 0;
-        for (std::size_t r = 0; r < n_; ++r) sum += y_[p_ - 1 + r + h_];
-        meanY_ = sum / static_cast<Real>(n_);
+        const std::size_t off = p_ - 1, n = n_, p = p_;
+        const Real count = static_cast<Real>(n);
+        // Column sums: column k holds the points off - k .. off - k + n - 1.
+        std::vector<Real> sums(p);
+        sums[0] = sumRows(n, [&](std::size_t r) { return static_cast<Real>(z(off + r)); });
+        for (std::size_t k = 1; k < p; ++k) sums[k] = sums[k - 1] - z(off - k + n) + z(off - k);
+        const Real sumY = sumRows(n, [&](std::size_t r) { return static_cast<Real>(z(off + r + h_)); });
+        for (std::size_t k = 0; k < p; ++k) meanZ_[k] = sums[k] / count;
+        meanZY_ = sumY / count;
 
-        // The lower triangle of G = Xc'Xc in l_ and Xc'yc in b_.
-        std::vector<Real>& g = l_;
-        for (std::size_t r = 0; r < n_; ++r) {
-            const Real yc = centred(r);
-            for (std::size_t j = 0; j < p_; ++j) {
-                const Real xj = x_[j];
-                for (std::size_t k = 0; k <= j; ++k) g[j * p_ + k] += xj * x_[k];
-                b_[j] += xj * yc;
+        // Uncentred products: column 0 with column d, and every column with
+        // the regressand.
+        std::vector<Real> raw(p * p, 0.0L), cross(p, 0.0L);
+        for (std::size_t d = 0; d < p; ++d) {
+            raw[d] = sumRows(n, [&](std::size_t r) { return static_cast<Real>(z(off + r)) * z(off + r - d); });
+        }
+        for (std::size_t k = 0; k < p; ++k) {
+            cross[k] = sumRows(n, [&](std::size_t r) { return static_cast<Real>(z(off + r - k)) * z(off + r + h_); });
+        }
+        // Column j with column j + d from column j - 1 with column j - 1 + d:
+        // the point off - j + n leaves, the point off - j comes in.
+        for (std::size_t j = 1; j < p; ++j) {
+            for (std::size_t d = 0; j + d < p; ++d) {
+                raw[j * p + d] = raw[(j - 1) * p + d] - static_cast<Real>(z(off - j + n)) * z(off - j + n - d) +
+                                 static_cast<Real>(z(off - j)) * z(off - j - d);
             }
         }
+        // The centred G (lower triangle, row i, column k <= i) into l_ and
+        // the centred Xc'yc into b_.
+        std::vector<Real>& g = l_;
+        for (std::size_t i = 0; i < p; ++i) {
+            for (std::size_t k = 0; k <= i; ++k) g[i * p + k] = raw[k * p + (i - k)] - sums[i] * sums[k] / count;
+            b_[i] = cross[i] - sums[i] * sumY / count;
+        }
         // LDL' in place: l_ holds L below the diagonal.
-        for (std::size_t j = 0; j < p_; ++j) {
-            const Real norm = g[j * p_ + j];
+        for (std::size_t j = 0; j < p; ++j) {
+            const Real norm = g[j * p + j];
             Real dj = norm;
-            for (std::size_t k = 0; k < j; ++k) dj -= l_[j * p_ + k] * l_[j * p_ + k] * d_[k];
+            for (std::size_t k = 0; k < j; ++k) dj -= l_[j * p + k] * l_[j * p + k] * d_[k];
             if (!(norm > 0) || !(dj > 1e-14L * norm)) return false;
             d_[j] = dj;
-            for (std::size_t i = j + 1; i < p_; ++i) {
-                Real v = g[i * p_ + j];
-                for (std::size_t k = 0; k < j; ++k) v -= l_[i * p_ + k] * l_[j * p_ + k] * d_[k];
-                l_[i * p_ + j] = v / dj;
+            for (std::size_t i = j + 1; i < p; ++i) {
+                Real v = g[i * p + j];
+                for (std::size_t k = 0; k < j; ++k) v -= l_[i * p + k] * l_[j * p + k] * d_[k];
+                l_[i * p + j] = v / dj;
             }
         }
         solveInPlace(b_);
+        setConstant();
 
-        // One refinement: b += G^-1 Xc'(yc - Xc b).
-        std::vector<Real> correction(p_, 0.0L);
-        for (std::size_t r = 0; r < n_; ++r) {
-            const Real e = centred(r) - slopesTimesRow();
-            for (std::size_t k = 0; k < p_; ++k) correction[k] += x_[k] * e;
+        // One refinement: b += G^-1 Xc'e, e the residuals of the fit so far;
+        // Xc'e = sum_r z(t - k) e(r) - mean_k sum_r e(r). A block of residuals
+        // at a time.
+        std::vector<Real> correction(p, 0.0L);
+        Real sumE = 0;
+        constexpr std::size_t block = 256;
+        Real e[block];
+        for (std::size_t first = 0; first < n; first += block) {
+            const std::size_t size = std::min(block, n - first);
+            for (std::size_t i = 0; i < size; ++i) {
+                const std::size_t t = off + first + i;
+                e[i] = z(t + h_) - shiftedFit(t);
+            }
+            sumE += sumRows(size, [&](std::size_t i) { return e[i]; });
+            for (std::size_t k = 0; k < p; ++k) {
+                correction[k] += sumRows(size, [&](std::size_t i) { return e[i] * z(off + first + i - k); });
+            }
         }
+        for (std::size_t k = 0; k < p; ++k) correction[k] -= meanZ_[k] * sumE;
         solveInPlace(correction);
-        for (std::size_t k = 0; k < p_; ++k) b_[k] += correction[k];
-
-        b0_ = meanY_;
-        for (std::size_t k = 0; k < p_; ++k) b0_ -= b_[k] * mean_[k];
+        for (std::size_t k = 0; k < p; ++k) b_[k] += correction[k];
+        setConstant();
         return true;
     }
 
     std::size_t rows() const { return n_; }
     std::size_t lags() const { return p_; }
-    Real constant() const { return b0_; }
     const std::vector<Real>& slopes() const { return b_; }
-    const std::vector<Real>& means() const { return mean_; }
-
-    // The fitted value of row r; leaves the centred
-    // regressors of the row in row().
-    Real fitted(std::size_t r)
+    // b0 = mean(y(t + h)) - sum_k bk mean(y(t - k)).
+    Real constant() const { return static_cast<Real>(c_) + a_ - slopeSum_ * static_cast<Real>(c_); }
+    // The means of the regressors y(t - k).
+    std::vector<Real> means() const
     {
-        (void)centred(r);
-        return meanY_ + slopesTimesRow();
+        std::vector<Real> m(p_);
+        for (std::size_t k = 0; k < p_; ++k) m[k] = static_cast<Real>(c_) + meanZ_[k];
+        return m;
     }
+
+    // The fitted value and the regressand of row r.
+    Real fitted(std::size_t r) const { return static_cast<Real>(c_) + shiftedFit(p_ - 1 + r); }
     double regressand(std::size_t r) const { return y_[p_ - 1 + r + h_]; }
-    const std::vector<Real>& row() const { return x_; }
+    // The centred regressors of row r.
+    void row(std::size_t r, std::vector<Real>& x) const
+    {
+        for (std::size_t k = 0; k < p_; ++k) x[k] = z(p_ - 1 + r - k) - meanZ_[k];
+    }
 
     // v := G^-1 v.
     void solveInPlace(std::vector<Real>& v) const
@@ -134,27 +173,45 @@ public:
     }
 
 private:
-    // Fills x_ with the centred regressors of row r; returns the centred
-    // regressand.
-    Real centred(std::size_t r)
+    double z(std::size_t i) const { return y_[i] - c_; }
+    // The fit of row t in the shifted data: a + sum_k bk z(t - k).
+    Real shiftedFit(std::size_t t) const
     {
-        const std::size_t t = p_ - 1 + r;
-        for (std::size_t k = 0; k < p_; ++k) x_[k] = y_[t - k] - mean_[k];
-        return y_[t + h_] - meanY_;
-    }
-    Real slopesTimesRow() const
-    {
-        Real s = 0;
-        for (std::size_t k = 0; k < p_; ++k) s += b_[k] * x_[k];
+        Real s = a_;
+        for (std::size_t k = 0; k < p_; ++k) s += b_[k] * z(t - k);
         return s;
+    }
+    void setConstant()
+    {
+        a_ = meanZY_;
+        slopeSum_ = 0;
+        for (std::size_t k = 0; k < p_; ++k) {
+            a_ -= b_[k] * meanZ_[k];
+            slopeSum_ += b_[k];
+        }
+    }
+
+    // sum_{r=0..n-1} term(r) with two accumulators, each kept in a register.
+    template <typename Term>
+    static Real sumRows(std::size_t n, Term term)
+    {
+        Real even = 0, odd = 0;
+        std::size_t r = 0;
+        for (; r + 1 < n; r += 2) {
+            even += term(r);
+            odd += term(r + 1);
+        }
+        if (r < n) even += term(r);
+        return even + odd;
     }
 
     std::span<const double> y_;
     std::size_t h_, p_, n_;
-    std::vector<Real> mean_;
-    Real meanY_ = 0;
-    std::vector<Real> l_, d_, b_, x_;
-    Real b0_ = 0;
+    double c_ = 0;
+    std::vector<Real> meanZ_;
+    Real meanZY_ = 0;
+    std::vector<Real> l_, d_, b_;
+    Real a_ = 0, slopeSum_ = 0;
 };
 
 Status singular()
@@ -234,7 +291,7 @@ Result<HamiltonRegression> hamiltonRegression(std::span<const double> y, const H
     // The variances in the centred form: slopes V = G^-1 (...) G^-1; the
     // constant b0 = mean(y(t + h)) - m'b.
     std::vector<Real> variance(p + 1, 0.0L);
-    const std::vector<Real>& m = fit.means();
+    const std::vector<Real> m = fit.means();
     if (errors == StandardErrors::classical) {
         // (G^-1)_kk from the columns of G^-1, and m'G^-1 m.
         std::vector<Real> column(p);
@@ -260,7 +317,7 @@ Result<HamiltonRegression> hamiltonRegression(std::span<const double> y, const H
         std::vector<Real> gx(p);
         for (std::size_t r = 0; r < n; ++r) {
             const Real v = fit.regressand(r) - fit.fitted(r);
-            std::copy(fit.row().begin(), fit.row().end(), gx.begin());
+            fit.row(r, gx);
             fit.solveInPlace(gx);
             Real* psi = &ring[(r % (lagged + 1)) * width];
             Real mgx = 0;

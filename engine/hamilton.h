@@ -25,16 +25,18 @@
 // lagged values that are collinear (a constant series, or with p >= 2 a
 // straight line): ErrorCode::singular.
 //
-// The fit: the regressors and y(t + h) centred on their means, their cross
-// products summed in long double, the normal equations solved by a Cholesky
-// (LDL') factorisation in long double and the solution refined once by the
-// residuals' normal equations. The coefficients agree with a Householder QR
-// solve to a few units of rounding times the condition number of the centred
+// The fit: the series shifted by its mean, the regressors and y(t + h)
+// centred on their means, their cross products summed in long double (those
+// of the regressors from p sums of lagged products, each regressor being the
+// one before it moved by a point), the normal equations solved by an LDL'
+// factorisation in long double and the solution refined once from the
+// residuals of the fit. The coefficients agree with a Householder QR solve to
+// a few units of rounding times the condition number of the centred
 // regressors. A regressor counts as collinear with the ones before it when
 // the part of it they leave unexplained has less than 1e-7 of its length
-// (the condition number of the centred design beyond about 1e7). O(T p^2)
-// operations, O(p^2) memory (Newey-West standard errors: O(T h p^2) and
-// O(h p) more).
+// (the condition number of the centred design beyond about 1e7). O(T p + p^3)
+// operations and O(p^2) memory; the Newey-West standard errors take
+// O(T (p + h) p) more operations and O(h p) more memory.
 #pragma once
 
 #include <cstddef>

@@ -190,6 +190,31 @@ TEST(Hamilton, AMillionPoints)
     expectSameFit(y, {8, 4}, "a million points");
 }
 
+TEST(Hamilton, ALevelAddedMovesOnlyTheConstant)
+{
+    // y + c has the cycle and the slopes of y, and the constant b0 + c (1 -
+    // sum bi): the fit does not lose digits to the level of the series.
+    const std::vector<double> y = quarterlyOutput(400);
+    const double level = 1e7;
+    std::vector<double> raised(y);
+    for (double& v : raised) v += level;
+    for (const HamiltonParams params : {HamiltonParams{8, 4}, HamiltonParams{2, 1}}) {
+        const HamiltonRegression low = trendex::hamiltonRegression(y, params).value();
+        const HamiltonRegression high = trendex::hamiltonRegression(raised, params).value();
+        double slopes = 0;
+        for (int i = 1; i <= params.lags; ++i) {
+            EXPECT_NEAR(high.coefficients[i], low.coefficients[i], 1e-9) << i;
+            slopes += low.coefficients[i];
+        }
+        EXPECT_NEAR(high.coefficients[0], low.coefficients[0] + level * (1 - slopes), 1e-5);
+        const std::vector<double> lowCycle = trendex::hamiltonFilter(y, params)->cycle;
+        const std::vector<double> highCycle = trendex::hamiltonFilter(raised, params)->cycle;
+        for (std::size_t s = trendex::hamiltonFirstDefined(params); s < y.size(); ++s) {
+            ASSERT_NEAR(highCycle[s], lowCycle[s], 1e-7) << s;
+        }
+    }
+}
+
 TEST(Hamilton, UsualParametersByFrequency)
 {
     const struct {
