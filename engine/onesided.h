@@ -20,11 +20,12 @@
 // operations and no scratch beyond a few numbers.
 //
 // Accuracy: the trend agrees with the definition (a two-sided solve for each
-// t in quadruple precision) to about 1e-15 of the series' largest magnitude
-// on random walks of up to a million points for every lambda from 0 to
-// 1e12; that bound, hpOneSidedLargestLambda, is the largest lambda taken.
-// (The two-sided solve itself is ill conditioned for large lambda, its
-// condition number about 16 lambda; the recursion is not.)
+// t in quadruple precision) to a few times 1e-15 of the series' largest
+// magnitude, on random walks of up to a million points, for every lambda
+// from 0 to 1e12; that bound, hpOneSidedLargestLambda, is the largest lambda
+// taken. (The two-sided solve itself is ill conditioned for large lambda, its
+// condition number about 16 lambda, so that in double or long double it is
+// the less accurate of the two; the recursion is not.)
 #pragma once
 
 #include <cstddef>

@@ -11,6 +11,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/onesided.h"
@@ -117,6 +118,20 @@ TEST(OneSidedHp, NoPointLooksAhead)
     const std::vector<double> changed = trendex::hpFilterOneSided(y, 1600)->trend;
     EXPECT_TRUE(std::equal(whole.begin(), whole.begin() + 2000, changed.begin()));
     EXPECT_NE(whole[2000], changed[2000]);
+}
+
+TEST(OneSidedHp, OutputsMayBeTheInputsOwnStorage)
+{
+    const std::vector<double> y = randomWalk(500, 8);
+    const trendex::TrendCycle want = trendex::hpFilterOneSided(y, 1600).value();
+    std::vector<double> trendInPlace(y), cycle(y.size());
+    ASSERT_TRUE(trendex::hpFilterOneSided(trendInPlace, 1600, trendInPlace, cycle).ok());
+    EXPECT_EQ(trendInPlace, want.trend);
+    EXPECT_EQ(cycle, want.cycle);
+    std::vector<double> trend(y.size()), cycleInPlace(y);
+    ASSERT_TRUE(trendex::hpFilterOneSided(cycleInPlace, 1600, trend, cycleInPlace).ok());
+    EXPECT_EQ(trend, want.trend);
+    EXPECT_EQ(cycleInPlace, want.cycle);
 }
 
 TEST(OneSidedHp, AMillionPoints)
@@ -263,6 +278,11 @@ TEST(OneSidedHp, Refusals)
         EXPECT_EQ(cy, std::vector<double>(c.outputs, 7.0));
     }
     EXPECT_EQ(trendex::hpOneSidedWeights(5, -2).status().code(), ErrorCode::outOfRange);
+    const trendex::Result<std::vector<double>> huge = trendex::hpOneSidedWeights(std::size_t(-1), 1600);
+    EXPECT_EQ(huge.status().code(), ErrorCode::outOfRange);
+    EXPECT_EQ(huge.status().message(),
+              "The point of time of the one-sided Hodrick-Prescott filter's weights must be below " +
+                  std::to_string(std::size_t(-1) / 32 + 1));
     std::vector<double> gain(3, 7.0), phase(2, 7.0);
     const std::vector<double> omegas{0, 1, 2};
     EXPECT_EQ(trendex::hpOneSidedResponse(5, 1600, Component::trend, omegas, gain, phase).message(),
