@@ -56,9 +56,10 @@ public:
           d_(p_),
           b_(p_)
     {
-        Real sum = 0;
+        // Any value near the level of the data will do.
+        double sum = 0;
         for (double v : y) sum += v;
-        c_ = static_cast<double>(sum / static_cast<Real>(y.size()));
+        c_ = sum / static_cast<double>(y.size());
     }
 
     // Means, cross products, factorisation and solution; false when the
@@ -151,6 +152,21 @@ public:
         std::vector<Real> m(p_);
         for (std::size_t k = 0; k < p_; ++k) m[k] = static_cast<Real>(c_) + meanZ_[k];
         return m;
+    }
+
+    // The fitted values of every row into out (n points), in double: a sum
+    // of p products of numbers of the size of the deviations from the mean,
+    // added to the mean last.
+    void fittedValues(std::span<double> out) const
+    {
+        const double a = static_cast<double>(a_);
+        for (double& v : out) v = a;
+        for (std::size_t k = 0; k < p_; ++k) {
+            const double b = static_cast<double>(b_[k]);
+            const double* zk = &y_[p_ - 1 - k];
+            for (std::size_t r = 0; r < n_; ++r) out[r] += b * (zk[r] - c_);
+        }
+        for (double& v : out) v += c_;
     }
 
     // The fitted value and the regressand of row r.
@@ -246,11 +262,8 @@ Status hamiltonFilter(std::span<const double> y, const HamiltonParams& params, s
     if (!fit.solve()) return singular();
 
     const std::size_t first = hamiltonFirstDefined(params);
-    for (std::size_t r = 0; r < fit.rows(); ++r) {
-        const double fitted = static_cast<double>(fit.fitted(r));
-        trend[first + r] = fitted;
-        cycle[first + r] = y[first + r] - fitted;
-    }
+    fit.fittedValues(trend.subspan(first));
+    for (std::size_t s = first; s < y.size(); ++s) cycle[s] = y[s] - trend[s];
     const double none = std::numeric_limits<double>::quiet_NaN();
     std::fill(trend.begin(), trend.begin() + static_cast<std::ptrdiff_t>(first), none);
     std::fill(cycle.begin(), cycle.begin() + static_cast<std::ptrdiff_t>(first), none);
