@@ -57,10 +57,6 @@ inline Complex twiddle(const Complex& z, const Complex& w)
     }
 }
 
-}  // namespace
-
-namespace {
-
 // cos and sin of 2 pi k / d in extended precision, correct to its rounding:
 // whole quarter turns are taken out in integer arithmetic and the remaining
 // angle, at most an eighth of a turn, is evaluated from whichever side of the

@@ -129,7 +129,7 @@ void BANDPASSCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, dou
     // not finite, as any arithmetic would.
     for (std::int32_t j = 0; j <= U; ++j) {
         A[j] = status.ok() ? A[j] : (j < L ? 0.0 : std::numeric_limits<double>::quiet_NaN());
-        B[j] = status.ok() ? B[j] : (j < L ? 0.0 : std::numeric_limits<double>::quiet_NaN());
+        B[j] = status.ok() ? B[j] : (j < L || j == 0 ? 0.0 : std::numeric_limits<double>::quiet_NaN());
     }
     // The Nyquist frequency of an even sample has its rule only at the upper
     // end of the band: inside a band reaching beyond it, it is an ordinary

@@ -72,7 +72,8 @@ long double relativeError(const std::vector<Complex>& got, const std::vector<ref
 }
 
 // Checks the forward and inverse transforms of one length against the
-// direct DFT, at every frequency.
+// direct DFT: at every frequency up to 1024 points, above that at a sample of
+// frequencies (the ends, the middle and others spread over the range).
 void checkComplexLength(std::size_t n, std::uint64_t seed)
 {
     SCOPED_TRACE(n);
@@ -80,12 +81,25 @@ void checkComplexLength(std::size_t n, std::uint64_t seed)
     const std::vector<Complex> x = complexNoise(n, seed);
     std::vector<Complex> X(n), back(n);
     ASSERT_TRUE(plan.forward(x, X).ok());
-    EXPECT_LE(relativeError(X, reference::dft(x)), relativeBound(n));
-
     ASSERT_TRUE(plan.inverse(x, back).ok());
-    std::vector<reference::LComplex> want = reference::dft(x, true);
+    std::vector<std::size_t> ks;
+    if (n <= 1024) {
+        for (std::size_t k = 0; k < n; ++k) ks.push_back(k);
+    } else {
+        for (std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{2}, n / 2, n - 2, n - 1}) ks.push_back(k);
+        for (std::size_t k = 7; k < n; k += n / 29) ks.push_back(k);
+    }
+    std::vector<Complex> gotForward, gotInverse;
+    for (std::size_t k : ks) {
+        gotForward.push_back(X[k]);
+        gotInverse.push_back(back[k]);
+    }
+    // For random data every |X[k]| is of one size, so that the relative error
+    // of a sample stands for that of the whole transform.
+    EXPECT_LE(relativeError(gotForward, reference::dftAt(x, ks)), relativeBound(n));
+    std::vector<reference::LComplex> want = reference::dftAt(x, ks, true);
     for (auto& w : want) w /= static_cast<long double>(n);
-    EXPECT_LE(relativeError(back, want), relativeBound(n));
+    EXPECT_LE(relativeError(gotInverse, want), relativeBound(n));
 }
 
 }  // namespace

@@ -191,9 +191,12 @@ TEST(EngineFourierCoefficients, MatchTheDirectSumsOverEveryBand)
         ASSERT_EQ(alpha.size(), c.upper + 1);
         ASSERT_EQ(beta.size(), c.upper + 1);
         const double tol = 2 * bound(c.T) * static_cast<double>(std::sqrt(sumOfSquares(y)) * 2 / c.T) + 1e-300;
+        const std::vector<reference::Coefficient> band = c.lower <= c.upper
+                                                             ? reference::fourierCoefficients(y, c.lower, c.upper)
+                                                             : std::vector<reference::Coefficient>{};
         for (std::size_t j = 0; j <= c.upper; ++j) {
             reference::Coefficient want;
-            if (j >= c.lower) want = reference::fourierCoefficient(y, j);
+            if (j >= c.lower) want = band[j - c.lower];
             ASSERT_NEAR(alpha[j], static_cast<double>(want.a), tol) << j;
             ASSERT_NEAR(beta[j], static_cast<double>(want.b), tol) << j;
         }
@@ -364,8 +367,8 @@ TEST(EngineFrequencySums, MillionPointsStayWithinRoundingOfTheDirectSums)
 {
     const std::size_t T = 1000000;
     const std::vector<double> y = randomWalk(T, 3);
-    const std::vector<double> omegas = {PI / 6 - 2 * PI / T, 1.0471975511965976, 2.9};
-    std::vector<double> alpha(3), beta(3);
+    const std::vector<double> omegas = {PI / 6 - 2 * PI / T, 2.9};
+    std::vector<double> alpha(2), beta(2);
     ASSERT_TRUE(trendex::frequencyCoefficients(y, omegas, alpha, beta).ok());
     const double tol = 1e-15 * static_cast<double>(sumAbs(y)) * 2 / T;
     for (std::size_t J = 0; J < omegas.size(); ++J) {

@@ -47,9 +47,9 @@ TEST(FourierWrappers, PeriodogramIsTheEnginesOverTheUsedPoints)
         RBOX data, spectrum;
         IBOX screen, post;
         LONGVECTOR series;
-        POINTSVECTOR spec;
+        POINTSVECTOR ordinates;
         randomWalk(data, series, n, static_cast<std::uint32_t>(n));
-        ASSERT_TRUE(MAKEPERIODOGRAMVECTOR(data, spectrum, screen, post, series, spec));
+        ASSERT_TRUE(MAKEPERIODOGRAMVECTOR(data, spectrum, screen, post, series, ordinates));
         const int M = spectrum.NOPUNCT - 1;
 
         std::vector<double> x(static_cast<std::size_t>(2 * M));
@@ -57,8 +57,8 @@ TEST(FourierWrappers, PeriodogramIsTheEnginesOverTheUsedPoints)
         const auto engine = trendex::periodogram(x, {.removeMean = false});
         ASSERT_TRUE(engine.ok());
         for (int j = 0; j <= M; ++j) {
-            ASSERT_EQ(spec[j].Y, engine->ordinate[static_cast<std::size_t>(j)]) << j;
-            ASSERT_EQ(spec[j].X, engine->frequency[static_cast<std::size_t>(j)]) << j;
+            ASSERT_EQ(ordinates[j].Y, engine->ordinate[static_cast<std::size_t>(j)]) << j;
+            ASSERT_EQ(ordinates[j].X, engine->frequency[static_cast<std::size_t>(j)]) << j;
         }
         EXPECT_EQ(spectrum.YMAX, engine->largestInterior);
         EXPECT_EQ(spectrum.YUB, engine->largestInterior);
@@ -221,10 +221,10 @@ TEST(FourierWrappers, ValuesThatAreNotFiniteGiveResultsThatAreNotFinite)
 
     RBOX spectrum;
     IBOX screen, post;
-    POINTSVECTOR spec;
-    spec[3].Y = 9;
-    EXPECT_TRUE(MAKEPERIODOGRAMVECTOR(box, spectrum, screen, post, y, spec));
-    EXPECT_TRUE(std::isnan(spec[3].Y));
+    POINTSVECTOR ordinates;
+    ordinates[3].Y = 9;
+    EXPECT_TRUE(MAKEPERIODOGRAMVECTOR(box, spectrum, screen, post, y, ordinates));
+    EXPECT_TRUE(std::isnan(ordinates[3].Y));
     EXPECT_EQ(spectrum.NOPUNCT, 21);
 
     LONGVECTOR out;

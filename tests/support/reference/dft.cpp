@@ -59,17 +59,25 @@ std::vector<LComplex> dft(const std::vector<std::complex<double>>& x, bool backw
     return dftAt(x, ks, backward);
 }
 
-Coefficient fourierCoefficient(const std::vector<double>& x, std::size_t j)
+std::vector<Coefficient> fourierCoefficients(const std::vector<double>& x, std::size_t first, std::size_t last)
 {
     const std::size_t T = x.size();
-    const LComplex X = dftAt(x, {j})[0];
-    Coefficient c{X.real() * 2 / static_cast<long double>(T), -X.imag() * 2 / static_cast<long double>(T)};
-    if (j == 0 || 2 * j == T) {
-        c.a /= 2;
-        c.b = 0;
+    std::vector<std::size_t> ks;
+    for (std::size_t j = first; j <= last; ++j) ks.push_back(j);
+    const std::vector<LComplex> X = dftAt(x, ks);
+    std::vector<Coefficient> out;
+    for (std::size_t i = 0; i < ks.size(); ++i) {
+        Coefficient c{X[i].real() * 2 / static_cast<long double>(T), -X[i].imag() * 2 / static_cast<long double>(T)};
+        if (ks[i] == 0 || 2 * ks[i] == T) {
+            c.a /= 2;
+            c.b = 0;
+        }
+        out.push_back(c);
     }
-    return c;
+    return out;
 }
+
+Coefficient fourierCoefficient(const std::vector<double>& x, std::size_t j) { return fourierCoefficients(x, j, j)[0]; }
 
 Coefficient frequencyCoefficient(const std::vector<double>& x, long double omega)
 {

@@ -34,6 +34,8 @@ struct Coefficient {
 // (no sine), at the Nyquist frequency 2j = T of an even sample the cosine
 // once and no sine.
 Coefficient fourierCoefficient(const std::vector<double>& x, std::size_t j);
+// The same for j = first .. last (element j - first), with one table of roots.
+std::vector<Coefficient> fourierCoefficients(const std::vector<double>& x, std::size_t first, std::size_t last);
 
 // (2/T) sum x[t] cos(omega t) and sin(omega t) at any frequency (radians), the
 // angle omega t formed in long double: no special case anywhere.
