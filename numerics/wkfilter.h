@@ -13,9 +13,9 @@
 //   S     with seasonality s, the T x (T - s + 1) summation matrix:
 //         (S'y)[k] = y[k] + ... + y[k + s - 1];
 //   D     the band of the seasonal DENOMINATOR, order T - s + 1.
-// Every routine works in place on the caller's arrays with sweeps whose
-// directions make that possible; nothing is allocated and no storage grows with
-// the series. The only linear solver is TOEPLITZ (numerics/roots.h).
+// Every routine works in place on the caller's arrays; the computing is done
+// by the engine (engine/wiener.h for the filters, engine/wkoperators.h for the
+// sweeps and bands, engine/banded.h for the band products and the solver).
 #pragma once
 
 #include <cstdint>
@@ -38,9 +38,9 @@ bool HPFILTERUSABLE(double LAMBDA, std::int32_t T);
 bool SEASONALFILTERUSABLE(std::int32_t S, std::int32_t T);
 
 // The weights of the Butterworth band matrix LAMTWO M(N) + LAMONE S(N) from
-// the smoothing parameter LAMBDA = cot(OMEGACUT/2)^(2N) (a guarded power, so
-// at most e^80): LAMONE = LAMBDA and LAMTWO = 1, or, when LAMBDA exceeds 1
-// (cut-offs below pi/2), LAMONE = 1 and LAMTWO = 1 / LAMBDA.
+// the smoothing parameter LAMBDA = cot(OMEGACUT/2)^(2N): LAMONE = LAMBDA and
+// LAMTWO = 1, or, when LAMBDA exceeds 1 (cut-offs below pi/2), LAMONE = 1 and
+// LAMTWO = 1 / LAMBDA (0 when LAMBDA overflows).
 void BUTTERWORTHSMOOTHING(std::int32_t N, double OMEGACUT, double& LAMONE, double& LAMTWO);
 
 // THETA[0..N] := the coefficients of (1 + SIGNOFZ z)^N, SIGNOFZ being +1 or -1
@@ -85,7 +85,9 @@ void FORMTREND(LONGVECTOR& Y, LONGVECTOR& X, double LAMONE, std::int32_t TCAP);
 // the trend y - c. The whole of X is overwritten with a copy of Y first. When
 // LAMBDA exceeds 1 the system is divided by it (M(N)/LAMBDA + S(N)), which
 // keeps the band entries within the binomial coefficients. Preconditions:
-// BUTTERWORTHFILTERUSABLE(N, OMEGACUT, TCAP); outside them it does nothing.
+// BUTTERWORTHFILTERUSABLE(N, OMEGACUT, TCAP); outside them it does nothing,
+// and so it does when rounding leaves the band matrix not positive definite
+// (high orders far from pi/2: order 12 below about 25 degrees, for one).
 // Accuracy: the band matrix weighs M(N) against S(N) in the ratio LAMBDA, and
 // what it loses to rounding grows with the larger of LAMBDA and 1 / LAMBDA:
 // the cycle carries errors of up to about that ratio times the machine
@@ -114,7 +116,8 @@ void FORMKAPPASY(std::int32_t S, std::int32_t TCAP, double FACTOR, LONGVECTOR& Y
 // of half-width S - 1 given by DENOMINATOR[0..S-1] and FACTOR as made by
 // COMBINEDCOEFFICIENTS (numerics/filtergains.h). Preconditions:
 // SEASONALFILTERUSABLE(S, TCAP), D positive definite (LAMBDA >= 0, 0 < RHO < 1);
-// outside the ranges of S and TCAP it does nothing.
+// outside the ranges of S and TCAP, or with a D found not positive definite,
+// it does nothing.
 void SEASONALFILTER(std::int32_t S, std::int32_t TCAP, double FACTOR, const VECTOR& DENOMINATOR, LONGVECTOR& Y);
 
 // TRENDVECTOR[t] := the fitted orthogonal polynomial of POLYPARAS at t plus
