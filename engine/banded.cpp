@@ -28,6 +28,9 @@ std::string number(double v)
 
 // The rows kept at most, in doubles (a few megabytes); beyond, checkpoints.
 constexpr std::size_t keptLimit = std::size_t{1} << 20;
+// The rows within which a cycle is looked for: the factors that settle do so
+// within some tens of thousands of rows.
+constexpr std::size_t cycleSearch = std::size_t{1} << 17;
 // The rows of a block formed again from one checkpoint (at least 4 q).
 constexpr std::size_t blockRows = 4096;
 // Outside a cycle the row index never wraps.
@@ -220,6 +223,17 @@ Status notPositive(std::size_t t, double d)
 
 Result<ToeplitzBandFactor> ToeplitzBandFactor::make(std::span<const double> band, std::size_t order)
 {
+    return factorise(band, order, nullptr);
+}
+
+Result<ToeplitzBandFactor> ToeplitzBandFactor::makeSolvingForward(std::span<const double> band, std::span<double> y)
+{
+    if (!finite(y)) return Status(ErrorCode::notFinite, "The right-hand side must hold finite numbers only");
+    return factorise(band, y.size(), y.data());
+}
+
+Result<ToeplitzBandFactor> ToeplitzBandFactor::factorise(std::span<const double> band, std::size_t order, double* v)
+{
     if (band.empty()) return Status(ErrorCode::tooShort, "A band matrix needs at least its main diagonal");
     if (order == 0) return Status(ErrorCode::tooShort, "A band system needs at least one equation");
     if (!finite(band)) return Status(ErrorCode::notFinite, "The band of the matrix must hold finite numbers only");
@@ -249,9 +263,14 @@ Result<ToeplitzBandFactor> ToeplitzBandFactor::make(std::span<const double> band
     constexpr std::size_t tableSize = 4096;
     std::vector<std::size_t> seen(tableSize, 0);
     std::size_t period = 0, matched = 0;  // the cycle looked at, and its rows matched in succession
-    bool keeping = true;
-    f.rows_.reserve(std::min(order, keptLimit / stride + 1) * stride);
-    f.inverse_.reserve(std::min(order, keptLimit / stride + 1));
+    // The rows are kept when all of them fit in a few megabytes; otherwise
+    // only checkpoints (a cycle found early then leaves few rows to form
+    // again).
+    const bool keeping = order * stride <= keptLimit;
+    if (keeping) {
+        f.rows_.reserve(order * stride);
+        f.inverse_.reserve(order);
+    }
     std::vector<double> spare(stride);
     Status status;
 
@@ -261,7 +280,7 @@ Result<ToeplitzBandFactor> ToeplitzBandFactor::make(std::span<const double> band
             if (t % f.block_ == 0 && t > 0) rec.save(t, f.checkpoints_);
             double* row = spare.data();
             if (keeping) {
-                f.rows_.insert(f.rows_.end(), stride, 0.0);
+                f.rows_.resize((t + 1) * stride);
                 row = &f.rows_[t * stride];
             }
             const double diagonal = t < q ? rec.formPartial(t, row) : rec.template formFull<Q>(t, row);
@@ -269,15 +288,19 @@ Result<ToeplitzBandFactor> ToeplitzBandFactor::make(std::span<const double> band
                 status = notPositive(t, diagonal);
                 return;
             }
-            if (keeping) {
-                f.inverse_.push_back(rec.inverse(t));
-                if (f.rows_.size() > keptLimit) {
-                    keeping = false;
-                    f.rows_ = {};
-                    f.inverse_ = {};
+            if (v != nullptr) {
+                // L z = y at t, with the row just formed.
+                double z = v[t];
+                if (t < q) {
+                    for (std::size_t j = t; j >= 1; --j) z -= row[j] * v[t - j];
+                } else {
+                    const std::size_t terms = Q > 0 ? static_cast<std::size_t>(Q) : q;
+                    for (std::size_t j = terms; j >= 1; --j) z -= row[j] * v[t - j];
                 }
+                v[t] = z;
             }
-            if (t < q) continue;
+            if (keeping) f.inverse_.push_back(rec.inverse(t));
+            if (t < q || t >= cycleSearch) continue;
 
             // Row t + 1 is a function of rows t + 1 - q .. t alone (their
             // pivots and scaled elements): once those q rows equal the q rows
@@ -324,6 +347,9 @@ Result<ToeplitzBandFactor> ToeplitzBandFactor::make(std::span<const double> band
                 const double inverse = f.cycleInverse_[i % period];
                 f.cycleInverse_.push_back(inverse);
             }
+            // The forward substitution goes on over the cycle.
+            if (v != nullptr && f.formed_ < order)
+                forwardRange<Q>(f.cycleRows_.data(), stride, q, v, f.formed_, order, 0, 0, period - 1);
             return;
         }
         f.formed_ = order;
@@ -368,6 +394,14 @@ void ToeplitzBandFactor::formAgain(std::size_t lo, std::size_t hi, double* rows,
 
 Status ToeplitzBandFactor::solve(std::span<double> y) const
 {
+    if (Status s = substitute(y, true); !s.ok()) return s;
+    return substitute(y, false);
+}
+
+Status ToeplitzBandFactor::solveBackward(std::span<double> z) const { return substitute(z, false); }
+
+Status ToeplitzBandFactor::substitute(std::span<double> y, bool forward) const
+{
     const std::size_t n = order_;
     if (y.size() != n) {
         return {ErrorCode::sizeMismatch,
@@ -377,7 +411,8 @@ Status ToeplitzBandFactor::solve(std::span<double> y) const
     const std::size_t q = stride - 1;
     double* const v = y.data();
     if (q == 0) {
-        for (std::size_t t = 0; t < n; ++t) v[t] *= inverse_[0];
+        if (!forward)
+            for (std::size_t t = 0; t < n; ++t) v[t] *= inverse_[0];
         return {};
     }
     const std::size_t formed = formed_;
@@ -397,17 +432,20 @@ Status ToeplitzBandFactor::solve(std::span<double> y) const
 
     withFixedWidth(q, FixedWidths{}, [&](auto width) {
         constexpr int Q = decltype(width)::value;
-        // L z = y: the formed rows, then those of the cycle.
-        if (kept_ == formed) {
-            forwardRange<Q>(rows_.data(), stride, q, v, 0, formed, 0, 0, never);
-        } else {
-            for (std::size_t lo = 0; lo < formed; lo += block_) {
-                const std::size_t hi = std::min(lo + block_, formed);
-                formAgain(lo, hi, rows.data(), inverse.data());
-                forwardRange<Q>(rows.data(), stride, q, v, lo, hi, 0, 0, never);
+        if (forward) {
+            // L z = y: the formed rows, then those of the cycle.
+            if (kept_ == formed) {
+                forwardRange<Q>(rows_.data(), stride, q, v, 0, formed, 0, 0, never);
+            } else {
+                for (std::size_t lo = 0; lo < formed; lo += block_) {
+                    const std::size_t hi = std::min(lo + block_, formed);
+                    formAgain(lo, hi, rows.data(), inverse.data());
+                    forwardRange<Q>(rows.data(), stride, q, v, lo, hi, 0, 0, never);
+                }
             }
+            if (formed < n) forwardRange<Q>(cycle, stride, q, v, formed, n, inCycle(formed), 0, cycleLast);
+            return;
         }
-        if (formed < n) forwardRange<Q>(cycle, stride, q, v, formed, n, inCycle(formed), 0, cycleLast);
 
         // D x' = z and L' x = x' together, from the last point back: x[t] =
         // z[t] / D[t] - sum_j L(t + j, t) x[t + j]. The cycle, then the

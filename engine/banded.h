@@ -39,8 +39,20 @@ public:
     // q^2) when the rows are formed again.
     Status solve(std::span<double> y) const;
 
+    // For a single right-hand side that the caller may lose: factorises the
+    // matrix of order y.size() and carries out the first half of the
+    // solution, L z = y, in y as each row is formed; solveBackward(z) then
+    // finishes it (D x' = z, L' x = x'). The rows of a factor that does not
+    // settle are then formed twice rather than three times. On a refusal
+    // (as make's, or a y that is not finite) y may be partly overwritten.
+    static Result<ToeplitzBandFactor> makeSolvingForward(std::span<const double> band, std::span<double> y);
+    Status solveBackward(std::span<double> z) const;
+
 private:
     ToeplitzBandFactor() = default;
+    static Result<ToeplitzBandFactor> factorise(std::span<const double> band, std::size_t order, double* forward);
+    // The forward substitution L z = y, or the backward D x' = z, L' x = x'.
+    Status substitute(std::span<double> y, bool forward) const;
     struct Rows;
     // Rows lo .. hi - 1 of the factor into rows and inverse (stride_ and 1
     // per row), formed again from the checkpoint of the block holding lo.

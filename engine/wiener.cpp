@@ -104,6 +104,23 @@ Status checkButterworth(const ButterworthParams& params, int lowestOrder, bool z
     return {};
 }
 
+// The finite-sample filter's band lamTwo M(n) + lamOne S(n) holds M(n) and
+// S(n) in the ratio lambda: beyond 2^53 either way the smaller part falls
+// below the rounding of the larger, the band is that of the larger alone and
+// the filter is lost.
+Status checkButterworthBand(const ButterworthParams& params, const ButterworthSmoothing& w)
+{
+    const double ratio = std::max(w.lambda, 1 / w.lambda);
+    if (!(ratio < 0x1p53)) {
+        return {ErrorCode::outOfRange,
+                "The Butterworth filter of order " + std::to_string(params.order) + " with a cut-off of " +
+                    number(params.cutoff) + " radians has a smoothing parameter of " + number(w.lambda) +
+                    ": beyond 2^53 or below 2^-53 its band matrix cannot be formed in double precision; a lower "
+                    "order or a cut-off nearer pi/2 can"};
+    }
+    return {};
+}
+
 Status checkPeriod(int period, int lowest)
 {
     if (period < lowest) {
@@ -173,29 +190,55 @@ void split(std::span<const double> y, const double* x, double lamOne, std::span<
 }
 
 // The unscaled Butterworth cycle S(n-2) Q W^-1 Q' v of the T values in x
-// (the data, or a unit vector), in place, W factorised in factor; without
-// the product with S(n-2) when `last` is false.
-void butterworthCycleOf(double* x, std::size_t T, int order, const ToeplitzBandFactor& factor, bool last = true)
+// (the data, or a unit vector), in place, with solve(z) := W^-1 z in place;
+// without the product with S(n-2) when `last` is false.
+template <typename Solve>
+Status butterworthCycleOf(double* x, std::size_t T, int order, Solve solve, bool last = true)
 {
     (void)twofoldDifferenceTranspose(std::span<double>(x, T));
-    (void)factor.solve(std::span<double>(x, T - 2));
+    if (Status s = solve(std::span<double>(x, T - 2)); !s.ok()) return s;
     (void)twofoldDifference(std::span<double>(x, T));
     if (last) (void)multiplyToeplitzBand(differenceBand(order - 2), std::span<double>(x, T));
+    return {};
 }
 
-// factor S D^-1 S' of the T values in x, in place, with D from the factor.
-void seasonalOf(double* x, std::size_t T, int s, double factor, const ToeplitzBandFactor& denominator)
+// factor S D^-1 S' of the T values in x, in place, with solve(z) := D^-1 z.
+template <typename Solve>
+Status seasonalOf(double* x, std::size_t T, int s, double factor, Solve solve)
 {
     (void)seasonalSumTranspose(std::span<double>(x, T), s);
-    (void)denominator.solve(std::span<double>(x, T - s + 1));
+    if (Status st = solve(std::span<double>(x, T - s + 1)); !st.ok()) return st;
     (void)seasonalSum(std::span<double>(x, T), s, factor);
+    return {};
 }
 
+Status named(const Status& s, const char* what) { return {s.code(), std::string(what) + ": " + s.message()}; }
+
+// The factor of a band matrix for the impulse responses, which check it
+// before they write.
 Result<ToeplitzBandFactor> factorOf(std::span<const double> band, std::size_t order, const char* what)
 {
     Result<ToeplitzBandFactor> f = ToeplitzBandFactor::make(band, order);
-    if (!f.ok()) return Status(f.status().code(), std::string(what) + ": " + f.status().message());
+    if (!f.ok()) return named(f.status(), what);
     return f;
+}
+
+// x := A^-1 x for the filters, on their own scratch: the factorisation and
+// the forward substitution go together.
+auto solverOn(std::span<const double> band, const char* what)
+{
+    return [band, what](std::span<double> x) -> Status {
+        if (!finite(x)) return overflowed(what);
+        Result<ToeplitzBandFactor> f = ToeplitzBandFactor::makeSolvingForward(band, x);
+        if (!f.ok()) return named(f.status(), what);
+        return f.value().solveBackward(x);
+    };
+}
+
+// x := A^-1 x with a factor made before.
+auto solverWith(const ToeplitzBandFactor& factor)
+{
+    return [&factor](std::span<double> x) { return factor.solve(x); };
 }
 
 std::vector<Complex> seasonalZerosOf(int s)
@@ -258,12 +301,10 @@ Status hpFilter(std::span<const double> y, const HpParams& params, std::span<dou
     if (Status s = checkHp(params); !s.ok()) return s;
     if (Status s = checkPair(y.size(), trend, cycle); !s.ok()) return s;
     const std::size_t T = y.size();
-    Result<ToeplitzBandFactor> factor = factorOf(hpBand(params.lambda), T - 2, what);
-    if (!factor.ok()) return factor.status();
-
+    const std::vector<double> band = hpBand(params.lambda);
     const std::unique_ptr<double[]> x = scratch(T);
     twofoldDifferencesOf(y, x.get());
-    (void)factor->solve(std::span<double>(x.get(), T - 2));
+    if (Status s = solverOn(band, what)(std::span<double>(x.get(), T - 2)); !s.ok()) return s;
     (void)twofoldDifference(std::span<double>(x.get(), T));
     if (!finite(std::span<const double>(x.get(), T))) return overflowed(what);
 
@@ -287,12 +328,11 @@ Status butterworthFilter(std::span<const double> y, const ButterworthParams& par
     if (Status s = checkPair(y.size(), trend, cycle); !s.ok()) return s;
     const std::size_t T = y.size();
     const ButterworthSmoothing w = butterworthSmoothing(params.order, params.cutoff);
-    Result<ToeplitzBandFactor> factor = factorOf(butterworthBand(params.order, w.lamOne, w.lamTwo), T - 2, what);
-    if (!factor.ok()) return factor.status();
-
+    if (Status s = checkButterworthBand(params, w); !s.ok()) return s;
+    const std::vector<double> band = butterworthBand(params.order, w.lamOne, w.lamTwo);
     const std::unique_ptr<double[]> x = scratch(T);
     for (std::size_t t = 0; t < T; ++t) x[t] = y[t];
-    butterworthCycleOf(x.get(), T, params.order, factor.value());
+    if (Status s = butterworthCycleOf(x.get(), T, params.order, solverOn(band, what)); !s.ok()) return s;
     if (!finite(std::span<const double>(x.get(), T))) return overflowed(what);
 
     std::vector<double> copy;
@@ -314,11 +354,9 @@ Status applySeasonalFilter(std::span<const double> x, const SeasonalCoefficients
     if (Status st = checkSeries(x, static_cast<std::size_t>(s), what); !st.ok()) return st;
     if (Status st = checkOutputs(x.size(), out); !st.ok()) return st;
     const std::size_t T = x.size();
-    Result<ToeplitzBandFactor> factor = factorOf(coefficients.denominator, T - s + 1, what);
-    if (!factor.ok()) return factor.status();
-
     std::vector<double> v(x.begin(), x.end());
-    seasonalOf(v.data(), T, s, coefficients.factor, factor.value());
+    if (Status st = seasonalOf(v.data(), T, s, coefficients.factor, solverOn(coefficients.denominator, what)); !st.ok())
+        return st;
     if (!finite(v)) return overflowed(what);
     std::copy(v.begin(), v.end(), out.begin());
     return {};
@@ -334,14 +372,12 @@ Status seasonalAdjustment(std::span<const double> y, const SeasonalCoefficients&
     if (Status st = checkPair(y.size(), adjusted, seasonal); !st.ok()) return st;
     const std::size_t T = y.size();
     const std::size_t D = T - 2;
-    Result<ToeplitzBandFactor> factor = factorOf(coefficients.denominator, D - s + 1, what);
-    if (!factor.ok()) return factor.status();
-
     // The twofold differences (y[t+2] - 2y[t+1]) + y[t], filtered, then
     // re-inflated to levels in place.
     const std::unique_ptr<double[]> x = scratch(T);
     for (std::size_t t = 0; t < D; ++t) x[t] = y[t + 2] - 2 * y[t + 1] + y[t];
-    seasonalOf(x.get(), D, s, coefficients.factor, factor.value());
+    if (Status st = seasonalOf(x.get(), D, s, coefficients.factor, solverOn(coefficients.denominator, what)); !st.ok())
+        return st;
     if (!finite(std::span<const double>(x.get(), D))) return overflowed(what);
     if (Status st = reinflateTwofoldDifferences(y, std::span<const double>(x.get(), D), std::span<double>(x.get(), T));
         !st.ok())
@@ -389,7 +425,7 @@ Status hpImpulse(std::size_t point, const HpParams& params, std::span<double> ou
     for (std::size_t t = 0; t < T; ++t) x[t] = 0;
     x[point] = 1;
     (void)twofoldDifferenceTranspose(out);
-    (void)factor->solve(out.first(T - 2));
+    (void)factor.value().solve(out.first(T - 2));
     (void)twofoldDifference(out);
     for (std::size_t t = 0; t < T; ++t) x[t] = -params.lambda * x[t];
     x[point] += 1;
@@ -404,6 +440,7 @@ Status butterworthImpulse(std::size_t point, const ButterworthParams& params, st
     if (Status s = checkPoint(point, T); !s.ok()) return s;
     if (Status s = checkButterworth(params, 2, false); !s.ok()) return s;
     const ButterworthSmoothing w = butterworthSmoothing(params.order, params.cutoff);
+    if (Status s = checkButterworthBand(params, w); !s.ok()) return s;
     Result<ToeplitzBandFactor> factor = factorOf(butterworthBand(params.order, w.lamOne, w.lamTwo), T - 2, what);
     if (!factor.ok()) return factor.status();
 
@@ -412,10 +449,10 @@ Status butterworthImpulse(std::size_t point, const ButterworthParams& params, st
     if (kind == ImpulseKind::coefficients) {
         // The row: Q W^-1 Q' S(n-2) e_k, the column of S(n-2) first.
         (void)bandColumn(differenceBand(params.order - 2), point, out);
-        butterworthCycleOf(x, T, params.order, factor.value(), false);
+        (void)butterworthCycleOf(x, T, params.order, solverWith(factor.value()), false);
     } else {
         x[point] = 1;
-        butterworthCycleOf(x, T, params.order, factor.value());
+        (void)butterworthCycleOf(x, T, params.order, solverWith(factor.value()));
     }
     for (std::size_t t = 0; t < T; ++t) x[t] = -w.lamOne * x[t];
     x[point] += 1;
@@ -438,7 +475,7 @@ Status seasonalImpulse(std::size_t point, const SeasonalCoefficients& coefficien
 
     for (double& v : out) v = 0;
     out[point] = 1;
-    seasonalOf(out.data(), T, s, coefficients.factor, factor.value());
+    (void)seasonalOf(out.data(), T, s, coefficients.factor, solverWith(factor.value()));
     return {};
 }
 

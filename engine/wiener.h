@@ -94,17 +94,22 @@ Status hpFilter(std::span<const double> y, const HpParams& params, std::span<dou
 Result<TrendCycle> hpFilter(std::span<const double> y, const HpParams& params = {});
 
 // The Butterworth trend and cycle of y (at least 3 points); order 2 to 500,
-// cut-off in (0, pi]. Accuracy: the band matrix weighs M(n) against S(n) in
-// the ratio lambda, and what it loses to rounding grows with the larger of
-// lambda and 1 / lambda and, for high orders, like 2^n: the cycle carries
-// errors of up to about max(lambda, 1 / lambda) times the machine precision,
-// relative to the data. Near pi/2 and for low orders that is rounding; for
-// high orders far from pi/2 it is not (order 8 at 20 degrees, lambda about
-// 9E11: errors near 1E-5; order 12 at 30 degrees, lambda about 5E13: a few
-// times 1E-4); beyond lambda of about 1E16 (for instance order 12 below 20
-// degrees, order 20 below 40 degrees) the results carry no correct digits,
-// and the factorisation may find the matrix not positive definite to
-// rounding, which is refused.
+// cut-off in (0, pi].
+//
+// Conditioning: the band lamTwo M(n) + lamOne S(n) weighs M(n) against S(n)
+// in the ratio lambda = cot(cutoff / 2)^(2n), and what it loses to rounding
+// grows with the larger of lambda and 1 / lambda (and, for high orders, like
+// 2^n even at pi/2, where lambda is 1). The trend carries errors of about
+// 1E-3 max(lambda, 1 / lambda) times the machine precision relative to the
+// data (series of some hundreds of points; more for longer ones): rounding
+// near pi/2 and for low orders; order 8 at 20 degrees (lambda about 1E12)
+// about 1E-7; order 12 at 30 degrees (5E13) about 1E-5; order 12 at 25
+// degrees (5E15) some 1E-3, a few per cent of the cycle. Beyond 2^53 (or
+// below 2^-53) the smaller part of the band falls below the rounding of the
+// larger and the filter is lost: such orders and cut-offs are refused (order
+// 12 below about 24 degrees or above 156; order 20 below about 44 degrees),
+// as is a band that rounding leaves not positive definite (order 20 at 45
+// degrees, for one).
 Status butterworthFilter(std::span<const double> y, const ButterworthParams& params, std::span<double> trend,
                          std::span<double> cycle);
 Result<TrendCycle> butterworthFilter(std::span<const double> y, const ButterworthParams& params = {});

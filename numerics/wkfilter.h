@@ -85,16 +85,15 @@ void FORMTREND(LONGVECTOR& Y, LONGVECTOR& X, double LAMONE, std::int32_t TCAP);
 // the trend y - c. The whole of X is overwritten with a copy of Y first. When
 // LAMBDA exceeds 1 the system is divided by it (M(N)/LAMBDA + S(N)), which
 // keeps the band entries within the binomial coefficients. Preconditions:
-// BUTTERWORTHFILTERUSABLE(N, OMEGACUT, TCAP); outside them it does nothing,
-// and so it does when rounding leaves the band matrix not positive definite
-// (high orders far from pi/2: order 12 below about 25 degrees, for one).
+// BUTTERWORTHFILTERUSABLE(N, OMEGACUT, TCAP); outside them it does nothing.
 // Accuracy: the band matrix weighs M(N) against S(N) in the ratio LAMBDA, and
-// what it loses to rounding grows with the larger of LAMBDA and 1 / LAMBDA:
-// the cycle carries errors of up to about that ratio times the machine
-// precision, relative to the data. Near pi/2 and for low orders that is
-// rounding; for high orders far from pi/2 it is not (order 8 at 20 degrees,
-// LAMBDA about 9E11: errors near 1E-5; order 12 at 30 degrees, LAMBDA about
-// 5E13: a few times 1E-4, on samples of a hundred points or more).
+// what it loses to rounding grows with the larger of LAMBDA and 1 / LAMBDA
+// (see butterworthFilter in engine/wiener.h): rounding near pi/2 and for low
+// orders, about 1E-7 of the data for order 8 at 20 degrees, 1E-5 for order
+// 12 at 30 degrees. Where LAMBDA or 1 / LAMBDA exceeds 2^53 (order 12 below
+// about 24 degrees or above 156) the band cannot be formed in double
+// precision, and where rounding leaves it not positive definite it cannot be
+// factorised: then too it does nothing.
 void BUTTERWORTHFILTER(std::int32_t N, std::int32_t TCAP, double OMEGACUT, LONGVECTOR& X, LONGVECTOR& Y);
 
 // Hodrick-Prescott filter: Y[0..T-1] (the data) := the cycle c = LAMBDA Q (I +

@@ -539,6 +539,7 @@ TEST(EngineWiener, RefusalsNameWhatIsAcceptedAndTouchNothing)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> walk = doubles(reference::randomWalk(100, 1));
+    const std::vector<double> walk300 = doubles(reference::randomWalk(300, 1));
     auto hp = [](const std::vector<double>& y, double lambda, std::vector<double>& a, std::vector<double>& b) {
         return trendex::hpFilter(y, HpParams{lambda}, a, b);
     };
@@ -590,8 +591,12 @@ TEST(EngineWiener, RefusalsNameWhatIsAcceptedAndTouchNothing)
          ErrorCode::tooShort,
          "The Butterworth filter needs a series of at least 3 points; this one has 2"},
         {bw(12, radians(20)), walk, 0, ErrorCode::outOfRange,
-         "The Butterworth filter: The band matrix is not positive definite: pivot 41 of its factorisation is "
-         "-97.641771427136291, where only positive pivots can be"},
+         "The Butterworth filter of order 12 with a cut-off of 0.3490658503988659 radians has a smoothing parameter "
+         "of 1.2256020959695409e+18: beyond 2^53 or below 2^-53 its band matrix cannot be formed in double "
+         "precision; a lower order or a cut-off nearer pi/2 can"},
+        {bw(20, radians(45)), walk300, 0, ErrorCode::outOfRange,
+         "The Butterworth filter: The band matrix is not positive definite: pivot 254 of its factorisation is "
+         "-22058.825928143691, where only positive pivots can be"},
         {sa(12, 0.125, 0.6), std::vector<double>(13, 1.0), 0, ErrorCode::tooShort,
          "The seasonal adjustment needs a series of at least 14 points; this one has 13"},
         {sa(1, 0.125, 0.6), walk, 0, ErrorCode::outOfRange, "The seasonal period must be at least 2; it is 1"},

@@ -552,6 +552,42 @@ TEST_F(WienerSteps, ButterworthValuesTheFilterCannotUseAreRefusedForTheImpulseAn
     }
 }
 
+// Order 12 at 20 degrees passes the page's checks, but its smoothing
+// parameter, about 1.2E18, is beyond what the band matrix can hold in double
+// precision (the filter would be garbage): applying it is refused with its
+// message and changes nothing, and so is its impulse response; 40 degrees
+// works.
+TEST_F(WienerSteps, ButterworthFiltersTooSharpForTheArithmeticAreRefused)
+{
+    const std::string TOOSHARP =
+        "The finite-sample Butterworth filter of this order cannot be computed accurately "
+        "with this cut-off frequency; choose a lower order or a cut-off nearer 90 degrees";
+    giveData(sampleSeries(120, 4, 3));
+    butterworth("20", "12");
+    ASSERT_TRUE(click(5));
+    host.clear();
+    const auto before = std::make_unique<SESSION>(S);
+    EXPECT_FALSE(click(APPLYLINE));
+    EXPECT_EQ(host.messages(), std::vector<std::string>{TOOSHARP});
+    EXPECT_TRUE(host.plots().empty());
+    expectSameSession(*before, S);
+
+    host.clear();
+    span = "100";
+    point = "50";
+    EXPECT_FALSE(click(IMPULSELINE));  // the page's CONTINUE refuses and the page stays open
+    EXPECT_EQ(host.messages(), std::vector<std::string>{TOOSHARP});
+    EXPECT_TRUE(host.plots().empty());
+    EXPECT_FALSE(S.NEXTFORM);
+    EXPECT_TRUE(sameArray(S.PLOTVECTOR, before->PLOTVECTOR));
+
+    host.clear();
+    butterworth("40", "12");
+    EXPECT_TRUE(click(APPLYLINE));
+    EXPECT_EQ(host.plots().size(), 2u);
+    EXPECT_TRUE(host.messages().empty());
+}
+
 TEST_F(WienerSteps, ApplyWithoutDataShowsTheGetTheDataPage)
 {
     hodrickPrescott("100");
