@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
+
+#include "engine/roots.h"
 
 namespace trendex {
 
@@ -31,6 +34,11 @@ constexpr std::size_t keptLimit = std::size_t{1} << 20;
 // The rows within which a cycle is looked for: the factors that settle do so
 // within some tens of thousands of rows.
 constexpr std::size_t cycleSearch = std::size_t{1} << 17;
+// From this row on, a factor that has not cycled may take its limit, once
+// its rows have come this close to it (relative; some tens of units in the
+// last place, about the wandering of the rows themselves).
+constexpr std::size_t limitFrom = 4096;
+constexpr double limitTolerance = 32 * std::numeric_limits<double>::epsilon();
 // The rows of a block formed again from one checkpoint (at least 4 q).
 constexpr std::size_t blockRows = 4096;
 // Outside a cycle the row index never wraps.
@@ -214,6 +222,31 @@ void backRange(const double* arr, const double* inverse, std::size_t strideRunti
     }
 }
 
+// The limit of the factor's rows, from the moving-average factorisation of
+// the band, and whether a row lies within limitTolerance of it.
+struct Limit {
+    bool found = false;
+    std::vector<double> row;  // D, then L(t, t - k) = mu[k]
+    double scale = 1;         // the largest |mu[k]|, at least 1
+
+    void find(std::span<const double> band)
+    {
+        const Result<MovingAverage> ma = factorMovingAverage(band);
+        if (!ma.ok() || !ma.value().converged) return;
+        row = ma.value().coefficients;
+        row[0] = ma.value().variance;
+        for (std::size_t k = 1; k < row.size(); ++k) scale = std::max(scale, std::fabs(row[k]));
+        found = row[0] > 0 && std::isfinite(row[0]);
+    }
+    bool near(const double* formed) const
+    {
+        if (!(std::fabs(formed[0] - row[0]) <= limitTolerance * row[0])) return false;
+        for (std::size_t k = 1; k < row.size(); ++k)
+            if (!(std::fabs(formed[k] - row[k]) <= limitTolerance * scale)) return false;
+        return true;
+    }
+};
+
 Status notPositive(std::size_t t, double d)
 {
     return {ErrorCode::outOfRange, "The band matrix is not positive definite: pivot " + std::to_string(t + 1) +
@@ -263,6 +296,8 @@ Result<ToeplitzBandFactor> ToeplitzBandFactor::factorise(std::span<const double>
     constexpr std::size_t tableSize = 4096;
     std::vector<std::size_t> seen(tableSize, 0);
     std::size_t period = 0, matched = 0;  // the cycle looked at, and its rows matched in succession
+    Limit limit;
+    std::size_t near = 0;  // successive rows near the limit
     // The rows are kept when all of them fit in a few megabytes; otherwise
     // only checkpoints (a cycle found early then leaves few rows to form
     // again).
@@ -300,7 +335,7 @@ Result<ToeplitzBandFactor> ToeplitzBandFactor::factorise(std::span<const double>
                 v[t] = z;
             }
             if (keeping) f.inverse_.push_back(rec.inverse(t));
-            if (t < q || t >= cycleSearch) continue;
+            if (t < q) continue;
 
             // Row t + 1 is a function of rows t + 1 - q .. t alone (their
             // pivots and scaled elements): once those q rows equal the q rows
@@ -308,48 +343,73 @@ Result<ToeplitzBandFactor> ToeplitzBandFactor::factorise(std::span<const double>
             // before it. The earlier rows are found through a hash of the rows
             // seen; within a cycle single rows may repeat at shorter distances,
             // so the cycle looked at is tried first.
-            const double* const current = rec.scaled(t);
-            auto sameAs = [&](std::size_t i) {
-                if (i < q || t - i + q >= ringRows) return false;
-                const double* const other = rec.scaled(i);
-                bool same = true;
-                for (std::size_t k = 0; k <= q && same; ++k) same = other[k] == current[k];
-                return same;
-            };
-            std::size_t& slot = seen[rowKey(current, q) & (tableSize - 1)];
-            if (period != 0 && period <= t && sameAs(t - period)) {
-                ++matched;
-            } else if (slot != 0 && sameAs(slot - 1)) {
-                period = t - (slot - 1);
-                matched = 1;
-            } else {
-                matched = 0;
+            bool settled = false;
+            if (t < cycleSearch) {
+                const double* const current = rec.scaled(t);
+                auto sameAs = [&](std::size_t i) {
+                    if (i < q || t - i + q >= ringRows) return false;
+                    const double* const other = rec.scaled(i);
+                    bool same = true;
+                    for (std::size_t k = 0; k <= q && same; ++k) same = other[k] == current[k];
+                    return same;
+                };
+                std::size_t& slot = seen[rowKey(current, q) & (tableSize - 1)];
+                if (period != 0 && period <= t && sameAs(t - period)) {
+                    ++matched;
+                } else if (slot != 0 && sameAs(slot - 1)) {
+                    period = t - (slot - 1);
+                    matched = 1;
+                } else {
+                    matched = 0;
+                }
+                slot = t + 1;
+                if (matched >= q) {
+                    // The cycle, rows t + 1 - p .. t, from the ring.
+                    f.formed_ = t + 1;
+                    f.period_ = period;
+                    f.cycleStart_ = t + 1 - period;
+                    for (std::size_t r = f.cycleStart_; r <= t; ++r) {
+                        f.cycleRows_.push_back(rec.scaled(r)[0]);
+                        for (std::size_t k = 1; k <= q; ++k) f.cycleRows_.push_back(rec.element(r, k));
+                        f.cycleInverse_.push_back(rec.inverse(r));
+                    }
+                    settled = true;
+                }
             }
-            slot = t + 1;
-            if (matched < q) continue;
 
-            // The cycle, rows t + 1 - p .. t, and q rows of its continuation,
-            // from the ring.
-            f.formed_ = t + 1;
-            f.period_ = period;
-            f.cycleStart_ = t + 1 - period;
-            for (std::size_t r = f.cycleStart_; r <= t; ++r) {
-                f.cycleRows_.push_back(rec.scaled(r)[0]);
-                for (std::size_t k = 1; k <= q; ++k) f.cycleRows_.push_back(rec.element(r, k));
-                f.cycleInverse_.push_back(rec.inverse(r));
+            // A long factor that has not cycled may have come within a few
+            // units in the last place of its limit, the moving-average
+            // factor of the band (D = its variance, L(t, t - k) = mu[k]),
+            // about which the rows wander by their rounding. Once q
+            // successive rows are that close, the limit serves for the rest.
+            if (!settled && t == limitFrom) limit.find(band);
+            if (!settled && t >= limitFrom && limit.found) {
+                near = limit.near(row) ? near + 1 : 0;
+                if (near >= q) {
+                    f.formed_ = t + 1;
+                    f.period_ = 1;
+                    f.cycleStart_ = t + 1;
+                    f.cycleRows_ = limit.row;
+                    f.cycleInverse_ = {1 / limit.row[0]};
+                    settled = true;
+                }
             }
+            if (!settled) continue;
+
+            // The q rows of the cycle's continuation, and the forward
+            // substitution over the cycle.
             for (std::size_t i = 0; i < q; ++i) {
-                const std::size_t from = (i % period) * stride;
+                const std::size_t from = (i % f.period_) * stride;
                 for (std::size_t k = 0; k < stride; ++k) {
                     const double value = f.cycleRows_[from + k];
                     f.cycleRows_.push_back(value);
                 }
-                const double inverse = f.cycleInverse_[i % period];
+                const double inverse = f.cycleInverse_[i % f.period_];
                 f.cycleInverse_.push_back(inverse);
             }
-            // The forward substitution goes on over the cycle.
             if (v != nullptr && f.formed_ < order)
-                forwardRange<Q>(f.cycleRows_.data(), stride, q, v, f.formed_, order, 0, 0, period - 1);
+                forwardRange<Q>(f.cycleRows_.data(), stride, q, v, f.formed_, order,
+                                (f.formed_ - f.cycleStart_) % f.period_, 0, f.period_ - 1);
             return;
         }
         f.formed_ = order;

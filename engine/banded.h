@@ -25,12 +25,14 @@ public:
 
     std::size_t order() const { return order_; }
     std::size_t halfWidth() const { return stride_ - 1; }
-    // The rows of the factor formed one by one (order() when the factor did
-    // not settle into a cycle), the length of the cycle its later rows repeat
-    // (0 when it did not), and whether the formed rows are kept (otherwise
-    // they are formed again, block by block, by each solve).
+    // The rows of the factor formed one by one (order() when the factor
+    // neither settled into a cycle nor took its limit), the length of the
+    // cycle its later rows repeat (0 when they do not; 1 also for the limit),
+    // whether it took its limit, and whether the formed rows are kept
+    // (otherwise they are formed again, block by block, by each solve).
     std::size_t rowsFormed() const { return formed_; }
     std::size_t period() const { return period_; }
+    bool tookLimit() const { return period_ != 0 && cycleStart_ == formed_; }
     bool rowsKept() const { return kept_ == formed_; }
 
     // Solves A x = y in place: y (of order() elements) holds the right-hand
@@ -89,17 +91,25 @@ private:
 // bit: each row is a function of the q rows before it, so once q successive
 // rows equal the q rows p places before them, the rows repeat with period p
 // from there on. The factorisation then stops and the cycle serves for the
-// rest. The rows formed are kept while they take a few megabytes; beyond,
-// only a checkpoint per block of rows is kept and the substitutions form the
-// rows of each block again, the same to the last bit. The result is the one
-// the full factorisation gives, bit for bit, whatever the path.
+// rest, with the result of the full factorisation, bit for bit. A factor
+// that has not cycled within 4,096 rows (the rows wander about their limit
+// by a few units in the last place) takes its limit once q successive rows
+// lie within 32 units in the last place of it: the limit is the
+// moving-average factor of the band (engine/roots.h), D = its variance and
+// L(t, t - k) = mu[k], and the result then differs from the full
+// factorisation's by about that much, its own rounding. The rows formed are
+// kept while they take a few megabytes; beyond, only a checkpoint per block
+// of rows is kept and the substitutions form the rows of each block again,
+// the same to the last bit.
 //
 // Cost: O(m q^2) for the m rows formed (a few hundred where the factor
 // settles, as for the Hodrick-Prescott matrices of the usual smoothing
-// parameters; all n where it keeps changing in its last bits, as for most
-// Butterworth and monthly seasonal matrices) plus O(n q) for the
-// substitutions; three times O(m q^2) when the rows are formed again. So
-// O(n q^2) at worst, with memory O(q sqrt(n q)) beyond the few megabytes.
+// parameters; some thousands where it takes its limit, as for the seasonal
+// matrices; all n for ill-conditioned bands, as for Butterworth bands far
+// from pi/2) plus O(n q) for the substitutions; twice O(m q^2) when the rows
+// are formed again (three times when factorised apart from a solve). So
+// O(n q^2) at worst, with memory O(q^2 n / 4096 + 4096 q) beyond the few
+// megabytes.
 //
 // Accuracy: the error of the solution is about the condition number of A
 // times the machine precision.

@@ -170,13 +170,6 @@ Status checkFrequencies(std::span<const double> frequencies, std::span<double> g
     return checkOutputs(frequencies.size(), gains);
 }
 
-// The twofold differences y[t] - 2y[t+1] + y[t+2] into x[0 .. T-3], as
-// twofoldDifferenceTranspose forms them.
-void twofoldDifferencesOf(std::span<const double> y, double* x)
-{
-    for (std::size_t t = 0; t + 2 < y.size(); ++t) x[t] = y[t] - 2 * y[t + 1] + y[t + 2];
-}
-
 // trend[t] := the data less lamOne x[t], cycle[t] := the data less the trend
 // (see splitTrendCycle); y[t] is read before either output at t is written.
 void split(std::span<const double> y, const double* x, double lamOne, std::span<double> trend, std::span<double> cycle)
@@ -303,7 +296,7 @@ Status hpFilter(std::span<const double> y, const HpParams& params, std::span<dou
     const std::size_t T = y.size();
     const std::vector<double> band = hpBand(params.lambda);
     const std::unique_ptr<double[]> x = scratch(T);
-    twofoldDifferencesOf(y, x.get());
+    (void)twofoldDifferenceTranspose(y, std::span<double>(x.get(), T - 2));
     if (Status s = solverOn(band, what)(std::span<double>(x.get(), T - 2)); !s.ok()) return s;
     (void)twofoldDifference(std::span<double>(x.get(), T));
     if (!finite(std::span<const double>(x.get(), T))) return overflowed(what);

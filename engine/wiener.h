@@ -23,8 +23,9 @@
 // O(T) for a given order, at any length, with scratch of O(T).
 //
 // Every filter has a span form, writing into caller-given spans of the
-// series' length, and a value form. Outputs may be the input span itself; the
-// two outputs must be distinct. On a refusal no output is touched. The trend
+// series' length, and a value form. An output may be, or overlap, the input
+// span (the filter then reads a copy); the two outputs must not overlap. On a
+// refusal no output is touched. The trend
 // and the cycle add up to the data exactly (bit for bit) for a series in
 // levels (see splitTrendCycle in engine/wkoperators.h), as do the adjusted
 // series and the seasonal component.
@@ -69,8 +70,8 @@ struct SeasonalParams {
 
 // The seasonal filter's coefficients: the Laurent coefficients (elements 0 ..
 // s - 1) of the numerator factor |S(z)|^2 and of the denominator |S(z)|^2 +
-// lambda |R(z)|^2, and the factor that makes the gain 1 at zero frequency
-// (the denominator at z = 1 over s^2). The gain is exactly 0 at the seasonal
+// lambda |R(z)|^2, where factor, the denominator at z = 1 over s^2, makes the
+// gain 1 at zero frequency. The gain is exactly 0 at the seasonal
 // frequencies 2 pi k / s.
 struct SeasonalCoefficients {
     int period = 0;
@@ -86,10 +87,10 @@ Result<SeasonalCoefficients> seasonalCoefficients(const SeasonalParams& params);
 // ---- Filters --------------------------------------------------------------
 
 // The Hodrick-Prescott trend and cycle of y (at least 3 points). Accuracy: the
-// band matrix I + lambda Q'Q has condition about 1 + 16 lambda; the results
-// carry errors of about lambda times the machine precision relative to the
-// data at worst (rounding for the conventional values; about 1E-9 at lambda =
-// 1E7).
+// band matrix I + lambda Q'Q has condition about 1 + 16 lambda, and the errors
+// grow with lambda and with the length: rounding for the conventional values
+// (1E-15 of the data at 1600), about 1E-13 at 1E5, and on 2,000 points 1E-11
+// at 1E7 and 1E-9 at 1E9.
 Status hpFilter(std::span<const double> y, const HpParams& params, std::span<double> trend, std::span<double> cycle);
 Result<TrendCycle> hpFilter(std::span<const double> y, const HpParams& params = {});
 

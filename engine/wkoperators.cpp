@@ -50,12 +50,24 @@ ButterworthSmoothing butterworthSmoothing(int order, double cutoff)
     return b;
 }
 
+Status twofoldDifferenceTranspose(std::span<const double> y, std::span<double> out)
+{
+    if (y.size() < 3) return {ErrorCode::tooShort, "A twofold difference needs at least 3 points"};
+    if (out.size() != y.size() - 2) {
+        return {ErrorCode::sizeMismatch, "The twofold differences of " + std::to_string(y.size()) + " points are " +
+                                             std::to_string(y.size() - 2) + " values"};
+    }
+    // Each step reads only elements not yet overwritten when out is y.
+    const double* const v = y.data();
+    double* const d = out.data();
+    for (std::size_t t = 0; t + 2 < y.size(); ++t) d[t] = v[t] - 2 * v[t + 1] + v[t + 2];
+    return {};
+}
+
 Status twofoldDifferenceTranspose(std::span<double> y)
 {
     if (y.size() < 3) return {ErrorCode::tooShort, "A twofold difference needs at least 3 points"};
-    double* const v = y.data();
-    for (std::size_t t = 0; t + 2 < y.size(); ++t) v[t] = v[t] - 2 * v[t + 1] + v[t + 2];
-    return {};
+    return twofoldDifferenceTranspose(y, y.first(y.size() - 2));
 }
 
 Status twofoldDifference(std::span<double> y)

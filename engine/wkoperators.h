@@ -53,6 +53,9 @@ ButterworthSmoothing butterworthSmoothing(int order, double cutoff);
 // y[0 .. T-3] := Q'y, the twofold differences (y[t] - 2y[t+1]) + y[t+2];
 // y[T-2] and y[T-1] keep their values. Refuses T < 3.
 Status twofoldDifferenceTranspose(std::span<double> y);
+// The same into out (T - 2 values), y left as it is; out may be y's own
+// first T - 2 elements.
+Status twofoldDifferenceTranspose(std::span<const double> y, std::span<double> out);
 
 // y[0 .. T-1] := Q b, b the T - 2 values in y[0 .. T-3]: (Q b)[t] = b[t] -
 // 2b[t-1] + b[t-2], with b taken as 0 outside 0 .. T-3. Refuses T < 2.

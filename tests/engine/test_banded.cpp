@@ -123,7 +123,8 @@ TEST(BandedSolver, SolvesAsDenseEliminationDoesForEveryWidth)
 
 // The factor settles into cycles of one row, of 54 rows and of 4 rows, or
 // not at all and is formed again from checkpoints: each path gives what the
-// plain factorisation of every row gives, to the last bit.
+// plain factorisation of every row gives, to the last bit. A long factor
+// that takes its limit gives it to rounding.
 TEST(BandedSolver, EveryPathGivesThePlainFactorisationBitForBit)
 {
     const trendex::SeasonalCoefficients quarterly = trendex::seasonalCoefficients({4, 0.125, 0.9}).value();
@@ -140,6 +141,8 @@ TEST(BandedSolver, EveryPathGivesThePlainFactorisationBitForBit)
         {"butterworth 6 at 30 degrees, short", butterworthBandOf(6, 30), 2501, 0, true},
         {"butterworth 6 at 30 degrees, long", butterworthBandOf(6, 30), 200003, 0, false},
         {"hp 1600, cycle in the last rows", trendex::hpBand(1600), 163, 1, true},
+        {"monthly, limit", trendex::seasonalCoefficients({12, 0.125, 0.6}).value().denominator, 30000, 1, true},
+        {"monthly, limit, long", trendex::seasonalCoefficients({12, 0.125, 0.6}).value().denominator, 300000, 1, false},
     };
     for (const auto& c : cases) {
         const trendex::Result<trendex::ToeplitzBandFactor> factor = trendex::ToeplitzBandFactor::make(c.band, c.n);
@@ -153,9 +156,14 @@ TEST(BandedSolver, EveryPathGivesThePlainFactorisationBitForBit)
         std::vector<double> x = b;
         ASSERT_TRUE(factor->solve(x).ok()) << c.name;
         const std::vector<double> plain = everyRowSolve(c.band, b);
-        std::size_t differ = 0;
-        for (std::size_t t = 0; t < c.n; ++t) differ += x[t] != plain[t];
-        EXPECT_EQ(differ, 0u) << c.name;
+        if (factor->tookLimit()) {
+            EXPECT_LE(factor->rowsFormed(), 5000u) << c.name;
+            EXPECT_LT(reference::relativeGap(x, longOf(plain)), 1e-13) << c.name;
+        } else {
+            std::size_t differ = 0;
+            for (std::size_t t = 0; t < c.n; ++t) differ += x[t] != plain[t];
+            EXPECT_EQ(differ, 0u) << c.name;
+        }
         // A factor serves again.
         std::vector<double> again = b;
         ASSERT_TRUE(factor->solve(again).ok());
