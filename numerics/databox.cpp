@@ -1,50 +1,41 @@
 #include "numerics/databox.h"
 
-#include <cmath>
-#include <numbers>
+#include <algorithm>
+#include <span>
+
+#include "engine/statistics.h"
+
+namespace {
+
+// The first n points of a series, n kept within its capacity.
+std::span<const double> pointsOf(const LONGVECTOR& V, int n)
+{
+    return {&V[0], static_cast<std::size_t>(std::clamp(n, 0, MAXARRAY + 1))};
+}
+
+}  // namespace
 
 void MAKEDATABOX(RBOX& DATABOX, const LONGVECTOR& DATAVECTOR)
 {
     const int n = DATABOX.NOPUNCT;
     if (n < 1) return;
-    double sum = 0;
-    double largest = DATAVECTOR[0];
-    double smallest = DATAVECTOR[0];
-    for (int t = 0; t < n; ++t) {
-        const double y = DATAVECTOR[t];
-        sum += y;
-        if (y > largest) largest = y;
-        if (y < smallest) smallest = y;
-    }
+    const trendex::Result<trendex::SeriesStatistics> statistics = trendex::seriesStatistics(pointsOf(DATAVECTOR, n));
+    if (!statistics.ok()) return;
     DATABOX.XMIN = 0;
     DATABOX.XMAX = n - 1;
     DATABOX.XLB = 0;
     DATABOX.XRB = n - 1;
-    DATABOX.YMIN = smallest;
-    DATABOX.YMAX = largest;
-    DATABOX.YMEAN = sum / n;
-    DATABOX.YUB = largest;
-    DATABOX.YLB = smallest;
-    DATABOX.YRANGE = largest - smallest;
+    DATABOX.YMIN = statistics->minimum;
+    DATABOX.YMAX = statistics->maximum;
+    DATABOX.YMEAN = statistics->mean;
+    DATABOX.YUB = statistics->maximum;
+    DATABOX.YLB = statistics->minimum;
+    DATABOX.YRANGE = statistics->maximum - statistics->minimum;
 }
 
 void TESTTHESLOPE(const LONGVECTOR& Y, RBOX& DATABOX, bool& TRENDEDDATA)
 {
-    const int n = DATABOX.NOPUNCT;
-    if (n < 2) {
-        DATABOX.SLOPEDEGREES = 0;
-        TRENDEDDATA = false;
-        return;
-    }
-    double m = 0;
-    for (int t = 0; t < n; ++t) m += Y[t];
-    m /= n;
-    double NUMER = 0;
-    for (int t = 0; t < n; ++t) NUMER += t * (Y[t] - m);
-    const double dn = n;
-    const double DENOM = (dn - 1) * dn * (dn + 1) / 12.0;
-    const double SLOPE = NUMER / DENOM;
-    const double DEGREES = std::atan(SLOPE) * 180.0 / std::numbers::pi;
-    DATABOX.SLOPEDEGREES = DEGREES;
-    TRENDEDDATA = DEGREES >= TRENDANGLE;
+    const trendex::Result<trendex::SlopeTest> test = trendex::slopeTest(pointsOf(Y, DATABOX.NOPUNCT));
+    DATABOX.SLOPEDEGREES = test.ok() ? test->degrees : 0;
+    TRENDEDDATA = test.ok() && test->trended;
 }

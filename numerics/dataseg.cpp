@@ -1,13 +1,43 @@
 #include "numerics/dataseg.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstddef>
+#include <span>
 
+#include "engine/statistics.h"
+#include "engine/transforms.h"
 #include "numerics/databox.h"
+
+namespace {
+
+// The first n points of a series, n kept within its capacity.
+std::span<double> pointsOf(LONGVECTOR& V, int n)
+{
+    return {&V[0], static_cast<std::size_t>(std::clamp(n, 0, MAXARRAY + 1))};
+}
+
+// YMEAN, YMAX and YMIN of the record from the given points, and the
+// horizontal extent 0 .. XMAX.
+void setFigures(RBOX& DATABOX, std::span<const double> points, int XMAX)
+{
+    const trendex::Result<trendex::SeriesStatistics> statistics = trendex::seriesStatistics(points);
+    if (statistics.ok()) {
+        DATABOX.YMEAN = statistics->mean;
+        DATABOX.YMAX = statistics->maximum;
+        DATABOX.YMIN = statistics->minimum;
+    }
+    DATABOX.XMIN = 0;
+    DATABOX.XMAX = XMAX;
+    DATABOX.XLB = DATABOX.XMIN;
+    DATABOX.XRB = DATABOX.XMAX;
+}
+
+}  // namespace
 
 void MEANADJUSTMENT(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, bool& MEANADJUSTEDDATA)
 {
-    const int n = DATABOX.NOPUNCT;
-    for (int t = 0; t < n; ++t) DATAVECTOR[t] = DATAVECTOR[t] - DATABOX.YMEAN;
+    const std::span<double> x = pointsOf(DATAVECTOR, DATABOX.NOPUNCT);
+    if (!trendex::meanAdjust(x, x).ok()) return;
     MAKEDATABOX(DATABOX, DATAVECTOR);
     MEANADJUSTEDDATA = true;
 }
@@ -16,7 +46,8 @@ bool DIFFOFVECTOR(RBOX& DATABOX, LONGVECTOR& DATAVECTOR)
 {
     const int n = DATABOX.NOPUNCT;
     if (n < 2) return false;
-    for (int t = 0; t <= n - 2; ++t) DATAVECTOR[t] = DATAVECTOR[t + 1] - DATAVECTOR[t];
+    const std::span<double> x = pointsOf(DATAVECTOR, n);
+    if (!trendex::differences(x, x.first(x.size() - 1)).ok()) return false;
     DATABOX.NOPUNCT = n - 1;
     DATABOX.DIFFORDER = DATABOX.DIFFORDER + 1;
     MAKEDATABOX(DATABOX, DATAVECTOR);
@@ -25,18 +56,16 @@ bool DIFFOFVECTOR(RBOX& DATABOX, LONGVECTOR& DATAVECTOR)
 
 bool LOGOFVECTOR(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, bool& BADELEMENTS, bool& LOGSTAKEN)
 {
-    const int n = DATABOX.NOPUNCT;
     BADELEMENTS = false;
-    // Look at every value before touching any, so that a failure leaves the
-    // series as it was.
-    for (int t = 0; t < n; ++t) {
-        if (!(DATAVECTOR[t] > 0)) {
-            BADELEMENTS = true;
-            LOGSTAKEN = false;
-            return false;
-        }
+    const std::span<double> x = pointsOf(DATAVECTOR, DATABOX.NOPUNCT);
+    const trendex::Status status = trendex::logarithms(x, x);
+    if (!status.ok()) {
+        // A series without points has nothing to refuse.
+        if (status.code() == trendex::ErrorCode::tooShort) return false;
+        BADELEMENTS = true;
+        LOGSTAKEN = false;
+        return false;
     }
-    for (int t = 0; t < n; ++t) DATAVECTOR[t] = std::log(DATAVECTOR[t]);
     MAKEDATABOX(DATABOX, DATAVECTOR);
     LOGSTAKEN = true;
     return true;
@@ -44,13 +73,8 @@ bool LOGOFVECTOR(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, bool& BADELEMENTS, bool&
 
 bool ANTILOGOFVECTOR(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, bool& LOGSTAKEN)
 {
-    const int n = DATABOX.NOPUNCT;
-    // An exponential beyond double precision would put infinities into the
-    // series: refuse the whole operation instead.
-    for (int t = 0; t < n; ++t) {
-        if (!std::isfinite(std::exp(DATAVECTOR[t]))) return false;
-    }
-    for (int t = 0; t < n; ++t) DATAVECTOR[t] = std::exp(DATAVECTOR[t]);
+    const std::span<double> x = pointsOf(DATAVECTOR, DATABOX.NOPUNCT);
+    if (!trendex::antilogarithms(x, x).ok()) return false;
     MAKEDATABOX(DATABOX, DATAVECTOR);
     LOGSTAKEN = false;
     return true;
@@ -60,22 +84,11 @@ bool SECONDDIFFOFVECTOR(RBOX& DATABOX, LONGVECTOR& DATAVECTOR)
 {
     const int n = DATABOX.NOPUNCT;
     if (n < 3) return false;
-    LONGVECTOR& x = DATAVECTOR;
-    DATABOX.YMEAN = 0;
-    DATABOX.YMAX = x[2] - 2 * x[1] + x[0];
-    DATABOX.YMIN = DATABOX.YMAX;
-    for (int t = 0; t <= n - 3; ++t) {
-        x[t] = x[t + 2] - 2 * x[t + 1] + x[t];
-        if (x[t] > DATABOX.YMAX) DATABOX.YMAX = x[t];
-        if (x[t] < DATABOX.YMIN) DATABOX.YMIN = x[t];
-        DATABOX.YMEAN += x[t];
-    }
+    const std::span<double> x = pointsOf(DATAVECTOR, n);
+    const std::span<double> differences = x.first(x.size() - 2);
+    if (!trendex::secondDifferences(x, differences).ok()) return false;
     DATABOX.NOPUNCT = n - 2;
-    DATABOX.YMEAN = DATABOX.YMEAN / (n - 2);
-    DATABOX.XMIN = 0;
-    DATABOX.XMAX = n - 3;
-    DATABOX.XLB = DATABOX.XMIN;
-    DATABOX.XRB = DATABOX.XMAX;
+    setFigures(DATABOX, differences, n - 3);
     DATABOX.DIFFORDER = DATABOX.DIFFORDER + 2;
     return true;
 }
@@ -84,27 +97,10 @@ bool CENTRALISEDDIFFERNCES(RBOX& DATABOX, LONGVECTOR& DATAVECTOR)
 {
     const int n = DATABOX.NOPUNCT;
     if (n < 3) return false;
-    LONGVECTOR& x = DATAVECTOR;
-    double STORELAG = x[0];
-    DATABOX.YMEAN = 0;
-    DATABOX.YMAX = 2 * x[1] - x[2] - x[0];
-    DATABOX.YMIN = DATABOX.YMAX;
-    for (int t = 1; t <= n - 2; ++t) {
-        const double STORE = x[t];
-        x[t] = 2 * x[t] - x[t + 1] - STORELAG;
-        STORELAG = STORE;
-        if (x[t] > DATABOX.YMAX) DATABOX.YMAX = x[t];
-        if (x[t] < DATABOX.YMIN) DATABOX.YMIN = x[t];
-        DATABOX.YMEAN += x[t];
-    }
-    // The ends have a neighbour on one side only: they copy it.
-    x[0] = x[1];
-    x[n - 1] = x[n - 2];
-    DATABOX.YMEAN = DATABOX.YMEAN / (n - 2);
-    DATABOX.XMIN = 0;
-    DATABOX.XMAX = n - 1;
-    DATABOX.XLB = DATABOX.XMIN;
-    DATABOX.XRB = DATABOX.XMAX;
+    const std::span<double> x = pointsOf(DATAVECTOR, n);
+    if (!trendex::centralDifferences(x, x).ok()) return false;
+    // The figures of the n - 2 values computed; the copied ends add nothing.
+    setFigures(DATABOX, x.subspan(1, x.size() - 2), n - 1);
     DATABOX.DIFFORDER = DATABOX.DIFFORDER + 2;
     DATABOX.DIFFMODE = CENTRAL;
     return true;
@@ -122,23 +118,9 @@ bool ENDYEARINTERPOLATION(double& ALPHA, double& BETA, const RBOX& DATABOX, cons
     int Q = 1;
     if (DATABOX.DATAFREQUENCY == QUARTERLY) Q = 4;
     if (DATABOX.DATAFREQUENCY == MONTHLY) Q = 12;
-    if (n < 2 * Q) Q = n / 2;
-    const double TWOQ = 2.0 * Q;
-
-    double SUMX = 0, SUMXX = 0, SUMY = 0, SUMXY = 0;
-    auto add = [&](int t) {
-        const double y = DATAVECTOR[t];
-        SUMX += t;
-        SUMXX += static_cast<double>(t) * t;
-        SUMY += y;
-        SUMXY += t * y;
-    };
-    for (int t = 0; t < Q; ++t) add(t);
-    for (int t = n - Q; t < n; ++t) add(t);
-
-    const double NUMERATOR = SUMXY - SUMY * SUMX / TWOQ;
-    const double DENOMINATOR = SUMXX - SUMX * SUMX / TWOQ;
-    BETA = NUMERATOR / DENOMINATOR;
-    ALPHA = (SUMY - SUMX * BETA) / TWOQ;
-    return true;
+    const std::span<const double> x(&DATAVECTOR[0], static_cast<std::size_t>(std::min(n, MAXARRAY + 1)));
+    const trendex::Result<trendex::StraightLine> line = trendex::endYearLine(x, Q);
+    ALPHA = line.ok() ? line->intercept : 0;
+    BETA = line.ok() ? line->slope : 0;
+    return line.ok();
 }

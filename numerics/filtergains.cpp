@@ -124,16 +124,29 @@ double SEASFILTERGAIN(double OMEGA, std::int32_t S, const VECTOR& NUMERATOR, con
     return gainAt(OMEGA, c, [](auto w, const auto& p, auto g) { return trendex::seasonalGain(w, p, g); });
 }
 
+void GAINFREQUENCIES(std::int32_t BOXWDT, LONGVECTOR& OMEGA)
+{
+    if (BOXWDT < 0) BOXWDT = 0;
+    if (BOXWDT > MAXARRAY) BOXWDT = MAXARRAY;
+    const double INC = PI / BOXWDT;
+    double W = 0;
+    for (std::int32_t I = 0; I <= BOXWDT; ++I) {
+        OMEGA[I] = W;
+        W += INC;
+    }
+}
+
 void GETFILTERGAINVECTOR(const FILTERRECORD& FILTERSPEC, RBOX& FILTERBOX, const IBOX& SCREENBOX, const VECTOR& FIRVEC,
                          const VECTOR& NUMERATOR, const VECTOR& DENOMINATOR, LONGVECTOR& DATAVECTOR)
 {
     std::int32_t BOXWDT = SCREENBOX.X2 - SCREENBOX.X1;
     if (BOXWDT < 0) BOXWDT = 0;
     if (BOXWDT > MAXARRAY) BOXWDT = MAXARRAY;
-    const double INC = PI / BOXWDT;
-    double OMEGA = 0;
+    LONGVECTOR FREQUENCIES;
+    GAINFREQUENCIES(BOXWDT, FREQUENCIES);
     double YMAX = 0, YMIN = 0;
     for (std::int32_t I = 0; I <= BOXWDT; ++I) {
+        const double OMEGA = FREQUENCIES[I];
         double gain = 0;
         switch (FILTERSPEC.FILTERFAMILY) {
         case BUTTERWORTH: gain = DIGITALBUTTERGAIN(OMEGA, FILTERSPEC); break;
@@ -147,7 +160,6 @@ void GETFILTERGAINVECTOR(const FILTERRECORD& FILTERSPEC, RBOX& FILTERBOX, const 
         DATAVECTOR[I] = gain;
         if (gain > YMAX) YMAX = gain;
         if (gain < YMIN) YMIN = gain;
-        OMEGA += INC;
     }
     FILTERBOX.NOPUNCT = BOXWDT;
     FILTERBOX.XMAX = PI;

@@ -76,10 +76,16 @@ double BUTTERWORTHGAIN(const FILTERRECORD& FILTERSPEC, double OMEGA);
 // accumulated in extended precision. NaN for S below 1.
 double SEASFILTERGAIN(double OMEGA, std::int32_t S, const VECTOR& NUMERATOR, const VECTOR& DENOMINATOR);
 
+// OMEGA[0 .. BOXWDT] := the BOXWDT + 1 frequencies of a gain over a frame
+// BOXWDT pixels wide: 0, then each the one before plus pi / BOXWDT (repeated
+// addition, so the last is pi to rounding). BOXWDT is held within 0 ..
+// MAXARRAY; width 0 gives the frequency 0 alone.
+void GAINFREQUENCIES(std::int32_t BOXWDT, LONGVECTOR& OMEGA);
+
 // The gain of the filter of FILTERSPEC.FILTERFAMILY at BOXWDT + 1 frequencies
 // from 0 to pi, BOXWDT = SCREENBOX.X2 - SCREENBOX.X1 (one per pixel column of
-// the plot frame), into DATAVECTOR[0..BOXWDT]; the frequency advances by
-// repeated addition of pi / BOXWDT. Families: BUTTERWORTH (DIGITALBUTTERGAIN,
+// the plot frame), into DATAVECTOR[0..BOXWDT], at the frequencies of
+// GAINFREQUENCIES. Families: BUTTERWORTH (DIGITALBUTTERGAIN,
 // cut-off in radians), HODRICKPRESCOTT (HPGAIN), DESEASONING (SEASFILTERGAIN
 // with FILTERSPEC.SEASONALITY, NUMERATOR, DENOMINATOR), HENDERSON, BAXTERKING
 // and BINOMIAL (FIRFILTERGAIN with FIRVEC); any other family gives zeros.

@@ -40,6 +40,18 @@ constexpr double SPANFIVEENDS[3][5] = {
     {-0.07343, 0.29371, 0.55944, 0.29371, -0.07343},
 };
 
+// The weight at lag J of the ideal bandpass filter between W1 and W2
+// radians: (W2 - W1) / pi at lag 0, (sin(J W2) - sin(J W1)) / (J pi) at the
+// others. The difference of the two sines is formed as the product
+// 2 cos(J (W1 + W2)/2) sin(J (W2 - W1)/2): near each other, or at lags where
+// J W1 and J W2 are large, the sines agree in their leading digits and their
+// difference would keep only the rounding of the two angles.
+double idealBandpassWeight(std::int32_t J, double W1, double W2)
+{
+    if (J == 0) return (W2 - W1) / PI;
+    return 2 * std::cos(J * ((W1 + W2) / 2)) * std::sin(J * ((W2 - W1) / 2)) / (J * PI);
+}
+
 }  // namespace
 
 std::int32_t BOUNDEDFIRSPAN(std::int32_t FILTERSPAN) { return std::clamp<std::int32_t>(FILTERSPAN, 1, MAXFIRSPAN); }
@@ -125,13 +137,22 @@ void LOWPASSTRUNCWEIGHTS(VECTOR& WEIGHTSVEC, double& CUTOFF, std::int32_t SPAN, 
 void GETTRUNCIDEALWEIGHTS(const FILTERRECORD& FILTERSPEC, VECTOR& FIRVEC)
 {
     if (FILTERSPEC.FILTERTYPE != BANDPASS) return;
-    double UPPER = FILTERSPEC.UPPERCUT;
-    double LOWER = FILTERSPEC.LOWERCUT;
-    VECTOR LOWERVEC;
-    LOWPASSTRUNCWEIGHTS(FIRVEC, UPPER, FILTERSPEC.FILTERSPAN, FILTERSPEC.TRUNCADJUSTMENT);
-    LOWPASSTRUNCWEIGHTS(LOWERVEC, LOWER, FILTERSPEC.FILTERSPAN, FILTERSPEC.TRUNCADJUSTMENT);
-    const std::int32_t M = halfSpan(FILTERSPEC.FILTERSPAN);
-    for (std::int32_t J = 0; J <= M; ++J) FIRVEC[J] -= LOWERVEC[J];
+    // The lowpass weights of the upper cut-off less those of the lower one,
+    // each adjusted as LOWPASSTRUNCWEIGHTS adjusts them; the differences are
+    // the bandpass weights themselves, and the two adjustments differ by
+    // minus the sum of those over the span.
+    const double W1 = PI * FILTERSPEC.LOWERCUT / 180;
+    const double W2 = PI * FILTERSPEC.UPPERCUT / 180;
+    const std::int32_t BOUNDED = BOUNDEDFIRSPAN(FILTERSPEC.FILTERSPAN);
+    const std::int32_t M = (BOUNDED - 1) / 2;
+    double SUM = 0;
+    for (std::int32_t J = 0; J <= M; ++J) {
+        FIRVEC[J] = idealBandpassWeight(J, W1, W2);
+        SUM += (J == 0 ? 1 : 2) * FIRVEC[J];
+    }
+    if (!FILTERSPEC.TRUNCADJUSTMENT) return;
+    const double ADJUST = -SUM / BOUNDED;
+    for (std::int32_t J = 0; J <= M; ++J) FIRVEC[J] += ADJUST;
 }
 
 void GETFURLONGWEIGHTS(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, LONGVECTOR& FURLONGVEC)
@@ -140,6 +161,5 @@ void GETFURLONGWEIGHTS(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, LONG
     if (T < 1) return;
     const double OMEGA1 = PI * FILTERSPEC.LOWERCUT / 180;
     const double OMEGA2 = PI * FILTERSPEC.UPPERCUT / 180;
-    FURLONGVEC[0] = (OMEGA2 - OMEGA1) / PI;
-    for (std::int32_t J = 1; J < T; ++J) FURLONGVEC[J] = (std::sin(J * OMEGA2) - std::sin(J * OMEGA1)) / (J * PI);
+    for (std::int32_t J = 0; J < T; ++J) FURLONGVEC[J] = idealBandpassWeight(J, OMEGA1, OMEGA2);
 }

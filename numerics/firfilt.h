@@ -49,11 +49,15 @@ void LOWPASSTRUNCWEIGHTS(VECTOR& WEIGHTSVEC, double& CUTOFF, std::int32_t SPAN, 
 
 // For FILTERTYPE = BANDPASS: FIRVEC[0 .. M] := the truncated lowpass weights
 // of UPPERCUT less those of LOWERCUT, span FILTERSPAN, adjusted as
-// FILTERSPEC.TRUNCADJUSTMENT says (adjusted, they sum to zero). Another type
-// leaves FIRVEC as it was.
+// FILTERSPEC.TRUNCADJUSTMENT says (adjusted, they sum to zero). The
+// differences are formed directly, as the weights of GETFURLONGWEIGHTS
+// lowered by their sum over the span divided by the span. Another type leaves
+// FIRVEC as it was.
 void GETTRUNCIDEALWEIGHTS(const FILTERRECORD& FILTERSPEC, VECTOR& FIRVEC);
 
 // FURLONGVEC[0 .. T - 1], T = DATABOX.NOPUNCT: the ideal bandpass weights
 // (sin(j w2) - sin(j w1)) / (j pi) between LOWERCUT (w1) and UPPERCUT (w2),
-// with (w2 - w1) / pi at lag 0, unadjusted.
+// with (w2 - w1) / pi at lag 0, unadjusted; the difference of the sines is
+// formed as 2 cos(j (w1 + w2)/2) sin(j (w2 - w1)/2), which keeps its digits
+// when the cut-offs are close or j w1 and j w2 large.
 void GETFURLONGWEIGHTS(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, LONGVECTOR& FURLONGVEC);

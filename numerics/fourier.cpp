@@ -147,6 +147,17 @@ void SYNTHESIS(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, std::int32_t FIRST, std::i
 
 bool SERIESLENGTHOK(std::int32_t T) { return T >= 1 && T <= LONGESTSERIES; }
 
+// The gain u = 2 - 2 cos(omega) of the centred twofold difference, formed as
+// (2 sin(omega/2))^2: the difference of 2 and 2 cos(omega) would lose the
+// leading digits of u near the zero frequency (about five of them at the
+// lowest Fourier frequency of 2,501 points), and each re-inflated
+// coefficient with them.
+double TWOFOLDDIFFERENCEGAIN(double OMEGA)
+{
+    const double X = 2 * std::sin(OMEGA / 2);
+    return X * X;
+}
+
 // The gain weighting shared by the ordinate routines: ALPHA[0] and BETA[0]
 // dropped, ALPHA[j] and BETA[j] for j = 1 .. UPPER multiplied by
 // FACTOR(j FOURIERINC).
@@ -275,7 +286,7 @@ void INFLATEFOURIERCOEFFICIENTS(std::int32_t DIFFORDER, std::int32_t LOWERCUTINT
 {
     if (DIFFORDER < 1 || LOWERCUTINT < 0 || UPPERCUTINT > HALFMAXARRAY) return;
     for (std::int32_t j = LOWERCUTINT; j <= UPPERCUTINT; ++j) {
-        const double GAINFACTOR = 1 / (2 - 2 * std::cos(j * FOURIERINC));
+        const double GAINFACTOR = 1 / TWOFOLDDIFFERENCEGAIN(j * FOURIERINC);
         ALPHA[j] = ALPHA[j] * GAINFACTOR;
         BETA[j] = BETA[j] * GAINFACTOR;
     }
@@ -298,15 +309,19 @@ void HPFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT,
 void INFLATEBUTTERORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUISTINT, double FOURIERINC,
                             FOURIERVEC& ALPHA, FOURIERVEC& BETA)
 {
+    // G = u^(n-1) / (u^n + v^n) = 1 / (u (1 + (v/u)^n)), with v/u = q^2 and
+    // q = cot(omega/2) / cot(c/2). The powers u^n and v^n underflow together
+    // near the zero frequency (the guard makes each 0 below e^-80, and their
+    // ratio 0/0); the power of the ratio only decides how much of 1/u is
+    // kept: the guard's 0 keeps all of it, its ceiling e^80 keeps less than
+    // e^-80 of it, as the exact power would to rounding.
     const double n = FILTERSPEC.FILTERORDER;
     const double c = FILTERSPEC.CUTOFF * std::numbers::pi / 180;
-    const double cot = COTAN(c / 2);
-    const double LAMBDA = cot * cot;
+    const double COTCUT = COTAN(c / 2);
     WEIGHTCOEFFICIENTS(NYQUISTINT, FOURIERINC, ALPHA, BETA, [&](double omega) {
-        const double u = 2 - 2 * std::cos(omega);
-        const double v = (2 + 2 * std::cos(omega)) / LAMBDA;
-        const double un1 = REALPOWER(u, n - 1);
-        return un1 / (u * un1 + REALPOWER(v, n));
+        const double u = TWOFOLDDIFFERENCEGAIN(omega);
+        const double q = COTAN(omega / 2) / COTCUT;
+        return 1 / (u * (1 + REALPOWER(q, 2 * n)));
     });
 }
 
@@ -323,10 +338,20 @@ void INFLATEHPORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, d
 void INFLATEBINOMIALORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUISTINT, double FOURIERINC,
                               FOURIERVEC& ALPHA, FOURIERVEC& BETA)
 {
-    const double n = FILTERSPEC.FILTERORDER;
+    // G = (1 - c^n) / (2 sin(omega/2))^2 with c = cos(omega/2). Near the zero
+    // frequency c^n is close to 1 and the difference loses its leading
+    // digits; with 1 - c^n = (1 - c)(1 + c + ... + c^(n-1)), 1 - c =
+    // 2 sin(omega/4)^2 and 2 sin(omega/2) = 4 sin(omega/4) cos(omega/4),
+    // G = (1 + c + ... + c^(n-1)) / (8 cos(omega/4)^2), with no difference
+    // and no power left to underflow. n is the order, a whole number (0 gives
+    // G = 0, as 1 - c^0 does).
+    const std::int32_t n = FILTERSPEC.FILTERORDER;
     WEIGHTCOEFFICIENTS(NYQUISTINT, FOURIERINC, ALPHA, BETA, [&](double omega) {
-        const double twosin = 2 * std::sin(omega / 2);
-        return (1 - REALPOWER(std::cos(omega / 2), n)) / (twosin * twosin);
+        const double c = std::cos(omega / 2);
+        double SUM = 0;
+        for (std::int32_t k = 0; k < n; ++k) SUM = 1 + c * SUM;
+        const double QUARTER = std::cos(omega / 4);
+        return SUM / (8 * QUARTER * QUARTER);
     });
 }
 

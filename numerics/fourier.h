@@ -46,7 +46,8 @@ void BANDPASSCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, dou
 
 // If DIFFORDER is at least 1: ALPHA[j] and BETA[j], j = LOWERCUTINT ..
 // UPPERCUTINT, are divided by 2 - 2 cos(j FOURIERINC), the gain of the centred
-// twofold difference. LOWERCUTINT must be at least 1.
+// twofold difference (formed as (2 sin(omega/2))^2, which keeps its digits
+// near the zero frequency). LOWERCUTINT must be at least 1.
 void INFLATEFOURIERCOEFFICIENTS(std::int32_t DIFFORDER, std::int32_t LOWERCUTINT, std::int32_t UPPERCUTINT,
                                 double FOURIERINC, FOURIERVEC& ALPHA, FOURIERVEC& BETA);
 
@@ -63,11 +64,16 @@ void HPFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT,
 
 // The three routines below set ALPHA[0] := BETA[0] := 0 and multiply ALPHA[j]
 // and BETA[j], j = 1 .. the given upper index, by G(j FOURIERINC): the filter's
-// highpass gain divided by u = 2 - 2 cos(omega), written without a division by
-// u, so that the twofold-differenced series is re-inflated at the same time.
+// highpass gain divided by u = 2 - 2 cos(omega) = (2 sin(omega/2))^2, so that
+// the twofold-differenced series is re-inflated at the same time. Each G is
+// evaluated in a form with no difference of nearly equal terms and no ratio of
+// two powers that could both underflow: finite for every order and cut-off the
+// pages accept, at every Fourier frequency above zero.
 
-// Butterworth, n = FILTERORDER, c = CUTOFF in degrees:
-// G = u^(n-1) / (u^n + v^n), v = (2 + 2 cos omega) / cot(c/2)^2.
+// Butterworth, n = FILTERORDER, c = CUTOFF in degrees (0 to 180):
+// G = u^(n-1) / (u^n + v^n), v = (2 + 2 cos omega) / cot(c/2)^2, evaluated as
+// 1 / (u (1 + q^(2n))) with q = cot(omega/2) / cot(c/2) (v/u = q^2) and q^(2n)
+// a guarded power.
 void INFLATEBUTTERORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUISTINT, double FOURIERINC,
                             FOURIERVEC& ALPHA, FOURIERVEC& BETA);
 
@@ -76,7 +82,9 @@ void INFLATEBUTTERORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUIST
 void INFLATEHPORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC, FOURIERVEC& ALPHA,
                         FOURIERVEC& BETA);
 
-// Binomial, n = FILTERORDER: G = (1 - cos(omega/2)^n) / (2 sin(omega/2))^2.
+// Binomial, n = FILTERORDER (0 or more): G = (1 - cos(omega/2)^n) /
+// (2 sin(omega/2))^2, evaluated as (1 + c + ... + c^(n-1)) / (8 cos(omega/4)^2)
+// with c = cos(omega/2).
 void INFLATEBINOMIALORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUISTINT, double FOURIERINC,
                               FOURIERVEC& ALPHA, FOURIERVEC& BETA);
 

@@ -5,7 +5,8 @@
 //   phi[k+1](t) = (t - GAMMA[k+1]) phi[k](t) - DELTA[k+1] phi[k-1](t),
 // and the trend is the sum of ALPHA[k] phi[k]. The weight profiles that give a
 // trend passing through the midst of the data at both ends of the sample are
-// in numerics/weights.h.
+// in numerics/weights.h. These routines copy between the session's records and
+// the engine's (engine/polynomial.h), which does the computing.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,9 @@ bool CANFITPOLYNOMIAL(const LONGVECTOR& WGT, std::int32_t Q, std::int32_t N);
 // t = 0 .. N: the recurrence parameters ALPHA[0..Q], GAMMA[1..Q+1],
 // DELTA[2..Q+1] and the fitted values POLY[0..N]. The abscissae must be
 // distinct. Returns false and leaves ALPHA, GAMMA, DELTA and POLY unchanged
-// when the fit is not possible (see CANFITPOLYNOMIAL) or a denominator of the
-// recurrence vanishes.
+// when the fit is not possible (see CANFITPOLYNOMIAL), an abscissa or an
+// observation is not finite, fewer than Q + 1 distinct abscissae have positive
+// weight, or the recurrence overflows in double precision.
 bool POLYREGRESS(const LONGVECTOR& X, const LONGVECTOR& Y, VECTOR& ALPHA, VECTOR& GAMMA, VECTOR& DELTA,
                  LONGVECTOR& POLY, const LONGVECTOR& WGT, std::int32_t Q, std::int32_t N);
 
@@ -50,7 +52,8 @@ double POLYORDINATE(double Z, const VECTOR& ALPHA, const VECTOR& GAMMA, const VE
 // WEHAVEAPOLYTREND and WEHAVETRENDRESIDUALS := true.
 // Returns false and changes nothing at all when the degree cannot be fitted
 // (fewer than POLYDEGREE + 1 points of positive weight, a negative weight, a
-// degree outside 0 .. MAXPOLYDEGREE).
+// degree outside 0 .. MAXPOLYDEGREE, a value of the data that is not finite,
+// a recurrence that overflows).
 bool MAKEPOLYTREND(POLYPARAMETERS& POLYPARAS, const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX,
                    const LONGVECTOR& DATAVECTOR, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC,
                    const LONGVECTOR& POLYWGTS, bool& WEHAVEAPOLYTREND, bool& WEHAVETRENDRESIDUALS);

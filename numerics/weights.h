@@ -4,7 +4,10 @@
 // the sample, with a crenellated (two-level), cosine-bell or quadratic
 // transition between them. T, the sample length, is DATABOX.NOPUNCT; the
 // weights go into POLYWGTS[0 .. T - 1], and PLOTBOX.YMAX := MAXWGT,
-// PLOTBOX.YMIN := MINWGT (no other field of PLOTBOX changes).
+// PLOTBOX.YMIN := MINWGT (no other field of PLOTBOX changes). A MIDRANGE of 0
+// or less means no middle segment. Values the weights page never passes (a
+// weight negative or not finite, a MIDRANGE above 100) leave POLYWGTS as it
+// was. The profiles themselves are trendex::weightProfile (engine/polynomial.h).
 #pragma once
 
 #include <cstdint>

@@ -11,7 +11,6 @@ const std::string MSGQUARTER = "Enter Q1, Q2, Q3, or Q4 to signify a start date,
 const std::string MSGMONTH =
     "Enter a month from January to December or some abbreviation "
     "thereof to signify the beginning date, or else clear the edit box";
-const char* const MSGNUMERICONLY = "Enter numeric values only";
 
 namespace {
 bool digitsOnly(const std::string& text)

@@ -10,11 +10,12 @@
 
 #include "core/globals.h"
 #include "core/host.h"
+#include "steps/stepcommon.h"
 
 extern const std::string MSGYEAR;
 extern const std::string MSGQUARTER;
 extern const std::string MSGMONTH;
-extern const char* const MSGNUMERICONLY;  // "Enter numeric values only"
+// The year box also answers with MSGNUMERICONLY of steps/stepcommon.h.
 
 // The plausible years of a start date.
 constexpr std::int32_t FIRSTYEAR = 1066;

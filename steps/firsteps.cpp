@@ -7,17 +7,10 @@
 #include "numerics/firimpulse.h"
 #include "plot/captions.h"
 
-const char* const MSGINTEGERVALUESONLY = "Enter integer values only";
-const char* const MSGNUMERICVALUESONLY = "Enter numeric values only";
-
 const char* const MSGNOFILTERSPAN = "You have yet to specify the filter span";
 const char* const MSGHENDERSONSPAN = "The span of the Henderson filter must be 5, 7, 13 or 23";
 const char* const MSGBAXTERKINGSPAN = "The span should be at least 3 and not more than 33";
-const char* const MSGNOLOWERCUT = "You have yet to specify the lower cut-off point";
-const char* const MSGNOUPPERCUT = "You have yet to specify the upper cut-off point";
-const char* const MSGBAXTERKINGCUTRANGE = "The cut-off point must lie in the interval [0, 180]";
 const char* const MSGCHRISTFITZCUTRANGE = "The cut-off point must lie in the interval [10, 180]";
-const char* const MSGCUTORDER = "The upper cut-off point must exceed the lower cut-off point";
 const char* const MSGNOIMPULSEWIDTH = "You have yet to specify the width of the impulse response";
 const char* const MSGSHORTIMPULSE = "The span of the impulse response must be at least 15";
 const char* const MSGLONGIMPULSE = "The span of the impulse response must be at most 2501";
@@ -169,21 +162,20 @@ bool checkBaxterKing(FILTERRECORD& F, Host& host, const FIRENTRIES& E)
     if (!require(host, F.FILTERSPAN >= SHORTESTBAXTERKINGSPAN && F.FILTERSPAN <= LONGESTBAXTERKINGSPAN,
                  MSGBAXTERKINGSPAN))
         return false;
-    if (!enterDecimal(host, E.LOWERCUT, F.LOWERCUT, MSGNOLOWERCUT, MSGLOWERCUTNOTNUMBER)) return false;
-    if (!enterDecimal(host, E.UPPERCUT, F.UPPERCUT, MSGNOUPPERCUT, MSGUPPERCUTNOTNUMBER)) return false;
-    if (!require(host, F.UPPERCUT > LOWESTBAXTERKINGCUT && F.UPPERCUT <= HIGHESTCUT, MSGBAXTERKINGCUTRANGE))
-        return false;
-    return require(host, F.LOWERCUT < F.UPPERCUT, MSGCUTORDER);
+    if (!enterDecimal(host, E.LOWERCUT, F.LOWERCUT, MSGNOLOWERCUTOFF, MSGLOWERCUTNOTNUMBER)) return false;
+    if (!enterDecimal(host, E.UPPERCUT, F.UPPERCUT, MSGNOUPPERCUTOFF, MSGUPPERCUTNOTNUMBER)) return false;
+    if (!require(host, F.UPPERCUT > LOWESTBAXTERKINGCUT && F.UPPERCUT <= HIGHESTCUT, MSGCUTOFFINTERVAL)) return false;
+    return require(host, F.LOWERCUT < F.UPPERCUT, MSGUPPERNOTABOVELOWER);
 }
 
 bool checkChristFitz(FILTERRECORD& F, Host& host, const FIRENTRIES& E, FIRCHECKS WHICH)
 {
     auto inRange = [](double cut) { return cut > LOWESTCHRISTFITZCUT && cut <= HIGHESTCUT; };
-    if (!enterDecimal(host, E.LOWERCUT, F.LOWERCUT, MSGNOLOWERCUT, MSGLOWERCUTNOTNUMBER)) return false;
+    if (!enterDecimal(host, E.LOWERCUT, F.LOWERCUT, MSGNOLOWERCUTOFF, MSGLOWERCUTNOTNUMBER)) return false;
     if (!require(host, inRange(F.LOWERCUT), MSGCHRISTFITZCUTRANGE)) return false;
-    if (!enterDecimal(host, E.UPPERCUT, F.UPPERCUT, MSGNOUPPERCUT, MSGUPPERCUTNOTNUMBER)) return false;
+    if (!enterDecimal(host, E.UPPERCUT, F.UPPERCUT, MSGNOUPPERCUTOFF, MSGUPPERCUTNOTNUMBER)) return false;
     if (!require(host, inRange(F.UPPERCUT), MSGCHRISTFITZCUTRANGE)) return false;
-    if (!require(host, F.LOWERCUT < F.UPPERCUT, MSGCUTORDER)) return false;
+    if (!require(host, F.LOWERCUT < F.UPPERCUT, MSGUPPERNOTABOVELOWER)) return false;
     if (WHICH == FIRCHECKS::FILTERONLY) return true;
     if (!enterInteger(host, E.IMPULSEWIDTH, F.IMPULSERESPONSEWIDTH, MSGNOIMPULSEWIDTH, MSGIMPULSEWIDTHNOTNUMBER,
                       MSGLONGIMPULSE))
@@ -215,26 +207,6 @@ bool checkBinomial(FILTERRECORD& F, Host& host, const FIRENTRIES& E)
     return passed;
 }
 
-// The session's flags once the filter has written RESIDUEVEC: deviations
-// from the filter's trend, no longer the residuals of the polynomial trend
-// (nor their extension).
-void residualsReplaced(SESSION& S)
-{
-    S.WEHAVETRENDRESIDUALS = true;
-    S.WEHAVEAPOLYTREND = false;
-    S.WEHAVEPOLYRESIDUALS = false;
-    S.DATAEXTRAPOLATED = false;
-}
-
-// The cycle of the filter, written in PLOTVECTOR and PLOTBOX, kept as the
-// session's business cycle.
-void keepCycleOfPlot(SESSION& S)
-{
-    S.CYCLEVEC = S.PLOTVECTOR;
-    S.CYCLEBOX = S.PLOTBOX;
-    S.WEHAVEABUSINESSCYCLE = true;
-}
-
 constexpr std::int32_t SHORTESTBINOMIALSERIES = 3;
 
 }  // namespace
@@ -255,7 +227,7 @@ bool CHECKFIRKEY(Host& host, FIRBOX BOX, char KEY)
 {
     const bool cutOff = BOX == FIRBOX::LOWERCUT || BOX == FIRBOX::UPPERCUT;
     if (isDigit(KEY) || KEY == BACKSPACE || KEY == 0 || (cutOff && KEY == '.')) return true;
-    host.message(cutOff ? MSGNUMERICVALUESONLY : MSGINTEGERVALUESONLY);
+    host.message(cutOff ? MSGNUMERICONLY : MSGINTEGERONLY);
     return false;
 }
 
@@ -381,6 +353,9 @@ FIRAPPLIED APPLYFIRFILTER(SESSION& S, Host& host)
         return FIRAPPLIED::NODATA;
     }
     // The routines refuse a series too short for them and then change nothing.
+    using C = COMPONENTS;
+    C made;
+    made.filter = C::FILTER::NONSEASONAL;
     switch (FAMILY) {
     case HENDERSON:
         if (!APPLYMUSGRAVEFILTER(S.DATABOX, S.TRENDBOX, S.RESIDUEBOX, S.FILTERSPEC, S.DATAVECTOR, S.TRENDVECTOR,
@@ -388,41 +363,46 @@ FIRAPPLIED APPLYFIRFILTER(SESSION& S, Host& host)
             host.message(HENDERSONREFUSAL(S.FILTERSPEC.FILTERSPAN, S.DATABOX.NOPUNCT));
             return FIRAPPLIED::REFUSED;
         }
-        S.WEHAVEATRENDCYCLE = true;
-        residualsReplaced(S);
+        made.trend = C::TREND::KEPT;
+        made.residuals = true;
         S.GRAPHTYPE = DATAOVERPLOTGRAPH;
         S.LEGEND = HENDERSONTREND(S.DATABOX, S.FILTERSPEC, S.DATANAME);
         break;
     case BAXTERKING:
+        // The cycle is plotted from PLOTVECTOR; the business cycle of an
+        // earlier filter stays in CYCLEVEC.
         APPLYBAXTERKINGFILTER(S.DATABOX, S.PLOTBOX, S.FILTERSPEC, S.DATAVECTOR, S.PLOTVECTOR);
-        keepCycleOfPlot(S);
+        made.plotOverwritten = true;
         S.GRAPHTYPE = DATAGRAPH;
         S.LEGEND = BAXTERKINGCYCLE(S.DATABOX, S.DATANAME);
         break;
     case CHRISTFITZ:
+        // The residuals are the deviations from the end-year line, a trend
+        // that is not kept.
         APPLYCHRISTFITZFILTER(S.FILTERSPEC, S.DATABOX, S.CYCLEBOX, S.RESIDUEBOX, S.DATAVECTOR, S.CYCLEVEC, S.RESIDUEVEC,
                               S.WEHAVEABUSINESSCYCLE);
-        residualsReplaced(S);
+        made.trend = C::TREND::NOTKEPT;
+        made.residuals = true;
+        made.cycle = C::CYCLE::MADE;
         S.PLOTTURNINGPTS = false;
         S.GRAPHTYPE = BICYCLEGRAPH;
         S.LEGEND = CHRISTFITZCYCLE(S.DATABOX, S.DATANAME);
         break;
     default:  // BINOMIAL
+        // The trend in TRENDVECTOR, the cycle (the data less the trend) in
+        // PLOTVECTOR only.
         if (!APPLYBINOMIALFILTER(S.DATABOX, S.PLOTBOX, S.FILTERSPEC, S.DATAVECTOR, S.PLOTVECTOR, S.TRENDBOX,
                                  S.TRENDVECTOR)) {
             host.message(BINOMIALREFUSAL(S.DATABOX.NOPUNCT));
             return FIRAPPLIED::REFUSED;
         }
-        S.WEHAVEATRENDCYCLE = true;
-        keepCycleOfPlot(S);
+        made.trend = C::TREND::KEPT;
+        made.plotOverwritten = true;
         S.GRAPHTYPE = DATAOVERPLOTGRAPH;
         S.LEGEND = BINOMIALTREND(S.DATABOX, S.FILTERSPEC, S.DATANAME);
         break;
     }
-    // The seasonal component and the adjusted series (kept in TRENDVECTOR)
-    // belong to an earlier filter.
-    S.WEHAVESEASONALCOMPONENT = false;
-    S.WEHAVEDEASONALISEDDATA = false;
+    COMPONENTSMADE(S, made);
     host.showPlot(S);
     return FIRAPPLIED::APPLIED;
 }

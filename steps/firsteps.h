@@ -15,6 +15,7 @@
 
 #include "core/globals.h"
 #include "core/host.h"
+#include "steps/stepcommon.h"
 
 // ---- the filter buttons -------------------------------------------------------------
 // FILTERFAMILY := FAMILY and FILTERTYPE := its type: HENDERSON and BINOMIAL
@@ -27,13 +28,11 @@ void CHOOSEFIRFILTER(SESSION& S, std::int32_t FAMILY);
 // the Christiano-Fitzgerald filter is chosen.
 enum class FIRBOX { SPAN, LOWERCUT, UPPERCUT, IMPULSEWIDTH };
 
-extern const char* const MSGINTEGERVALUESONLY;  // "Enter integer values only"
-extern const char* const MSGNUMERICVALUESONLY;  // "Enter numeric values only"
-
 // The key filter of a box: digits and backspace (8) pass in the span and
 // width boxes, and the point too in the two cut-off boxes; code 0 (a key
 // already discarded) passes. Any other key is refused with the box's message
-// (MSGINTEGERVALUESONLY or MSGNUMERICVALUESONLY); true when the key passes.
+// (MSGINTEGERONLY or MSGNUMERICONLY of steps/stepcommon.h); true when the key
+// passes.
 bool CHECKFIRKEY(Host& host, FIRBOX BOX, char KEY);
 
 // The advice shown when BOX receives the focus while FAMILY is the filter
@@ -51,14 +50,13 @@ struct FIRENTRIES {
     std::string IMPULSEWIDTH;
 };
 
+// The cut-off boxes also answer with MSGNOLOWERCUTOFF, MSGNOUPPERCUTOFF,
+// MSGCUTOFFINTERVAL (the Baxter-King upper cut-off) and MSGUPPERNOTABOVELOWER
+// of steps/stepcommon.h.
 extern const char* const MSGNOFILTERSPAN;        // "You have yet to specify the filter span"
 extern const char* const MSGHENDERSONSPAN;       // "The span of the Henderson filter must be 5, 7, 13 or 23"
 extern const char* const MSGBAXTERKINGSPAN;      // "The span should be at least 3 and not more than 33"
-extern const char* const MSGNOLOWERCUT;          // "You have yet to specify the lower cut-off point"
-extern const char* const MSGNOUPPERCUT;          // "You have yet to specify the upper cut-off point"
-extern const char* const MSGBAXTERKINGCUTRANGE;  // "The cut-off point must lie in the interval [0, 180]"
 extern const char* const MSGCHRISTFITZCUTRANGE;  // "The cut-off point must lie in the interval [10, 180]"
-extern const char* const MSGCUTORDER;            // "The upper cut-off point must exceed the lower cut-off point"
 extern const char* const MSGNOIMPULSEWIDTH;      // "You have yet to specify the width of the impulse response"
 extern const char* const MSGSHORTIMPULSE;        // "The span of the impulse response must be at least 15"
 extern const char* const MSGLONGIMPULSE;         // "The span of the impulse response must be at most 2501"
@@ -146,19 +144,23 @@ enum class FIRAPPLIED {
 //     data less the trend into RESIDUEVEC; plotted as the data with the
 //     trend over them (DATAOVERPLOTGRAPH).
 //   Baxter-King: the cycle (zeros where the filter cannot reach) into
-//     PLOTVECTOR and PLOTBOX, kept in CYCLEVEC and CYCLEBOX; DATAGRAPH.
+//     PLOTVECTOR and PLOTBOX only; DATAGRAPH.
 //   Christiano-Fitzgerald: the data less the end-year line into RESIDUEVEC,
 //     the cycle into CYCLEVEC; PLOTTURNINGPTS := false; BICYCLEGRAPH.
-//   Binomial: the trend into TRENDVECTOR, the cycle into PLOTVECTOR and
-//     PLOTBOX, kept in CYCLEVEC and CYCLEBOX; DATAOVERPLOTGRAPH.
-// WEHAVESEASONALCOMPONENT and WEHAVEDEASONALISEDDATA := false. Each series
-// written is offered to the other menus and the save page by its flag: a
-// trend by WEHAVEATRENDCYCLE, a cycle by WEHAVEABUSINESSCYCLE, RESIDUEVEC by
-// WEHAVETRENDRESIDUALS; RESIDUEVEC no longer holding the residuals of the
-// polynomial trend, WEHAVEAPOLYTREND, WEHAVEPOLYRESIDUALS and
-// DATAEXTRAPOLATED := false then. A series too short for the Henderson
-// filter (SHORTESTHENDERSONSERIES) or the binomial filter (3 points) is
-// refused with its message and nothing changes.
+//   Binomial: the trend into TRENDVECTOR, the cycle (the data less the
+//     trend) into PLOTVECTOR and PLOTBOX only; DATAOVERPLOTGRAPH.
+// The flags then follow COMPONENTSMADE (steps/stepcommon.h): the seasonal
+// component and adjusted series of another filter go; a trend made
+// (Henderson, binomial) is offered by WEHAVEATRENDCYCLE, the residuals from
+// it (Henderson) or from the end-year line (Christiano-Fitzgerald) by
+// WEHAVETRENDRESIDUALS, and nothing else of an earlier trend is offered
+// (the binomial trend has no residuals in RESIDUEVEC; the end-year line is
+// not kept, so no trend is offered after the Christiano-Fitzgerald filter);
+// the Christiano-Fitzgerald cycle by WEHAVEABUSINESSCYCLE, while the
+// Baxter-King and binomial filters leave CYCLEVEC and its flag as they were.
+// A series too short for the Henderson filter (SHORTESTHENDERSONSERIES) or
+// the binomial filter (3 points) is refused with its message and nothing
+// changes.
 FIRAPPLIED APPLYFIRFILTER(SESSION& S, Host& host);
 
 // The lines of the page's list.

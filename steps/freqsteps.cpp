@@ -14,10 +14,6 @@ const char* const MSGPOSITIVEINTEGERONLY = "Enter positive integer values only";
 const char* const MSGPOSITIVEONLY = "Enter positive numeric values only";
 
 const char* const MSGNOCUTOFF = "You have yet to specify the cut-off point";
-const char* const MSGCUTOFFINTERVAL = "The cut-off point must lie in the interval [0, 180]";
-const char* const MSGNOLOWERCUTOFF = "You have yet to specify the lower cut-off point";
-const char* const MSGNOUPPERCUTOFF = "You have yet to specify the upper cut-off point";
-const char* const MSGUPPERNOTABOVELOWER = "The upper cut-off point must exceed the lower cut-off point";
 const char* const MSGNOFILTERORDER = "You have yet to specify the filter order";
 const char* const MSGFILTERORDERRANGE = "The filter order must be grater than 0 and no greater than 15";
 const char* const MSGBUTTERCUTOFF = " The cut-off point must be in the interval [0, 180]";
@@ -29,7 +25,6 @@ const std::string MSGNEEDSPOLYTREND = std::string("The seasonal-adjusment proced
                                       "do not affect the components at the seasonal frequencies";
 const char* const MSGCUTOFFNOTNUMBER =
     "The cut-off point must be a number of degrees from 0 to 180, written in digits with at most one decimal point";
-const char* const MSGFILTERORDERNOTNUMBER = "The filter order must be a whole number from 1 to 15";
 const char* const MSGSMOOTHINGNOTNUMBER =
     "The smoothing parameter must be a number from 0 to 20,000, written in digits with at most one decimal point";
 const char* const MSGQUARTERLYORMONTHLY =
@@ -106,7 +101,7 @@ VALUESTATE checkOrder(Host& host, const std::string& TEXT, std::int32_t& FILTERO
         return VALUESTATE::MISSING;
     }
     if (!digitsOnly(TEXT)) {
-        host.message(MSGFILTERORDERNOTNUMBER);
+        host.message(MSGORDERNOTNUMBER);
         return VALUESTATE::MISSING;
     }
     std::int32_t order = 0;
@@ -157,8 +152,18 @@ bool DIFFERENCINGROUTE(SESSION& S, Host& host)
     FOURIERVEC BETA;
     ALTLOWPASSFREQUENCY(S.FILTERSPEC, S.DATABOX, S.TRENDBOX, S.RESIDUEBOX, S.CYCLEBOX, S.DATAVECTOR, S.TRENDVECTOR,
                         S.RESIDUEVEC, S.CYCLEVEC, ALPHA, BETA, S.WEHAVEATRENDCYCLE, S.WEHAVETRENDRESIDUALS);
-    S.WEHAVESEASONALCOMPONENT = false;
-    S.WEHAVEDEASONALISEDDATA = false;
+    // The cycle in CYCLEVEC, and but for the bandpass a trend with its
+    // residuals; PLOTVECTOR takes the cycle or the residuals for the plot.
+    using C = COMPONENTS;
+    C made;
+    made.filter = C::FILTER::NONSEASONAL;
+    made.cycle = C::CYCLE::MADE;
+    made.plotOverwritten = true;
+    if (FAMILY != IDEALBANDPASS) {
+        made.trend = C::TREND::KEPT;
+        made.residuals = true;
+    }
+    COMPONENTSMADE(S, made);
 
     // The data with the trend over them (the bandpass makes no trend).
     if (FAMILY != IDEALBANDPASS) {
@@ -205,10 +210,20 @@ bool RESIDUALSROUTE(SESSION& S, Host& host)
                           S.WEHAVEATRENDCYCLE, S.WEHAVEABUSINESSCYCLE))
         return false;
     S.LEGEND = legend;
-    S.WEHAVESEASONALCOMPONENT = false;
-    S.WEHAVEDEASONALISEDDATA = false;
     CALCULATEFOURIERRESIDUALS(S.DATABOX, S.FOURIERRESBOX, S.RESIDUEVEC, S.CYCLEVEC, S.PLOTVECTOR,
                               S.WEHAVEFOURIERRESIDUALS);
+    // The trend-cycle is the polynomial plus the cycle; RESIDUEVEC keeps the
+    // polynomial residuals, PLOTVECTOR the deviations from the trend-cycle.
+    using C = COMPONENTS;
+    C made;
+    made.filter = C::FILTER::NONSEASONAL;
+    made.trend = C::TREND::KEPT;
+    made.onPolynomial = true;
+    made.residuals = true;
+    made.fourierResiduals = true;
+    made.plotOverwritten = true;
+    made.cycle = C::CYCLE::MADE;
+    COMPONENTSMADE(S, made);
     S.PLOTTURNINGPTS = false;
     // The residuals with the cycle, then the data with the trend-cycle.
     S.GRAPHTYPE = BICYCLEGRAPH;
@@ -263,9 +278,12 @@ bool BANDSTOPROUTE(SESSION& S, Host& host)
         host.message(MSGTOOMANYFREQUENCIES);
         return false;
     }
-    S.WEHAVESEASONALCOMPONENT = true;
-    S.WEHAVEDEASONALISEDDATA = true;
-    S.WEHAVEATRENDCYCLE = false;
+    // The seasonal component, the adjusted series in TRENDVECTOR (no trend
+    // there now) and, for its plot, the component in PLOTVECTOR.
+    COMPONENTS made;
+    made.filter = COMPONENTS::FILTER::SEASONAL;
+    made.plotOverwritten = true;
+    COMPONENTSMADE(S, made);
 
     S.PLOTVECTOR = S.SEASONVEC;
     S.PLOTBOX = S.SEASONBOX;
@@ -348,7 +366,8 @@ bool CHECKBANDPASS(Host& host, const std::string& LOWERTEXT, const std::string& 
     return true;
 }
 
-bool CHECKBUTTERWORTH(Host& host, const std::string& ORDERTEXT, const std::string& CUTOFFTEXT, FILTERRECORD& FILTERSPEC)
+bool CHECKBUTTERWORTHFREQUENCYFILTER(Host& host, const std::string& ORDERTEXT, const std::string& CUTOFFTEXT,
+                                     FILTERRECORD& FILTERSPEC)
 {
     bool valid = false;
     const VALUESTATE order = checkOrder(host, ORDERTEXT, FILTERSPEC.FILTERORDER);
@@ -363,7 +382,7 @@ bool CHECKBUTTERWORTH(Host& host, const std::string& ORDERTEXT, const std::strin
     return valid;
 }
 
-bool CHECKHODRICKPRESCOTT(Host& host, const std::string& LAMBDATEXT, FILTERRECORD& FILTERSPEC)
+bool CHECKHODRICKPRESCOTTFREQUENCYFILTER(Host& host, const std::string& LAMBDATEXT, FILTERRECORD& FILTERSPEC)
 {
     const VALUESTATE lambda = checkValue(host, LAMBDATEXT, SMOOTHING, FILTERSPEC.SMOOTHINGPARAMETER);
     if (lambda == VALUESTATE::MISSING && !LAMBDATEXT.empty()) return false;
@@ -417,8 +436,10 @@ FREQUENCYOUTCOME APPLYFREQUENCYFILTER(SESSION& S, Host& host, const FREQUENCYENT
     switch (S.FILTERSPEC.FILTERFAMILY) {
     case IDEALLOWPASS: PROCEED = CHECKLOWPASS(host, ENTRIES.UPPERCUT, S.FILTERSPEC); break;
     case IDEALBANDPASS: PROCEED = CHECKBANDPASS(host, ENTRIES.LOWERCUT, ENTRIES.UPPERCUT, S.FILTERSPEC); break;
-    case BUTTERWORTH: PROCEED = CHECKBUTTERWORTH(host, ENTRIES.ORDER, ENTRIES.UPPERCUT, S.FILTERSPEC); break;
-    case HODRICKPRESCOTT: PROCEED = CHECKHODRICKPRESCOTT(host, ENTRIES.SMOOTHING, S.FILTERSPEC); break;
+    case BUTTERWORTH:
+        PROCEED = CHECKBUTTERWORTHFREQUENCYFILTER(host, ENTRIES.ORDER, ENTRIES.UPPERCUT, S.FILTERSPEC);
+        break;
+    case HODRICKPRESCOTT: PROCEED = CHECKHODRICKPRESCOTTFREQUENCYFILTER(host, ENTRIES.SMOOTHING, S.FILTERSPEC); break;
     case IDEALDESEASONING: PROCEED = CHECKDESEASONALISINGFILTER(S, host, S.FILTERSPEC); break;
     default: return FREQUENCYOUTCOME::NOFILTER;
     }

@@ -42,22 +42,20 @@ extern const char* const MSGPOSITIVEONLY;         // "Enter positive numeric val
 bool CHECKFREQUENCYKEY(Host& host, FREQUENCYBOX BOX, char key);
 
 // ---- the checks ----------------------------------------------------------------------
-extern const char* const MSGNOCUTOFF;            // "You have yet to specify the cut-off point"
-extern const char* const MSGCUTOFFINTERVAL;      // "The cut-off point must lie in the interval [0, 180]"
-extern const char* const MSGNOLOWERCUTOFF;       // "You have yet to specify the lower cut-off point"
-extern const char* const MSGNOUPPERCUTOFF;       // "You have yet to specify the upper cut-off point"
-extern const char* const MSGUPPERNOTABOVELOWER;  // "The upper cut-off point must exceed the lower cut-off point"
-extern const char* const MSGNOFILTERORDER;       // "You have yet to specify the filter order"
-extern const char* const MSGFILTERORDERRANGE;    // "The filter order must be grater than 0 and no greater than 15"
-extern const char* const MSGBUTTERCUTOFF;        // " The cut-off point must be in the interval [0, 180]"
-extern const char* const MSGNOSMOOTHING;         // "You have yet to specify the smoothing parameter"
-extern const char* const MSGSMOOTHINGRANGE;      // "The smoothing parameter must be in the interval [0, 20,000]"
-extern const std::string MSGNEEDSPOLYTREND;      // the deseasonalising filter without a polynomial trend
+// The cut-off boxes also answer with MSGNOLOWERCUTOFF, MSGNOUPPERCUTOFF,
+// MSGCUTOFFINTERVAL and MSGUPPERNOTABOVELOWER, and the order box with
+// MSGORDERNOTNUMBER, of steps/stepcommon.h.
+extern const char* const MSGNOCUTOFF;          // "You have yet to specify the cut-off point"
+extern const char* const MSGNOFILTERORDER;     // "You have yet to specify the filter order"
+extern const char* const MSGFILTERORDERRANGE;  // "The filter order must be grater than 0 and no greater than 15"
+extern const char* const MSGBUTTERCUTOFF;      // " The cut-off point must be in the interval [0, 180]"
+extern const char* const MSGNOSMOOTHING;       // "You have yet to specify the smoothing parameter"
+extern const char* const MSGSMOOTHINGRANGE;    // "The smoothing parameter must be in the interval [0, 20,000]"
+extern const std::string MSGNEEDSPOLYTREND;    // the deseasonalising filter without a polynomial trend
 // Texts that the key filters let through but that are not numbers (a lone or
 // second point, pasted letters): a message that says what is accepted, and
 // nothing is stored.
 extern const char* const MSGCUTOFFNOTNUMBER;
-extern const char* const MSGFILTERORDERNOTNUMBER;
 extern const char* const MSGSMOOTHINGNOTNUMBER;
 // The deseasonalising filter on data that are neither quarterly nor monthly.
 extern const char* const MSGQUARTERLYORMONTHLY;
@@ -75,13 +73,17 @@ bool CHECKLOWPASS(Host& host, const std::string& UPPERTEXT, FILTERRECORD& FILTER
 // LOWERCUT (0 < l <= 180), then, only if valid, UPPERCUT (0 <= u <= 180),
 // then l < u.
 bool CHECKBANDPASS(Host& host, const std::string& LOWERTEXT, const std::string& UPPERTEXT, FILTERRECORD& FILTERSPEC);
-// FILTERORDER (1 .. 15), then, only if valid, CUTOFF (0 .. 180); then in
-// every case FILTERTYPE := LOWPASS, LOWERCUT := 0, UPPERCUT := 180.
-bool CHECKBUTTERWORTH(Host& host, const std::string& ORDERTEXT, const std::string& CUTOFFTEXT,
-                      FILTERRECORD& FILTERSPEC);
-// SMOOTHINGPARAMETER (0 .. 20000; a decimal value is taken as it is); then in
-// every case FILTERTYPE := LOWPASS, LOWERCUT := 0, UPPERCUT := 180.
-bool CHECKHODRICKPRESCOTT(Host& host, const std::string& LAMBDATEXT, FILTERRECORD& FILTERSPEC);
+// The Butterworth frequency filter (not the Wiener-Kolmogorov page's check
+// CHECKBUTTERWORTH of steps/wienersteps.h): FILTERORDER (1 .. 15), then, only
+// if valid, CUTOFF (0 .. 180); then in every case FILTERTYPE := LOWPASS,
+// LOWERCUT := 0, UPPERCUT := 180.
+bool CHECKBUTTERWORTHFREQUENCYFILTER(Host& host, const std::string& ORDERTEXT, const std::string& CUTOFFTEXT,
+                                     FILTERRECORD& FILTERSPEC);
+// The Hodrick-Prescott frequency filter (not CHECKHODRICKPRESCOTT of
+// steps/wienersteps.h): SMOOTHINGPARAMETER (0 .. 20000; a decimal value is
+// taken as it is); then in every case FILTERTYPE := LOWPASS, LOWERCUT := 0,
+// UPPERCUT := 180.
+bool CHECKHODRICKPRESCOTTFREQUENCYFILTER(Host& host, const std::string& LAMBDATEXT, FILTERRECORD& FILTERSPEC);
 // A polynomial trend (WEHAVEAPOLYTREND), and quarterly or monthly data; then
 // in every case FILTERTYPE := BANDPASS, LOWERCUT := 0, UPPERCUT := 180.
 bool CHECKDESEASONALISINGFILTER(const SESSION& S, Host& host, FILTERRECORD& FILTERSPEC);

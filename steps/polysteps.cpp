@@ -193,9 +193,12 @@ bool FITPOLYTREND(SESSION& S, const LONGVECTOR& WGTS, std::int32_t DEGREE)
     S.POLYPARAS = fitted;
     S.TRENDBOX = trendRecord;
     S.RESIDUEBOX = residueRecord;
-    S.WEHAVEAPOLYTREND = true;
-    S.WEHAVEPOLYRESIDUALS = true;
-    S.WEHAVETRENDRESIDUALS = true;
+    // The polynomial trend in TRENDVECTOR, its residuals in RESIDUEVEC.
+    COMPONENTS made;
+    made.trend = COMPONENTS::TREND::KEPT;
+    made.onPolynomial = true;
+    made.residuals = true;
+    COMPONENTSMADE(S, made);
     return true;
 }
 

@@ -98,8 +98,12 @@ bool FITBYORDINARYLEASTSQUARES(SESSION& S, Host& host, LONGVECTOR& POLYWGTS, std
 // Fits the trend of degree DEGREE to the working series with the weights
 // WGTS: TRENDBOX and RESIDUEBOX start as copies of DATABOX, TRENDVECTOR gets
 // the trend, RESIDUEVEC the residuals, POLYPARAS the fitted polynomial (its
-// POLYDEGREE := DEGREE); WEHAVEAPOLYTREND, WEHAVEPOLYRESIDUALS and
-// WEHAVETRENDRESIDUALS := true. Returns false and changes nothing at all when
+// POLYDEGREE := DEGREE), with the flags of COMPONENTSMADE
+// (steps/stepcommon.h): WEHAVEAPOLYTREND, WEHAVEPOLYRESIDUALS,
+// WEHAVETRENDRESIDUALS and WEHAVEATRENDCYCLE (the trend menus offer the
+// polynomial trend) := true; WEHAVEFOURIERRESIDUALS, WEHAVEDEASONALISEDDATA
+// (TRENDVECTOR no longer holds an adjusted series) and DATAEXTRAPOLATED (the
+// residuals are new) := false. Returns false and changes nothing at all when
 // the fit is impossible (see CANFITPOLYNOMIAL).
 bool FITPOLYTREND(SESSION& S, const LONGVECTOR& WGTS, std::int32_t DEGREE);
 

@@ -164,6 +164,16 @@ std::string TAPERLEGEND(std::int32_t TCAP, std::int32_t TADD)
            " points, tapered  to zero by a cosine " + "decrement to reduce their extremities to zero";
 }
 
+namespace {
+// CYCLEVEC holds the extended series arranged for its picture, no cycle.
+void extensionShown(SESSION& S)
+{
+    COMPONENTS made;
+    made.cycle = COMPONENTS::CYCLE::DISPLAY;
+    COMPONENTSMADE(S, made);
+}
+}  // namespace
+
 bool EXTRAPOLATEANDTAPER(SESSION& S, Host& host, double POINTS)
 {
     const std::int32_t TCAP = S.RESIDUEBOX.NOPUNCT;
@@ -177,6 +187,7 @@ bool EXTRAPOLATEANDTAPER(SESSION& S, Host& host, double POINTS)
     // The residual series gets the same extensions, all after its end.
     ADDEXTENSIONS(TADD, S.RESIDUEBOX, S.RESIDUEVEC);
     S.DATAEXTRAPOLATED = true;
+    extensionShown(S);
     return true;
 }
 
@@ -190,6 +201,7 @@ bool CIRCULARMORPHING(SESSION& S, Host& host, double POINTS)
     S.GRAPHTYPE = EXTENSIONSGRAPH;
     host.showPlot(S);
     S.DATAEXTRAPOLATED = true;
+    extensionShown(S);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/globals.h"
 #include "core/host.h"
+#include "steps/stepcommon.h"
 
 // ---- unsigned numbers typed into a box -------------------------------------------
 // What a box that takes digits and a full stop holds.
@@ -90,15 +91,17 @@ extern const char* const MORPHLEGEND;
 // residual series: the display copy in CYCLEVEC and CYCLEBOX with the markers
 // TVERT, TVERT2 and ROTATED (MAKETAPEREDCOPY), LEGEND := TAPERLEGEND,
 // GRAPHTYPE := EXTENSIONSGRAPH and the plot; then the residual series gets the
-// extensions in circular form (ADDEXTENSIONS) and DATAEXTRAPOLATED := true.
-// False, with nothing changed, when the segment cannot be built.
+// extensions in circular form (ADDEXTENSIONS) and DATAEXTRAPOLATED := true;
+// CYCLEVEC holding no cycle now, WEHAVEABUSINESSCYCLE := false (COMPONENTSMADE
+// of steps/stepcommon.h). False, with nothing changed, when the segment cannot
+// be built.
 bool EXTRAPOLATEANDTAPER(SESSION& S, Host& host, double POINTS);
 
 // The circular morph of about POINTS observations after the residual series
 // (MAKEMORPHINGSEGMENT, the season by DATABOX.DATAFREQUENCY), the rotated
 // display copy under MORPHLEGEND as an EXTENSIONSGRAPH, then
-// DATAEXTRAPOLATED := true. False, with nothing changed, when the segment
-// cannot be built.
+// DATAEXTRAPOLATED := true and WEHAVEABUSINESSCYCLE := false, as above.
+// False, with nothing changed, when the segment cannot be built.
 bool CIRCULARMORPHING(SESSION& S, Host& host, double POINTS);
 
 // CONTINUE of the dialog. With a segment chosen: "The data have already been

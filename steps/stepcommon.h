@@ -14,8 +14,8 @@
 //         }
 //
 //   - The step (steps/, no Qt) takes (SESSION& S, Host& host, typed inputs).
-//     It checks the inputs in the document's order and shows the first
-//     refusal through host.message (a refused step changes nothing it has not
+//     It checks the inputs in the order the page checks its boxes and shows
+//     the first refusal through host.message (a refused step changes nothing it has not
 //     stored on the way); then it acts on the session with the numerical
 //     routines (numerics/), sets LEGEND with a caption builder (plot/captions.h)
 //     and GRAPHTYPE, fills the data that graph type reads, and calls
@@ -39,10 +39,27 @@
 //     is kept by the console host for `trendex-cli plot`.
 //   - Tests of a step need no Qt: tests/steps/ with the ScriptedHost of
 //     tests/support/scripted_host.h.
+//   - Every step that makes components (a trend, residuals, a cycle, a
+//     seasonal component, a synthetic segment) ends by describing what it
+//     left in the session's series to COMPONENTSMADE (below), the one place
+//     that sets the flags the menus read.
 #pragma once
 
+#include "core/globals.h"
+
+// ---- messages shared by several pages ------------------------------------------------
 // The message of a box that takes whole numbers only.
 extern const char* const MSGINTEGERONLY;  // "Enter integer values only"
+// The message of a box that takes digits and a point only.
+extern const char* const MSGNUMERICONLY;  // "Enter numeric values only"
+// The cut-off boxes of the FIR and frequency-filter pages.
+extern const char* const MSGNOLOWERCUTOFF;       // "You have yet to specify the lower cut-off point"
+extern const char* const MSGNOUPPERCUTOFF;       // "You have yet to specify the upper cut-off point"
+extern const char* const MSGCUTOFFINTERVAL;      // "The cut-off point must lie in the interval [0, 180]"
+extern const char* const MSGUPPERNOTABOVELOWER;  // "The upper cut-off point must exceed the lower cut-off point"
+// An order box of the Wiener-Kolmogorov or frequency-filter page holding no
+// whole number: "The filter order must be a whole number from 1 to 15".
+extern const char* const MSGORDERNOTNUMBER;
 
 // The outcome of checking the text of an entry box.
 enum class ENTRYCHECK {
@@ -77,3 +94,56 @@ public:
     void markRefused(bool) override {}
     void empty() override {}
 };
+
+// ---- the component flags ----------------------------------------------------------------
+// What an action left in the session's component series, as COMPONENTSMADE
+// reads it.
+struct COMPONENTS {
+    // The trend the action made: none (the earlier trend, its residuals and
+    // their flags stay as they were); one kept in TRENDVECTOR; or one taken
+    // off the data but not kept (the end-year line of the Christiano-
+    // Fitzgerald filter).
+    enum class TREND { NONE, KEPT, NOTKEPT } trend = TREND::NONE;
+    // The trend is the fitted polynomial, or that polynomial plus a cycle
+    // (the frequency filters of polynomial residuals): RESIDUEVEC holds the
+    // polynomial residuals, and the frequency filters may filter them again.
+    bool onPolynomial = false;
+    // RESIDUEVEC holds the deviations from the trend made (from its
+    // polynomial, with onPolynomial).
+    bool residuals = false;
+    // PLOTVECTOR holds RESIDUEVEC less CYCLEVEC (FOURIERRESBOX): the
+    // deviations from the polynomial plus the cycle.
+    bool fourierResiduals = false;
+    // PLOTVECTOR was overwritten (with a cycle, a component or the
+    // residuals, for a plot): the Fourier residuals it held are gone.
+    bool plotOverwritten = false;
+    // What CYCLEVEC holds: what it held; a cycle the action made; or a copy
+    // of an extended series arranged for its picture.
+    enum class CYCLE { UNTOUCHED, MADE, DISPLAY } cycle = CYCLE::UNTOUCHED;
+    // The action is no filter (the polynomial fit, a segment); a filter that
+    // makes no seasonal component (the seasonal component and adjusted
+    // series of another filter go); or one that makes them (SEASONVEC, and
+    // the adjusted series in TRENDVECTOR).
+    enum class FILTER { NONE, NONSEASONAL, SEASONAL } filter = FILTER::NONE;
+};
+
+// The rule for the component flags, applied after every action that makes
+// components (the polynomial fit, every filter, a synthetic segment):
+//   - after an action that makes a trend, the residual flags describe
+//     deviations from that trend and nothing else: WEHAVETRENDRESIDUALS
+//     (RESIDUEVEC), WEHAVEAPOLYTREND and WEHAVEPOLYRESIDUALS (the trend is
+//     the polynomial, alone or plus a cycle) and WEHAVEFOURIERRESIDUALS (the
+//     deviations from polynomial plus cycle); the residuals of an earlier
+//     trend, and a synthetic segment added to them (DATAEXTRAPOLATED), are
+//     no longer offered;
+//   - a flag is set only while its series is the one the menus offer under
+//     that name: WEHAVEATRENDCYCLE while TRENDVECTOR holds the trend,
+//     WEHAVEDEASONALISEDDATA while it holds the adjusted series,
+//     WEHAVEABUSINESSCYCLE while CYCLEVEC holds a cycle (an action that
+//     leaves CYCLEVEC alone leaves the flag), WEHAVEFOURIERRESIDUALS while
+//     PLOTVECTOR holds the Fourier residuals, WEHAVESEASONALCOMPONENT while
+//     SEASONVEC holds the component of the latest filter (another filter ends
+//     it; the polynomial fit and a segment do not).
+// The numerical routines set some of these flags themselves, as they always
+// have; the rule runs after them and decides every flag the action concerns.
+void COMPONENTSMADE(SESSION& S, const COMPONENTS& MADE);

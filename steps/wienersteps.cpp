@@ -8,7 +8,6 @@
 #include "numerics/wkfilter.h"
 #include "numerics/wkimpulse.h"
 #include "plot/captions.h"
-#include "steps/datecheck.h"
 
 const char* const MSGWKNOCUTOFF = "No cutoff frequency has been specified";
 const char* const MSGCUTOFFRANGE = "The cut-off value must be between 0 and 180";
@@ -19,7 +18,6 @@ const char* const MSGLAMBDARANGE = "The value must be greater than 0 and no grea
 const char* const MSGNOPOLE = "No pole parameter has been specified";
 const char* const MSGPOLERANGE = "The value of the pole must lie in the interval (0, 1)";
 const char* const MSGWKCUTOFFNOTNUMBER = "The cut-off frequency must be a number of degrees between 0 and 180";
-const char* const MSGORDERNOTNUMBER = "The filter order must be a whole number from 1 to 15";
 const char* const MSGLAMBDANOTNUMBER =
     "The smoothing parameter must be a number greater than 0 and no greater than 20,000";
 const char* const MSGPOLENOTNUMBER = "The pole parameter must be a number in the interval (0, 1)";
@@ -301,6 +299,10 @@ bool applyTheFilter(SESSION& S, Host& host)
     }
     if (!canApply(S, host)) return false;
     const std::int32_t FAMILY = S.FILTERSPEC.FILTERFAMILY;
+    using C = COMPONENTS;
+    C made;
+    // The second plot puts the cycle or seasonal component into PLOTVECTOR.
+    made.plotOverwritten = true;
     switch (FAMILY) {
     case BUTTERWORTH:
         // A filter too sharp for the arithmetic changes nothing.
@@ -310,25 +312,26 @@ bool applyTheFilter(SESSION& S, Host& host)
             return false;
         }
         S.LEGEND = BUTTERWORTHTREND(S.DATABOX, S.DATANAME, S.FILTERSPEC);
-        S.WEHAVESEASONALCOMPONENT = false;
-        S.WEHAVEDEASONALISEDDATA = false;
         break;
     case HODRICKPRESCOTT:
         MAKEHPTREND(S.DATABOX, S.TRENDBOX, S.RESIDUEBOX, S.FILTERSPEC, S.DATAVECTOR, S.TRENDVECTOR, S.RESIDUEVEC,
                     S.WEHAVEATRENDCYCLE, S.WEHAVETRENDRESIDUALS);
         S.LEGEND = HPTREND(S.DATABOX, S.FILTERSPEC, S.DATANAME);
-        S.WEHAVESEASONALCOMPONENT = false;
-        S.WEHAVEDEASONALISEDDATA = false;
         break;
     default:
         DOSEASADJUST(S.POLYPARAS, S.DENOMINATOR, S.DATABOX, S.TRENDBOX, S.SEASONBOX, S.DATAVECTOR, S.TRENDVECTOR,
                      S.SEASONVEC, S.FILTERSPEC, S.WEHAVESEASONALCOMPONENT);
         S.LEGEND = DESEASONALISEDOVERLAY(S.DATABOX, S.DATANAME);
-        S.WEHAVESEASONALCOMPONENT = true;
-        S.WEHAVEDEASONALISEDDATA = true;
-        S.WEHAVEATRENDCYCLE = false;
         break;
     }
+    if (FAMILY == DESEASONING) {
+        made.filter = C::FILTER::SEASONAL;
+    } else {
+        made.filter = C::FILTER::NONSEASONAL;
+        made.trend = C::TREND::KEPT;
+        made.residuals = true;
+    }
+    COMPONENTSMADE(S, made);
     S.GRAPHTYPE = DATAOVERPLOTGRAPH;
     host.showPlot(S);
 

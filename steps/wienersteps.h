@@ -14,7 +14,7 @@
 #include "steps/stepcommon.h"
 
 // ---- messages ---------------------------------------------------------------------
-// The key filters ("Enter numeric values only" is MSGNUMERICONLY of steps/datecheck.h).
+// The key filters: MSGNUMERICONLY and MSGINTEGERONLY of steps/stepcommon.h.
 
 // The checks of the filter page: an empty box, then a value out of range.
 extern const char* const MSGWKNOCUTOFF;
@@ -27,7 +27,6 @@ extern const char* const MSGNOPOLE;
 extern const char* const MSGPOLERANGE;
 // A text in a box of the filter page that is no number at all.
 extern const char* const MSGWKCUTOFFNOTNUMBER;
-extern const char* const MSGORDERNOTNUMBER;
 extern const char* const MSGLAMBDANOTNUMBER;
 extern const char* const MSGPOLENOTNUMBER;
 // A family whose parameters did not all pass on this click.
@@ -154,14 +153,15 @@ constexpr std::int32_t APPLYLINE = 6;     // "4. Apply the Filter"
 //                 a Butterworth order or cut-off the filter cannot use, or a
 //                 series too short for the filter, is refused with its message
 //                 and nothing changes, as is a Butterworth filter too sharp
-//                 for the arithmetic (MSGBUTTERTOOSHARP); otherwise the trend and cycle
-//                 (Butterworth, Hodrick-Prescott: WEHAVEATRENDCYCLE and
-//                 WEHAVETRENDRESIDUALS set, WEHAVESEASONALCOMPONENT and
-//                 WEHAVEDEASONALISEDDATA cleared) or the adjusted series and
-//                 seasonal component (seasonal: WEHAVESEASONALCOMPONENT and
-//                 WEHAVEDEASONALISEDDATA set, WEHAVEATRENDCYCLE cleared), the
-//                 data with the trend or adjusted series over them, then the
-//                 cycle or seasonal component, each under its caption.
+//                 for the arithmetic (MSGBUTTERTOOSHARP); otherwise the trend
+//                 and cycle (Butterworth, Hodrick-Prescott) or the adjusted
+//                 series and seasonal component (seasonal), with the flags of
+//                 COMPONENTSMADE (steps/stepcommon.h): a trend with its
+//                 residuals, and nothing of an earlier trend (the polynomial
+//                 flags cleared), or the seasonal component and adjusted
+//                 series with WEHAVEATRENDCYCLE cleared; then the data with the
+//                 trend or adjusted series over them, then the cycle or
+//                 seasonal component, each under its caption.
 // True when the family's parameters passed and the line's action, if any,
 // was carried out.
 bool WIENERLISTCLICK(SESSION& S, Host& host, std::int32_t LINE, const WIENERBOXES& BOXES, WIENERFLAGS& FLAGS);

@@ -11,6 +11,7 @@
 #include "app/cli/cli_common.h"
 #include "core/utils.h"
 #include "io/writer.h"
+#include "numerics/filtergains.h"
 #include "plot/graph.h"
 #include "steps/datecheck.h"
 #include "steps/getdatasteps.h"
@@ -173,6 +174,15 @@ int cliWritePoints(CliContext& ctx, const POINTSVECTOR& points, int count, const
     const int digits = ctx.digits > 0 ? ctx.digits : EXACTDIGITS;
     if (!SAVEPOINTS(points, count, path, error, digits)) return ctx.refuse("cannot write " + path + ": " + error);
     return CLI_DONE;
+}
+
+int cliGainPoints(const SESSION& S, POINTSVECTOR& points)
+{
+    const std::int32_t width = S.PLOTBOX.NOPUNCT;
+    auto frequencies = std::make_unique<LONGVECTOR>();
+    GAINFREQUENCIES(width, *frequencies);
+    for (std::int32_t I = 0; I <= width; ++I) points[I] = POINTS{(*frequencies)[I], S.PLOTVECTOR[I]};
+    return width + 1;
 }
 
 // VALUES[0 .. count - 1] as two columns, the index and the value (17

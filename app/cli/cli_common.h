@@ -150,6 +150,10 @@ constexpr int EXACTDIGITS = 17;
 // and return CLI_REFUSED, else CLI_DONE.
 int cliWriteSeries(CliContext& ctx, RBOX& box, LONGVECTOR& series, const std::string& path);
 int cliWritePoints(CliContext& ctx, const POINTSVECTOR& points, int count, const std::string& path);
+// The gain a page left in PLOTVECTOR[0 .. PLOTBOX.NOPUNCT] as (frequency,
+// gain) pairs, at the frequencies the gain routine used (GAINFREQUENCIES of
+// numerics/filtergains.h); returns their count.
+int cliGainPoints(const SESSION& S, POINTSVECTOR& points);
 // VALUES[0 .. count - 1] as two columns, the whole-number index and the value
 // (17 significant digits unless --digits asks for fewer); as above.
 int cliWriteIndexedValues(CliContext& ctx, const LONGVECTOR& VALUES, std::int32_t count, const std::string& path);

@@ -4,7 +4,6 @@
 // and the fir-gain, fir-impulse, fir-trend, fir-cycle and fir-bicycle graphs
 // of `plot`.
 #include <memory>
-#include <numbers>
 #include <set>
 
 #include "app/cli/cli_common.h"
@@ -115,18 +114,6 @@ int chooseAndCheck(CliContext& ctx, SESSION& S, const FirFilter& filter, bool im
     return CHECKFIRSETTINGS(S, ctx.host, entries, which) ? CLI_DONE : CLI_REFUSED;
 }
 
-// The gain the step left in PLOTVECTOR[0 .. BOXWDT] as (frequency, gain)
-// pairs; returns their count.
-int gainPoints(const SESSION& S, POINTSVECTOR& points)
-{
-    const std::int32_t BOXWDT = S.PLOTBOX.NOPUNCT;
-    for (std::int32_t I = 0; I <= BOXWDT; ++I) {
-        points[I].X = BOXWDT > 0 ? I * std::numbers::pi / BOXWDT : 0;
-        points[I].Y = S.PLOTVECTOR[I];
-    }
-    return BOXWDT + 1;
-}
-
 }  // namespace
 
 int cmdFir(CliContext& ctx)
@@ -165,7 +152,7 @@ int cmdFir(CliContext& ctx)
     int gainCount = 0;
     if (ctx.has("gain")) {
         if (!PLOTFIRFREQUENCYRESPONSE(S, ctx.host)) return CLI_REFUSED;
-        gainCount = gainPoints(S, *gain);
+        gainCount = cliGainPoints(S, *gain);
     }
     auto response = std::make_unique<LONGVECTOR>();
     std::int32_t responseCount = 0;
@@ -188,7 +175,12 @@ int cmdFir(CliContext& ctx)
         if (const int w = cliWriteSeries(ctx, S.TRENDBOX, S.TRENDVECTOR, ctx.value("trend")); w != CLI_DONE) return w;
     }
     if (ctx.has("cycle")) {
-        if (const int w = cliWriteSeries(ctx, S.CYCLEBOX, S.CYCLEVEC, ctx.value("cycle")); w != CLI_DONE) return w;
+        // The Baxter-King and binomial cycles are left in the plot's series,
+        // the Christiano-Fitzgerald cycle in the business cycle.
+        const bool ofPlot = filter->family != CHRISTFITZ;
+        RBOX& box = ofPlot ? S.PLOTBOX : S.CYCLEBOX;
+        LONGVECTOR& cycle = ofPlot ? S.PLOTVECTOR : S.CYCLEVEC;
+        if (const int w = cliWriteSeries(ctx, box, cycle, ctx.value("cycle")); w != CLI_DONE) return w;
     }
     if (ctx.has("residuals")) {
         if (const int w = cliWriteSeries(ctx, S.RESIDUEBOX, S.RESIDUEVEC, ctx.value("residuals")); w != CLI_DONE)
@@ -246,8 +238,15 @@ int plotFirCycle(CliContext& ctx, SESSION& S)
     const FirFilter* filter = graphFilter(ctx, {BAXTERKING, BINOMIAL, CHRISTFITZ});
     if (const int applied = applyForGraph(ctx, S, filter); applied != CLI_DONE) return applied;
     // The Baxter-King page plots its cycle itself; the other two cycles are
-    // drawn as the plot-the-series menu draws the business cycle.
-    if (filter->family != BAXTERKING) PLOTTHESERIES(S, ctx.host, SERIESITEM::BUSINESSCYCLE);
+    // drawn as the plot-the-series menu draws the business cycle: the
+    // Christiano-Fitzgerald cycle is the business cycle, the binomial cycle
+    // was left in the plot's series.
+    if (filter->family == CHRISTFITZ) PLOTTHESERIES(S, ctx.host, SERIESITEM::BUSINESSCYCLE);
+    if (filter->family == BINOMIAL) {
+        S.LEGEND = BICYCLEITEMCAPTION;
+        S.GRAPHTYPE = DATAGRAPH;
+        ctx.host.showPlot(S);
+    }
     return CLI_DONE;
 }
 

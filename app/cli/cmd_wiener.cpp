@@ -148,20 +148,6 @@ std::vector<std::string> poleZeroLines(const SESSION& S)
     return lines;
 }
 
-// The gain ordinates of PLOTVECTOR[0 .. PLOTBOX.NOPUNCT], at the frequencies
-// 0 to pi by steps of pi / NOPUNCT added up as the gain routine adds them.
-int gainPoints(const SESSION& S, POINTSVECTOR& points)
-{
-    const std::int32_t width = S.PLOTBOX.NOPUNCT;
-    const double step = S.PLOTBOX.XMAX / width;
-    double omega = 0;
-    for (std::int32_t k = 0; k <= width; ++k) {
-        points[k] = POINTS{omega, S.PLOTVECTOR[k]};
-        omega += step;
-    }
-    return width + 1;
-}
-
 // What the clicks leave for the outputs, kept until every click has passed.
 struct WienerOutputs {
     std::vector<std::string> poleZero;
@@ -208,7 +194,7 @@ int cmdWiener(CliContext& ctx)
     }
     if (gain) {
         if (!clickWienerList(ctx, S, family, GAINLINE)) return CLI_REFUSED;
-        kept.gainCount = gainPoints(S, *kept.gain);
+        kept.gainCount = cliGainPoints(S, *kept.gain);
     }
     if (impulse) {
         if (!clickWienerList(ctx, S, family, IMPULSELINE)) return CLI_REFUSED;

@@ -214,6 +214,32 @@ TEST(CliFir, GainsAreTheCosineSumsOfTheWeights)
     }
 }
 
+TEST(CliFir, GainFrequenciesAreThoseOfTheGainRoutineForEveryCommand)
+{
+    // fir --gain and wiener --gain write the frequencies at which the gain
+    // routine evaluated the ordinates: 0, then each the one before plus
+    // pi / W, added up (W = 510 pixels for the frame of 18 cm), bit for bit
+    // with 17 significant digits.
+    QTemporaryDir dir;
+    const QString firGain = dir.filePath("fir.txt");
+    const QString wienerGain = dir.filePath("wiener.txt");
+    CliRun r = fir(NILE, {"--filter", "henderson", "--span", "13", "--gain", firGain});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = cli({"wiener", NILE, "--filter", "hp", "--lambda", "100", "--gain", wienerGain});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto a = readColumns(firGain);
+    const auto b = readColumns(wienerGain);
+    constexpr int W = 510;
+    ASSERT_EQ(static_cast<int>(a.size()), W + 1);
+    ASSERT_EQ(static_cast<int>(b.size()), W + 1);
+    double omega = 0;
+    for (int I = 0; I <= W; ++I) {
+        EXPECT_EQ(a[I][0], omega) << I;
+        EXPECT_EQ(b[I][0], omega) << I;
+        omega += firref::PI / W;
+    }
+}
+
 TEST(CliFir, ImpulseResponsesAreTheWeights)
 {
     QTemporaryDir dir;

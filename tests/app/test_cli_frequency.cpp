@@ -12,7 +12,7 @@
 
 #include "tests/app/cli_run.h"
 #include "tests/support/frequency_reference.h"
-#include "tests/support/least_squares.h"
+#include "tests/support/reference/least_squares.h"
 
 using namespace clitest;
 
@@ -51,7 +51,7 @@ Series minus(const Series& a, const Series& b)
 
 Series ordinaryFit(const Series& y, int degree)
 {
-    return leastSquaresPolynomial(y, Series(y.size(), 1.0), degree).fitted;
+    return reference::leastSquaresPolynomial(y, Series(y.size(), 1.0), degree).fitted;
 }
 
 class CliFrequency : public ::testing::Test {

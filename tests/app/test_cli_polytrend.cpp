@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "tests/app/cli_run.h"
-#include "tests/support/least_squares.h"
+#include "tests/support/reference/least_squares.h"
 
 using namespace clitest;
 
@@ -23,7 +23,10 @@ Series sampleSeries(int n)
 }
 
 // The weighted least-squares fit of degree q by the tests' own reference.
-Series leastSquares(const Series& y, const Series& w, int q) { return leastSquaresPolynomial(y, w, q).fitted; }
+Series leastSquares(const Series& y, const Series& w, int q)
+{
+    return reference::leastSquaresPolynomial(y, w, q).fitted;
+}
 
 TEST(CliPolytrend, TrendIsTheLeastSquaresFit)
 {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "fir_reference.h"
@@ -278,4 +279,33 @@ TEST(FurlongWeights, WholeSample)
     GETFURLONGWEIGHTS(record(0, BANDPASS, 11.25, 60), box, b);
     const double w1 = 11.25 * firref::PI / 180, w2 = 60 * firref::PI / 180;
     for (int j : {0, 1, 7, 100, 2500}) EXPECT_NEAR(b[j], firref::idealBandpass(j, w1, w2), 1e-15) << j;
+}
+
+TEST(FurlongWeights, CloseCutOffsKeepTheirDigitsAtEveryLag)
+{
+    // Cut-offs a ten-thousandth of a degree apart: the sines of j w1 and j w2
+    // agree in their leading digits, and a difference of the two would keep
+    // little more than the rounding of the angles (about 1E-10 of the weight
+    // at the longest lags). The reference is the difference in extended
+    // precision at the same double angles; the allowance is relative to the
+    // envelope 2 sin(j (w2 - w1)/2) / (j pi) of the weights.
+    const double lower = 59.9999, upper = 60;
+    const double w1 = firref::PI * lower / 180, w2 = firref::PI * upper / 180;
+    RBOX box;
+    box.NOPUNCT = MAXARRAY + 1;
+    LONGVECTOR b;
+    GETFURLONGWEIGHTS(record(0, BANDPASS, lower, upper), box, b);
+    VECTOR truncated;
+    GETTRUNCIDEALWEIGHTS(record(199, BANDPASS, lower, upper, false), truncated);
+    const long double PIL = std::numbers::pi_v<long double>;
+    for (int j = 1; j <= MAXARRAY; ++j) {
+        const long double ref =
+            (std::sin(j * static_cast<long double>(w2)) - std::sin(j * static_cast<long double>(w1))) / (j * PIL);
+        const double envelope = 2 * std::sin(j * (w2 - w1) / 2) / (j * firref::PI);
+        ASSERT_NEAR(b[j], static_cast<double>(ref), 2e-12 * envelope) << j;
+        if (j <= 99) {
+            ASSERT_NEAR(truncated[j], static_cast<double>(ref), 2e-12 * envelope) << j;
+        }
+    }
+    EXPECT_NEAR(b[0], (w2 - w1) / firref::PI, 1e-22);
 }

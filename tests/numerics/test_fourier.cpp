@@ -11,6 +11,7 @@
 #include <numbers>
 #include <vector>
 
+#include "numerics/complexmath.h"
 #include "numerics/fourier.h"
 
 namespace {
@@ -425,6 +426,113 @@ TEST(FourierInflation, ZeroFrequencyAlwaysDropped)
         EXPECT_EQ(alpha[0], 0) << routine;
         EXPECT_EQ(beta[0], 0) << routine;
         EXPECT_EQ(alpha[1], 1) << routine;  // upper index 0: nothing else weighted
+    }
+}
+
+// The re-inflation factors at the corners of what the pages accept, against
+// the exact formulas evaluated here in extended precision at the same double
+// arguments. The orders and cut-offs at the ends of their ranges drive the
+// powers of the textbook forms below e^-80 (where the guarded powers return 0
+// and u^(n-1) / (u^n + v^n) became 0/0) or above e^80, and the lengths from 3
+// to 2,501 put the lowest Fourier frequency where 2 - 2 cos omega loses its
+// leading digits.
+namespace {
+
+constexpr int CORNERLENGTHS[] = {3, 4, 7, 16, 732, 2284, 2500, 2501};
+
+// u = 2 - 2 cos omega, exactly as 4 sin(omega/2)^2.
+long double twofoldGain(long double w) { return 4 * std::sin(w / 2) * std::sin(w / 2); }
+
+// Every factor the routine applied to the unit coefficients at j = 1 .. T/2.
+template <typename ROUTINE>
+std::vector<double> factors(int T, ROUTINE routine)
+{
+    FOURIERVEC alpha, beta;
+    for (int j = 0; j <= T / 2; ++j) alpha[j] = beta[j] = 1;
+    routine(T / 2, 2 * PI / T, alpha, beta);
+    std::vector<double> g(T / 2 + 1);
+    for (int j = 1; j <= T / 2; ++j) {
+        EXPECT_EQ(alpha[j], beta[j]);
+        g[j] = alpha[j];
+    }
+    return g;
+}
+
+}  // namespace
+
+TEST(FourierInflation, ButterworthFactorIsFiniteAndExactAtEveryCorner)
+{
+    for (int n : {1, 2, 8, 15}) {
+        for (double cutoff : {0.0, 0.1, 1.0, 30.0, 90.0, 179.9, 180.0}) {
+            FILTERRECORD spec;
+            spec.FILTERORDER = n;
+            spec.CUTOFF = cutoff;
+            const long double c = static_cast<double>(cutoff * PI / 180);
+            for (int T : CORNERLENGTHS) {
+                const double inc = 2 * PI / T;
+                const std::vector<double> g = factors(T, [&](int upper, double step, FOURIERVEC& a, FOURIERVEC& b) {
+                    INFLATEBUTTERORDINATES(spec, upper, step, a, b);
+                });
+                for (int j = 1; j <= T / 2; ++j) {
+                    const long double w = static_cast<double>(j * inc);
+                    // The highpass gain 1 / (1 + (tan(c/2) / tan(w/2))^(2n)) over u.
+                    const long double ratio = std::tan(c / 2) / std::tan(w / 2);
+                    const long double ref = 1 / ((1 + std::pow(std::fabs(ratio), 2.0L * n)) * twofoldGain(w));
+                    // Relative rounding, and what the guard's ceiling e^80 on
+                    // the power leaves of 1/u where the exact power is larger
+                    // (1/u over e^80, to rounding).
+                    const double ceiling = 1.000001 / (EXPEIGHTY * static_cast<double>(twofoldGain(w)));
+                    const double allowance = 1e-13 * static_cast<double>(ref) + ceiling;
+                    ASSERT_TRUE(std::isfinite(g[j])) << n << " " << cutoff << " " << T << " " << j;
+                    ASSERT_NEAR(g[j], static_cast<double>(ref), allowance)
+                        << n << " " << cutoff << " " << T << " " << j;
+                }
+            }
+        }
+    }
+}
+
+TEST(FourierInflation, BinomialFactorKeepsItsDigitsNearTheZeroFrequency)
+{
+    for (int n : {1, 4, 9, 22}) {
+        FILTERRECORD spec;
+        spec.FILTERORDER = n;
+        for (int T : CORNERLENGTHS) {
+            const double inc = 2 * PI / T;
+            const std::vector<double> g = factors(T, [&](int upper, double step, FOURIERVEC& a, FOURIERVEC& b) {
+                INFLATEBINOMIALORDINATES(spec, upper, step, a, b);
+            });
+            for (int j = 1; j <= T / 2; ++j) {
+                const long double w = static_cast<double>(j * inc);
+                // 1 - cos(w/2)^n without cancellation: -expm1(n log(1 - 2 sin(w/4)^2)).
+                const long double s = std::sin(w / 4);
+                const long double high = -std::expm1(n * std::log1p(-2 * s * s));
+                const long double ref = high / twofoldGain(w);
+                ASSERT_NEAR(g[j], static_cast<double>(ref), 1e-14 * static_cast<double>(ref))
+                    << n << " " << T << " " << j;
+            }
+        }
+    }
+    // Order 0 passes nothing to the cycle, as 1 - cos^0 = 0.
+    FILTERRECORD zero;
+    zero.FILTERORDER = 0;
+    const std::vector<double> g = factors(50, [&](int upper, double step, FOURIERVEC& a, FOURIERVEC& b) {
+        INFLATEBINOMIALORDINATES(zero, upper, step, a, b);
+    });
+    for (int j = 1; j <= 25; ++j) EXPECT_EQ(g[j], 0) << j;
+}
+
+TEST(FourierInflation, DifferenceFactorKeepsItsDigitsNearTheZeroFrequency)
+{
+    for (int T : CORNERLENGTHS) {
+        const double inc = 2 * PI / T;
+        const std::vector<double> g = factors(T, [&](int upper, double step, FOURIERVEC& a, FOURIERVEC& b) {
+            INFLATEFOURIERCOEFFICIENTS(2, 1, upper, step, a, b);
+        });
+        for (int j = 1; j <= T / 2; ++j) {
+            const long double ref = 1 / twofoldGain(static_cast<double>(j * inc));
+            ASSERT_NEAR(g[j], static_cast<double>(ref), 1e-14 * static_cast<double>(ref)) << T << " " << j;
+        }
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "numerics/databox.h"
 #include "numerics/polynome.h"
-#include "tests/support/least_squares.h"
+#include "tests/support/reference/least_squares.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ std::vector<long double> referenceCoefficients(const Fit& f, int Q)
         y.push_back(f.x[t]);
         w.push_back(f.wgts[t]);
     }
-    return leastSquaresPolynomial(y, w, Q).powers;
+    return reference::leastSquaresPolynomial(y, w, Q).powers;
 }
 
 }  // namespace
@@ -242,11 +242,11 @@ TEST(PolynomialTrend, NistWamplerProblemsGiveTheirCertifiedCoefficients)
             y.push_back(f.x[t]);
         }
         ASSERT_TRUE(f.run());
-        const std::vector<long double> reference = leastSquaresPolynomial(y, w, 5).powers;
+        const std::vector<long double> qr = reference::leastSquaresPolynomial(y, w, 5).powers;
         for (int i = 0; i <= 5; ++i) {
             EXPECT_NEAR(f.paras.BETA[i], c.certified[i], c.tolerance * c.certified[i]) << "beta " << i;
             // The tests' own reference reproduces them too.
-            EXPECT_NEAR(static_cast<double>(reference[i]), c.certified[i], c.tolerance * c.certified[i]) << i;
+            EXPECT_NEAR(static_cast<double>(qr[i]), c.certified[i], c.tolerance * c.certified[i]) << i;
         }
         for (int t = 0; t <= 20; ++t) EXPECT_NEAR(f.residuev[t], 0, 1e-9 * std::fabs(f.x[t])) << t;
     }

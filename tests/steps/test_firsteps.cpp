@@ -475,18 +475,21 @@ TEST_F(FirSteps, BaxterKingCycleIsTheStandardProcedure)
     // K = 12, periods from 6 to 32 quarters.
     const Series x = firref::randomWalk(100, 7);
     giveData(x, QUARTERLY);
+    // A business cycle of an earlier filter: the Baxter-King cycle is plotted
+    // from PLOTVECTOR and leaves it, and its flag, in place.
+    for (int t = 0; t < 100; ++t) S.CYCLEVEC[t] = -3;
+    S.WEHAVEABUSINESSCYCLE = true;
     ASSERT_TRUE(click(BAXTERKING, BAXTERKING25, FIRLINE::APPLY));
     const Series expected = firpage::baxterKingCycle(x, 25, 11.25, 60);
     for (int t = 0; t < 100; ++t) {
         EXPECT_NEAR(S.PLOTVECTOR[t], expected[t], 1e-10) << t;
-        EXPECT_EQ(S.CYCLEVEC[t], S.PLOTVECTOR[t]) << t;
+        EXPECT_EQ(S.CYCLEVEC[t], -3) << t;
     }
     for (int t : {0, 11, 88, 99}) EXPECT_EQ(S.PLOTVECTOR[t], 0.0) << t;
     ASSERT_EQ(host.plots().size(), 1u);
     EXPECT_EQ(host.plots()[0].graphType, DATAGRAPH);
     EXPECT_EQ(host.plots()[0].text, "Cyclical fluctuations extracted from 100 points of gdp by the Baxter-King filter");
     EXPECT_EQ(S.PLOTBOX.NOPUNCT, 100);
-    EXPECT_EQ(S.CYCLEBOX.NOPUNCT, 100);
     EXPECT_TRUE(S.WEHAVEABUSINESSCYCLE);
     EXPECT_TRUE(S.FILTERSPEC.TRUNCADJUSTMENT);
 }
@@ -536,10 +539,13 @@ TEST_F(FirSteps, BinomialTrendAndCycleAddUpToTheData)
     const Series x = firref::randomWalk(40, 9);
     giveData(x);
     S.WEHAVEDEASONALISEDDATA = true;
+    // The cycle goes to PLOTVECTOR alone: CYCLEVEC and its flag stay (none
+    // here).
+    for (int t = 0; t < 40; ++t) S.CYCLEVEC[t] = -3;
     ASSERT_TRUE(click(BINOMIAL, {"9", "", "", ""}, FIRLINE::APPLY));
     for (int t = 0; t < 40; ++t) {
         EXPECT_EQ(S.TRENDVECTOR[t] + S.PLOTVECTOR[t], x[t]) << t;
-        EXPECT_EQ(S.CYCLEVEC[t], S.PLOTVECTOR[t]) << t;
+        EXPECT_EQ(S.CYCLEVEC[t], -3) << t;
     }
     ASSERT_EQ(host.plots().size(), 1u);
     EXPECT_EQ(host.plots()[0].graphType, DATAOVERPLOTGRAPH);
@@ -547,7 +553,7 @@ TEST_F(FirSteps, BinomialTrendAndCycleAddUpToTheData)
               "A trend, determined by a frequency-domain Binomial filter with 9 coefficients, interpolated through 40 "
               "points of gdp");
     EXPECT_TRUE(S.WEHAVEATRENDCYCLE);
-    EXPECT_TRUE(S.WEHAVEABUSINESSCYCLE);
+    EXPECT_FALSE(S.WEHAVEABUSINESSCYCLE);
     EXPECT_FALSE(S.WEHAVEDEASONALISEDDATA);
     EXPECT_EQ(S.TRENDBOX.NOPUNCT, 40);
 

@@ -222,7 +222,7 @@ TEST_F(FreqSteps, TheChecksOfOrderAndSmoothing)
         SCOPED_TRACE(std::string(c.order) + " " + c.cutoff);
         host.clear();
         FILTERRECORD f;
-        EXPECT_EQ(CHECKBUTTERWORTH(host, c.order, c.cutoff, f), c.message == nullptr);
+        EXPECT_EQ(CHECKBUTTERWORTHFREQUENCYFILTER(host, c.order, c.cutoff, f), c.message == nullptr);
         EXPECT_EQ(host.messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(f.FILTERTYPE == LOWPASS && f.UPPERCUT == 180 && f.LOWERCUT == 0, c.band);
     }
@@ -251,7 +251,7 @@ TEST_F(FreqSteps, TheChecksOfOrderAndSmoothing)
         host.clear();
         FILTERRECORD f;
         f.SMOOTHINGPARAMETER = -1;
-        EXPECT_EQ(CHECKHODRICKPRESCOTT(host, c.text, f), c.message == nullptr);
+        EXPECT_EQ(CHECKHODRICKPRESCOTTFREQUENCYFILTER(host, c.text, f), c.message == nullptr);
         EXPECT_EQ(host.messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(f.SMOOTHINGPARAMETER, c.stored);
     }

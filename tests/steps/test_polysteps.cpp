@@ -9,7 +9,7 @@
 
 #include "steps/polysteps.h"
 #include "tests/support/comma_locale.h"
-#include "tests/support/least_squares.h"
+#include "tests/support/reference/least_squares.h"
 #include "tests/support/scripted_host.h"
 
 TEST(CoefficientList, TheGeneralTenDigitFormat)
@@ -191,10 +191,10 @@ TEST_F(PolySteps, FitsAgreeWithTheLeastSquaresReference)
             weights.assign(&S.POLYWEIGHTS.POLYWGTS[0], &S.POLYWEIGHTS.POLYWGTS[0] + c.points);
             EXPECT_EQ(weights.front(), c.max);
         }
-        const std::vector<double> reference = leastSquaresPolynomial(data(), weights, c.degree).fitted;
+        const std::vector<double> qr = reference::leastSquaresPolynomial(data(), weights, c.degree).fitted;
         for (int t = 0; t < c.points; ++t) {
-            EXPECT_NEAR(S.TRENDVECTOR[t], reference[static_cast<std::size_t>(t)], 1e-9) << t;
-            EXPECT_NEAR(S.RESIDUEVEC[t], S.DATAVECTOR[t] - reference[static_cast<std::size_t>(t)], 1e-9) << t;
+            EXPECT_NEAR(S.TRENDVECTOR[t], qr[static_cast<std::size_t>(t)], 1e-9) << t;
+            EXPECT_NEAR(S.RESIDUEVEC[t], S.DATAVECTOR[t] - qr[static_cast<std::size_t>(t)], 1e-9) << t;
         }
         EXPECT_TRUE(S.WEHAVEAPOLYTREND && S.WEHAVEPOLYRESIDUALS && S.WEHAVETRENDRESIDUALS);
         const auto plots = host.plots();
@@ -220,7 +220,7 @@ TEST_F(PolySteps, RefusedFitsChangeNothing)
                                        "least 5 points of positive weight are needed. Nothing has "
                                        "been fitted"});
     EXPECT_FALSE(FITBYWEIGHTEDLEASTSQUARES(S, host, 2));  // no profile yet
-    EXPECT_EQ(host.messages().back(), MSGCHOOSEPROFILE);
+    EXPECT_EQ(host.messages().back(), "Choose one of the weighting functions before you continue");
     EXPECT_TRUE(host.plots().empty());
     EXPECT_FALSE(S.WEHAVEAPOLYTREND);
     EXPECT_EQ(S.POLYPARAS.POLYDEGREE, 1);

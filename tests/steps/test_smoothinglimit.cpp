@@ -41,7 +41,7 @@ TEST(SmoothingLimit, BothPagesAcceptUpTo20000AndRefuseAboveWithTheirMessages)
 
         ScriptedHost frequencyHost;
         FILTERRECORD spec;
-        EXPECT_EQ(CHECKHODRICKPRESCOTT(frequencyHost, c.text, spec), c.accepted);
+        EXPECT_EQ(CHECKHODRICKPRESCOTTFREQUENCYFILTER(frequencyHost, c.text, spec), c.accepted);
         if (!c.accepted) {
             ASSERT_EQ(frequencyHost.messages().size(), 1U);
             EXPECT_EQ(frequencyHost.messages()[0], "The smoothing parameter must be in the interval [0, 20,000]");

@@ -255,7 +255,7 @@ TEST_F(WienerSteps, LambdaAndPoleChecks)
          {"The value must be greater than 0 and no greater than 20,000",
           "The value of the pole must lie in the interval (0, 1)"}},
         {"", "", false, false, {"No smoothing parameter has been specified", "No pole parameter has been specified"}},
-        {"0.125", ".", true, false, {MSGPOLENOTNUMBER}},
+        {"0.125", ".", true, false, {"The pole parameter must be a number in the interval (0, 1)"}},
         {"1600..", "0.6", false, true, {MSGLAMBDANOTNUMBER}},
     };
     for (const Case& c : cases) {
@@ -774,7 +774,7 @@ TEST_F(WienerSteps, ImpulsePageCheck)
         {"14", "3", false, {SIZE}, 14, 3},
         {"201", "3", false, {SIZE}, 201, 3},
         {"", "", false, {"You have not specified a sample size", "You have not specified an impulse point"}, -99, -99},
-        {"1.5", "3", false, {MSGSAMPLESIZENOTNUMBER, POINT}, -99, 3},
+        {"1.5", "3", false, {"The sample size must be a whole number from 15 to 200", POINT}, -99, 3},
         {"20", "x", false, {MSGCURRENTPOINTNOTNUMBER}, 20, -99},
         {"99999999999", "3", false, {SIZE, POINT}, -99, 3},
         {"20", "4294967296", false, {POINT}, 20, -99},

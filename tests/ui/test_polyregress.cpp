@@ -12,7 +12,7 @@
 
 #include "numerics/polynome.h"
 #include "steps/polysteps.h"
-#include "tests/support/least_squares.h"
+#include "tests/support/reference/least_squares.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/mainpage.h"
 #include "ui/polyregress.h"
@@ -24,7 +24,7 @@ const char* const DEGREEMSG = "You must enter an integer number from 1 to 15";
 // The weighted least-squares fit of degree q by the tests' own reference.
 std::vector<double> denseFit(const std::vector<double>& y, const std::vector<double>& w, int q)
 {
-    return leastSquaresPolynomial(y, w, q).fitted;
+    return reference::leastSquaresPolynomial(y, w, q).fitted;
 }
 
 // The lines of the regression page's coefficient list.
@@ -179,7 +179,10 @@ TEST_F(PolyRegress, ADegreeTheDataCannotSupportFitsNothing)
     page.RadioBtnOLS->setChecked(true);
     typeInto(page.EdtDegree, "5", [&] { page.EdtDegreeChange(); });
     page.BtnCONTINUEClick();
-    EXPECT_EQ(host.messages(), std::vector<std::string>{POLYFITREFUSAL(5, 5)});
+    EXPECT_EQ(host.messages(),
+              std::vector<std::string>{"A polynomial of degree 5 cannot be fitted to 5 data points: at "
+                                       "least 6 points of positive weight are needed. Nothing has "
+                                       "been fitted"});
     EXPECT_TRUE(host.plots().empty());
     EXPECT_FALSE(S.WEHAVEAPOLYTREND);
     EXPECT_FALSE(S.WEHAVETRENDRESIDUALS);
@@ -229,11 +232,30 @@ TEST_F(PolyRegress, HighDegreesListTheirOwnCoefficients)
         for (int i = 12; i >= 0; --i) v = v * t + beta[i];
         EXPECT_NEAR(v, S.TRENDVECTOR[t], 1e-6) << "t = " << t;
     }
+    // Thirteen coefficients, none of them the 99 left in BETA.
     const auto lines = memoLines(page);
     ASSERT_EQ(lines.size(), 26u);
     for (int i = 0; i <= 12; ++i) {
         EXPECT_EQ(lines[2 * i], " ");
-        EXPECT_EQ(lines[2 * i + 1], "  beta[" + std::to_string(i) + "] = " + GENERALTENDIGITS(beta[i]));
+        const std::string head = "  beta[" + std::to_string(i) + "] = ";
+        EXPECT_EQ(lines[2 * i + 1].substr(0, head.size()), head);
+        EXPECT_NE(lines[2 * i + 1], head + "99");
+    }
+
+    // Data on the parabola 1 + t/2 - t^2/4: the fit of degree 12 is the
+    // parabola, its list the three coefficients and, for the powers 3 to 12,
+    // zeros to rounding (below 1E-10 in every case).
+    for (int t = 0; t < 20; ++t) S.DATAVECTOR[t] = 1 + 0.5 * t - 0.25 * t * t;
+    page.BtnCONTINUEClick();
+    const auto parabola = memoLines(page);
+    ASSERT_EQ(parabola.size(), 26u);
+    EXPECT_EQ(parabola[1], "  beta[0] = 1");
+    EXPECT_EQ(parabola[3], "  beta[1] = 0.5");
+    EXPECT_EQ(parabola[5], "  beta[2] = -0.25");
+    for (int i = 3; i <= 12; ++i) {
+        const std::string head = "  beta[" + std::to_string(i) + "] = ";
+        ASSERT_EQ(parabola[2 * i + 1].substr(0, head.size()), head);
+        EXPECT_LT(std::fabs(std::stod(parabola[2 * i + 1].substr(head.size()))), 1e-10) << parabola[2 * i + 1];
     }
 }
 
@@ -447,7 +469,7 @@ TEST_F(PolyWeights, ContinueNeedsAProfileAndAMaximumWeight)
     page.EdtMaxWgtChange();  // refused: still no maximum
     page.BtnCONTINUEClick();
     EXPECT_EQ(host.messages(),
-              (std::vector<std::string>{MSGCHOOSEPROFILE, MSGENTERMAXWGT,
+              (std::vector<std::string>{"Choose one of the weighting functions before you continue", MSGENTERMAXWGT,
                                         "The maximum weight must be no less than unity", MSGENTERMAXWGT}));
     EXPECT_TRUE(host.plots().empty());
     EXPECT_FALSE(S.WEHAVEAPOLYTREND);
@@ -495,7 +517,10 @@ TEST_F(PolyWeights, ADegreeTheDataCannotSupportIsRefusedBeforeAnyPlot)
     giveWiggly(2);  // degree 2 needs three points
     page.RadioBtnUniformWgts->setChecked(true);
     page.BtnCONTINUEClick();
-    EXPECT_EQ(host.messages(), std::vector<std::string>{POLYFITREFUSAL(2, 2)});
+    EXPECT_EQ(host.messages(),
+              std::vector<std::string>{"A polynomial of degree 2 cannot be fitted to 2 data points: at "
+                                       "least 3 points of positive weight are needed. Nothing has "
+                                       "been fitted"});
     EXPECT_TRUE(host.plots().empty());
     EXPECT_FALSE(S.WEHAVEAPOLYTREND);
 }
