@@ -26,6 +26,7 @@
 #include "engine/onesided.h"
 #include "engine/polynomial.h"
 #include "engine/response.h"
+#include "engine/wiener.h"
 
 namespace py = pybind11;
 
@@ -40,8 +41,9 @@ using Output = py::array_t<double>;
 std::span<const double> series(const Array& y, const char* what = "the series")
 {
     if (y.ndim() != 1)
-        throw py::value_error(std::string(what) + " must be one-dimensional (a list, a 1-D array or a pandas Series); " +
-                              "this one has " + std::to_string(y.ndim()) + " dimensions");
+        throw py::value_error(std::string(what) +
+                              " must be one-dimensional (a list, a 1-D array or a pandas Series); " + "this one has " +
+                              std::to_string(y.ndim()) + " dimensions");
     return {y.data(), static_cast<std::size_t>(y.size())};
 }
 
@@ -106,6 +108,118 @@ py::tuple pairFilter(const Array& y, Filter&& filter)
     return py::make_tuple(first, second);
 }
 
+// ---- Wiener-Kolmogorov filters ----------------------------------------------------------
+
+trendex::ButterworthParams butterworthParams(long long order, double cutoff)
+{
+    return {smallInt(order, "order"), cutoff};
+}
+
+trendex::SeasonalParams seasonalParams(long long period, double lambda, double pole)
+{
+    return {smallInt(period, "period"), lambda, pole};
+}
+
+py::tuple hp(const Array& y, double lambda)
+{
+    const trendex::HpParams params{lambda};
+    return pairFilter(y, [&params](std::span<const double> in, std::span<double> trend, std::span<double> cycle) {
+        return trendex::hpFilter(in, params, trend, cycle);
+    });
+}
+
+py::tuple butterworth(const Array& y, long long order, double cutoff)
+{
+    const trendex::ButterworthParams params = butterworthParams(order, cutoff);
+    return pairFilter(y, [&params](std::span<const double> in, std::span<double> trend, std::span<double> cycle) {
+        return trendex::butterworthFilter(in, params, trend, cycle);
+    });
+}
+
+py::tuple seasonal(const Array& y, long long period, double lambda, double pole)
+{
+    const trendex::SeasonalParams params = seasonalParams(period, lambda, pole);
+    return pairFilter(y, [&params](std::span<const double> in, std::span<double> adjusted, std::span<double> seasonal) {
+        return trendex::seasonalAdjustment(in, params, adjusted, seasonal);
+    });
+}
+
+// A gain or an impulse response computed without the GIL.
+template <typename Compute>
+Output vectorOf(Compute&& compute)
+{
+    trendex::Result<std::vector<double>> result = trendex::Status();
+    {
+        py::gil_scoped_release release;
+        result = compute();
+    }
+    return arrayOf(take(std::move(result)));
+}
+
+Output hpGain(const Array& omegas, double lambda)
+{
+    const std::span<const double> f = series(omegas, "the frequencies");
+    return vectorOf([&] { return trendex::hpGain(f, trendex::HpParams{lambda}); });
+}
+
+Output butterworthGain(const Array& omegas, long long order, double cutoff)
+{
+    const std::span<const double> f = series(omegas, "the frequencies");
+    const trendex::ButterworthParams params = butterworthParams(order, cutoff);
+    return vectorOf([&] { return trendex::butterworthGain(f, params); });
+}
+
+Output seasonalGain(const Array& omegas, long long period, double lambda, double pole)
+{
+    const std::span<const double> f = series(omegas, "the frequencies");
+    const trendex::SeasonalParams params = seasonalParams(period, lambda, pole);
+    return vectorOf([&] { return trendex::seasonalGain(f, params); });
+}
+
+trendex::ImpulseKind impulseKind(bool coefficients)
+{
+    return coefficients ? trendex::ImpulseKind::coefficients : trendex::ImpulseKind::response;
+}
+
+Output hpImpulse(long long length, long long point, double lambda, bool coefficients)
+{
+    const std::size_t n = count(length, "length"), k = count(point, "point");
+    return vectorOf([&] { return trendex::hpImpulse(n, k, trendex::HpParams{lambda}, impulseKind(coefficients)); });
+}
+
+Output butterworthImpulse(long long length, long long point, long long order, double cutoff, bool coefficients)
+{
+    const std::size_t n = count(length, "length"), k = count(point, "point");
+    const trendex::ButterworthParams params = butterworthParams(order, cutoff);
+    return vectorOf([&] { return trendex::butterworthImpulse(n, k, params, impulseKind(coefficients)); });
+}
+
+Output seasonalImpulse(long long length, long long point, long long period, double lambda, double pole,
+                       bool coefficients)
+{
+    const std::size_t n = count(length, "length"), k = count(point, "point");
+    const trendex::SeasonalParams params = seasonalParams(period, lambda, pole);
+    return vectorOf([&] { return trendex::seasonalImpulse(n, k, params, impulseKind(coefficients)); });
+}
+
+py::tuple polesZeros(trendex::Result<trendex::PolesAndZeros>&& result)
+{
+    const trendex::PolesAndZeros pz = take(std::move(result));
+    return py::make_tuple(pz.poles, pz.zeros);
+}
+
+py::tuple hpPolesZeros(double lambda) { return polesZeros(trendex::hpPolesAndZeros(trendex::HpParams{lambda})); }
+
+py::tuple butterworthPolesZeros(long long order, double cutoff)
+{
+    return polesZeros(trendex::butterworthPolesAndZeros(butterworthParams(order, cutoff)));
+}
+
+py::tuple seasonalPolesZeros(long long period, double lambda, double pole)
+{
+    return polesZeros(trendex::seasonalPolesAndZeros(seasonalParams(period, lambda, pole)));
+}
+
 // ---- one-sided Hodrick-Prescott -------------------------------------------------
 
 py::tuple hpOneSided(const Array& y, double lambda)
@@ -161,10 +275,7 @@ py::tuple henderson(const Array& y, long long span)
     });
 }
 
-Output hendersonWeights(long long span)
-{
-    return arrayOf(take(trendex::hendersonWeights({count(span, "span")})));
-}
+Output hendersonWeights(long long span) { return arrayOf(take(trendex::hendersonWeights({count(span, "span")}))); }
 
 Output musgraveWeights(long long span, long long available)
 {
@@ -217,11 +328,10 @@ py::tuple christianoFitzgerald(const Array& y, double lower, double upper, long 
     });
 }
 
-Output christianoFitzgeraldImpulse(double lower, double upper, long long yearLength, long long length,
-                                   long long point)
+Output christianoFitzgeraldImpulse(double lower, double upper, long long yearLength, long long length, long long point)
 {
-    return arrayOf(take(trendex::christianoFitzgeraldImpulseResponse(
-        cfParams(lower, upper, yearLength), count(length, "length"), count(point, "point"))));
+    return arrayOf(take(trendex::christianoFitzgeraldImpulseResponse(cfParams(lower, upper, yearLength),
+                                                                     count(length, "length"), count(point, "point"))));
 }
 
 py::tuple binomial(const Array& y, long long order, long long yearLength)
@@ -281,7 +391,8 @@ py::tuple hamiltonDefaults(long long perYear)
 py::dict hamiltonRegression(const Array& y, long long h, long long p, const std::string& errors)
 {
     trendex::StandardErrors kind = trendex::StandardErrors::classical;
-    if (errors == "newey-west") kind = trendex::StandardErrors::neweyWest;
+    if (errors == "newey-west")
+        kind = trendex::StandardErrors::neweyWest;
     else if (errors != "classical")
         throw py::value_error("errors must be 'classical' or 'newey-west', not '" + errors + "'");
     const trendex::HamiltonParams params = hamiltonParams(h, p);
@@ -342,10 +453,14 @@ Output weightProfile(const std::string& profile, double minWeight, double maxWei
                      long long length)
 {
     trendex::WeightProfileParams params;
-    if (profile == "uniform") params.profile = trendex::WeightProfile::uniform;
-    else if (profile == "cosine") params.profile = trendex::WeightProfile::cosineBell;
-    else if (profile == "quadratic") params.profile = trendex::WeightProfile::quadratic;
-    else if (profile == "crenellated") params.profile = trendex::WeightProfile::crenellated;
+    if (profile == "uniform")
+        params.profile = trendex::WeightProfile::uniform;
+    else if (profile == "cosine")
+        params.profile = trendex::WeightProfile::cosineBell;
+    else if (profile == "quadratic")
+        params.profile = trendex::WeightProfile::quadratic;
+    else if (profile == "crenellated")
+        params.profile = trendex::WeightProfile::crenellated;
     else
         throw py::value_error("profile must be 'uniform', 'cosine', 'quadratic' or 'crenellated', not '" + profile +
                               "'");
@@ -494,6 +609,19 @@ PYBIND11_MODULE(_core, m)
 {
     m.doc() = "The TRENDEX engine over NumPy arrays (use the functions of the trendex package).";
     using namespace pybind11::literals;
+    m.def("hp", &hp, "y"_a, "lamb"_a);
+    m.def("butterworth", &butterworth, "y"_a, "order"_a, "cutoff"_a);
+    m.def("seasonal", &seasonal, "y"_a, "period"_a, "lamb"_a, "pole"_a);
+    m.def("hp_gain", &hpGain, "omegas"_a, "lamb"_a);
+    m.def("butterworth_gain", &butterworthGain, "omegas"_a, "order"_a, "cutoff"_a);
+    m.def("seasonal_gain", &seasonalGain, "omegas"_a, "period"_a, "lamb"_a, "pole"_a);
+    m.def("hp_impulse", &hpImpulse, "length"_a, "point"_a, "lamb"_a, "coefficients"_a);
+    m.def("butterworth_impulse", &butterworthImpulse, "length"_a, "point"_a, "order"_a, "cutoff"_a, "coefficients"_a);
+    m.def("seasonal_impulse", &seasonalImpulse, "length"_a, "point"_a, "period"_a, "lamb"_a, "pole"_a,
+          "coefficients"_a);
+    m.def("hp_poles_zeros", &hpPolesZeros, "lamb"_a);
+    m.def("butterworth_poles_zeros", &butterworthPolesZeros, "order"_a, "cutoff"_a);
+    m.def("seasonal_poles_zeros", &seasonalPolesZeros, "period"_a, "lamb"_a, "pole"_a);
     m.def("hp_one_sided", &hpOneSided, "y"_a, "lamb"_a);
     m.def("hp_one_sided_weights", &hpOneSidedWeights, "t"_a, "lamb"_a);
     m.def("hp_one_sided_response", &hpOneSidedResponse, "t"_a, "lamb"_a, "component"_a, "omegas"_a);
