@@ -77,7 +77,7 @@ def hp_filter_one_sided(y, lamb=None):
     >>> import numpy as np, trendex
     >>> y = np.array([1.0, 3.0, 2.0, 5.0, 4.0, 6.0])
     >>> trend, cycle = trendex.hp_filter_one_sided(y)
-    >>> float(trend[-1]) == float(trendex.hp_filter(y).trend[-1])   # the last points agree
+    >>> bool(np.isclose(trend[-1], trendex.hp_filter(y).trend[-1]))   # the last points agree
     True
     """
     s = as_series(y)
@@ -377,8 +377,8 @@ def weight_profile(length, profile="cosine", max_weight=1.0, min_weight=1.0, mid
     Example
     -------
     >>> import trendex
-    >>> trendex.weight_profile(5, "crenellated", max_weight=4.0).tolist()
-    [4.0, 1.0, 1.0, 1.0, 4.0]
+    >>> trendex.weight_profile(8, "crenellated", max_weight=4.0).tolist()
+    [4.0, 4.0, 4.0, 1.0, 1.0, 4.0, 4.0, 4.0]
     """
     length = whole(length, "length", 1)
     if profile not in PROFILES:

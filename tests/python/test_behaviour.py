@@ -25,11 +25,11 @@ CALLS = [
     (lambda y: trendex.butterworth_filter(y, order=4, period=20), ("trend", "cycle")),
     (lambda y: trendex.seasonal_adjustment(y, period=4), ("adjusted", "seasonal")),
     (lambda y: trendex.henderson_filter(y), ("trend", "cycle")),
-    (lambda y: trendex.binomial_filter(y, span=9), ("trend", "cycle")),
+    (lambda y: trendex.binomial_filter(y, span=9, year_length=4), ("trend", "cycle")),
     (lambda y: trendex.hamilton_filter(y), ("trend", "cycle")),
     (lambda y: trendex.polynomial_trend(y, degree=2), ("trend", "cycle")),
     (lambda y: (trendex.bk_filter(y),), ("cycle",)),
-    (lambda y: (trendex.cf_filter(y),), ("cycle",)),
+    (lambda y: (trendex.cf_filter(y, year_length=4),), ("cycle",)),
 ]
 
 
@@ -69,6 +69,9 @@ def test_monthly_defaults_of_hamilton_and_seasonal_adjustment():
     assert np.array_equal(trend.to_numpy(), trendex.hamilton_filter(y.to_numpy(), h=24, p=12).trend, equal_nan=True)
     adjusted, _ = trendex.seasonal_adjustment(y)
     assert np.array_equal(adjusted.to_numpy(), trendex.seasonal_adjustment(y.to_numpy(), period=12).adjusted)
+    binomial, _ = trendex.binomial_filter(y, span=9)
+    assert np.array_equal(binomial.to_numpy(), trendex.binomial_filter(y.to_numpy(), span=9, year_length=12).trend)
+    assert not np.array_equal(binomial.to_numpy(), trendex.binomial_filter(y.to_numpy(), span=9).trend)
 
 
 def test_nan_only_where_the_filter_cannot_reach():
@@ -122,7 +125,7 @@ REFUSALS = [
     (lambda: trendex.impulse_response("hp", length=10, point=10), "point"),
     (lambda: trendex.poles_zeros("henderson", span=13), "available for"),
     (lambda: trendex.turning_points([1.0, np.inf, 2.0]), "finite"),
-    (lambda: trendex.compare_cycles([np.zeros(5), np.zeros(6)]), "length"),
+    (lambda: trendex.compare_cycles([np.zeros(5), np.zeros(6)]), "as many points"),
     (lambda: trendex.read_series(FIXTURE, column="GNP"), "GDP"),
 ]
 
@@ -165,7 +168,7 @@ def test_read_series_refusals_name_the_file_or_the_line(tmp_path):
         trendex.read_series(tmp_path / "absent.csv")
     broken = tmp_path / "broken.csv"
     broken.write_text("date,GDP\n2000-01-01,1.5\n2000-04-01,oops\n2000-07-01,2.5\n")
-    with pytest.raises(ValueError, match="line 3"):
+    with pytest.raises(ValueError, match="Line 3"):
         trendex.read_series(broken)
 
 
@@ -191,13 +194,6 @@ def run_all(y):
         trendex.seasonal_adjustment(y, period=4),
         trendex.periodogram(y),
     ]
-
-
-def same(a, b):
-    return all(
-        np.array_equal(np.asarray(x), np.asarray(z), equal_nan=True)
-        for x, z in zip(np.asarray(a, dtype=object).ravel(), np.asarray(b, dtype=object).ravel())
-    )
 
 
 def test_threads_give_the_results_of_calls_one_after_another():
@@ -230,7 +226,7 @@ def test_results_pickle():
         for x, z in zip(back, result):
             if isinstance(z, list):
                 continue
-            if isinstance(z, pd.Series):
+            if isinstance(z, (pd.Series, pd.Index)):
                 assert z.equals(x)
             else:
                 assert np.array_equal(np.asarray(x), np.asarray(z), equal_nan=True)
