@@ -236,3 +236,13 @@ def test_import_loads_no_pandas():
     code = "import sys, trendex; trendex.hp_filter([1.0, 2.0, 4.0, 3.0]); print('pandas' in sys.modules)"
     out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True).stdout
     assert out.strip() == "False"
+
+
+def test_lists_integers_strided_and_big_endian_arrays_are_taken_as_float64():
+    base = np.arange(60) % 7 + np.arange(60) // 3
+    expected = trendex.hp_filter(base.astype(np.float64)).trend
+    wide = np.zeros(120)
+    wide[::2] = base
+    for y in (base.tolist(), base, wide[::2], base.astype(">f8"), base.astype(np.float32), pd.DataFrame({"y": base})):
+        assert np.array_equal(np.asarray(trendex.hp_filter(y).trend), expected)
+    assert np.array_equal(wide[::2], base)  # the input is never written
