@@ -8,6 +8,15 @@ in fresh interpreters. Run with the interpreter the module was built for,
 from the source tree:
     PYTHONPATH=build/py/python /usr/bin/python3 bench/bench_python.py
 (without PYTHONPATH the script looks for the module in build/*/python).
+
+Memory. Both libraries take fresh memory for every call (outputs, factors,
+scratch), and glibc returns large freed blocks to the kernel between calls;
+where a page fault is dear (on the project's virtual machines one costs tens
+of microseconds) those faults, not the arithmetic, make most of a call's time
+for either library. The script therefore runs with glibc keeping freed
+memory for reuse (MALLOC_TRIM_THRESHOLD_ and MALLOC_MMAP_THRESHOLD_, set by
+re-running itself, for both libraries alike) and says so on its first line;
+--default-allocator measures with glibc's defaults instead.
 """
 import glob
 import os
@@ -64,7 +73,23 @@ def import_time_us(module, path, runs=7):
     return statistics.median(times), runs
 
 
+KEEP_MEMORY = {"MALLOC_TRIM_THRESHOLD_": "1073741824", "MALLOC_MMAP_THRESHOLD_": "1073741824"}
+
+
+def keep_freed_memory():
+    """Re-runs the script with glibc keeping freed memory, unless it does already
+    or --default-allocator asks for glibc's defaults."""
+    if "--default-allocator" in sys.argv:
+        print("allocator: glibc's defaults", flush=True)
+        return
+    if all(os.environ.get(k) == v for k, v in KEEP_MEMORY.items()):
+        print("allocator: glibc keeps freed memory for reuse (both libraries alike)", flush=True)
+        return
+    os.execve(sys.executable, [sys.executable, *sys.argv], dict(os.environ, **KEEP_MEMORY))
+
+
 def main():
+    keep_freed_memory()
     path = find_trendex()
     import numpy as np
     import trendex

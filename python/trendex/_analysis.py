@@ -1,8 +1,8 @@
 """What describes a series or a filter: the periodogram, gains, impulse
 responses, poles and zeros, turning points and the comparison of cycles."""
-import numpy as np
-
-from . import _convert, _core
+from . import _convert
+from ._lazy import core as _core
+from ._lazy import np
 from ._convert import as_series, cutoff_of, real, whole
 from ._filters import _hamilton_params, _hp_lambda, _odd_span, _seasonal_period, _bk_K
 from ._types import CycleComparison, Gain, Periodogram, PolesZeros, TurningPoints

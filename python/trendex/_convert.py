@@ -6,7 +6,7 @@ its type comes from, and pandas is then already loaded.
 import math
 import sys
 
-import numpy as np
+from ._lazy import np
 
 
 class Series:

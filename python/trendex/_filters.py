@@ -1,7 +1,8 @@
 """The filters: each checks its parameters, hands the series to the engine
 (trendex._core) and gives back what the caller gave: arrays for arrays, pandas
 Series with the input's index for a pandas Series."""
-from . import _convert, _core
+from . import _convert
+from ._lazy import core as _core
 from ._convert import as_series, cutoff_of, real, whole
 from ._types import AdjustedSeasonal, TrendCycle
 

@@ -2,7 +2,7 @@
 decimal comma) by the program's own reader."""
 import os
 
-from . import _core
+from ._lazy import core as _core
 
 
 def read_series(path, column=None, *, index="period"):

@@ -232,10 +232,15 @@ def test_results_pickle():
                 assert np.array_equal(np.asarray(x), np.asarray(z), equal_nan=True)
 
 
-def test_import_loads_no_pandas():
-    code = "import sys, trendex; trendex.hp_filter([1.0, 2.0, 4.0, 3.0]); print('pandas' in sys.modules)"
+def test_import_loads_neither_numpy_nor_pandas_and_a_call_no_pandas():
+    # NumPy and the engine come with the first computation; pandas only with
+    # a pandas input or read_series.
+    code = (
+        "import sys, trendex; print('numpy' in sys.modules, 'pandas' in sys.modules); "
+        "trendex.hp_filter([1.0, 2.0, 4.0, 3.0]); print('numpy' in sys.modules, 'pandas' in sys.modules)"
+    )
     out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True).stdout
-    assert out.strip() == "False"
+    assert out.split() == ["False", "False", "True", "False"]
 
 
 def test_lists_integers_strided_and_big_endian_arrays_are_taken_as_float64():
