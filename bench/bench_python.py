@@ -19,6 +19,7 @@ re-running itself, for both libraries alike) and says so on its first line;
 --default-allocator measures with glibc's defaults instead.
 """
 import glob
+import importlib.util
 import os
 import statistics
 import subprocess
@@ -30,11 +31,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def find_trendex():
-    try:
-        import trendex  # noqa: F401
+    if importlib.util.find_spec("trendex") is not None:
         return os.environ.get("PYTHONPATH", "")
-    except ImportError:
-        pass
     for candidate in sorted(glob.glob(os.path.join(ROOT, "build", "*", "python"))):
         if os.path.isdir(os.path.join(candidate, "trendex")):
             sys.path.insert(0, candidate)

@@ -4,7 +4,7 @@ Series with the input's index for a pandas Series."""
 from . import _convert
 from ._lazy import core as _core
 from ._convert import as_series, cutoff_of, real, whole
-from ._types import AdjustedSeasonal, TrendCycle
+from ._types import AdjustedSeasonal, HamiltonRegression, TrendCycle
 
 # The conventional Hodrick-Prescott lambda by the number of observations a
 # year: 1600 for quarterly data (Hodrick and Prescott), 14400 for monthly and
@@ -347,8 +347,6 @@ def hamilton_regression(y, h=None, p=None, errors="classical"):
     >>> fit.coefficients.shape, fit.observations
     ((5,), 69)
     """
-    from ._types import HamiltonRegression
-
     s = as_series(y)
     h, p = _hamilton_params(h, p, s)
     fit = _core.hamilton_regression(s.values, h, p, errors)
