@@ -203,22 +203,12 @@ int checkOutputs(CliContext& ctx, const FrequencyChoice& choice)
     return CLI_DONE;
 }
 
-// A text typed into a box key by key, each key through the box's filter;
-// false after the filter's message.
-template <typename KEYCHECK>
-bool typeKeys(const std::string& text, KEYCHECK check)
-{
-    for (const char key : text)
-        if (!check(key)) return false;
-    return true;
-}
-
 // The synthetic segment of the trend-removal dialog, as CONTINUE makes it with
 // the segment chosen and the length typed. CLI_DONE or CLI_REFUSED.
 int addSegment(CliContext& ctx, SESSION& S)
 {
     const std::string length = ctx.value("length");
-    if (!typeKeys(length, [&](char key) { return CHECKLENGTHKEY(ctx.host, key); })) return CLI_REFUSED;
+    if (!keysPass(ctx.host, lengthKeys, length)) return CLI_REFUSED;
     const SEGMENTCHOICE choice = ctx.value("extend") == "morph" ? SEGMENTCHOICE::MORPH : SEGMENTCHOICE::TAPER;
     bool proceed = true;
     double points = 0;
@@ -233,10 +223,7 @@ bool answerBandstop(CliContext& ctx, SESSION& S, const FrequencyChoice& choice)
     if (choice.neighbours.empty()) return true;
     for (std::size_t k = 0; k < choice.neighbours.size(); ++k) {
         const auto entry = static_cast<std::int32_t>(k + 1);
-        // The box above 60 degrees of monthly data has a message of its own.
-        const char* message = S.DATABOX.DATAFREQUENCY == MONTHLY && entry == 4 ? MSGABOVE60ONLY : MSGINTEGERONLY;
-        if (!typeKeys(choice.neighbours[k], [&](char key) { return CHECKNEIGHBOURKEY(ctx.host, key, message); }))
-            return false;
+        if (!keysPass(ctx.host, neighbourKeys(S.DATABOX.DATAFREQUENCY, entry), choice.neighbours[k])) return false;
         S.SEASONALADDITIONS[entry] = choice.neighbours[k];
     }
     return BANDSTOPCONTINUE(S, ctx.host);
@@ -265,7 +252,7 @@ int applyFilter(CliContext& ctx, SESSION& S, const FrequencyChoice& choice)
     for (const Box& b : boxes) {
         if (!ctx.has(b.option)) continue;
         *b.text = ctx.value(b.option);
-        if (!typeKeys(*b.text, [&](char key) { return CHECKFREQUENCYKEY(ctx.host, b.box, key); })) return CLI_REFUSED;
+        if (!keysPass(ctx.host, frequencyKeys(b.box), *b.text)) return CLI_REFUSED;
     }
     ctx.host.answerPage = [&ctx, &choice](SESSION& s, const PAGEREQUEST& request) {
         return request.page == PAGE::BANDSTOPPAGE && answerBandstop(ctx, s, choice);

@@ -125,15 +125,22 @@ TEST_F(FreqSteps, KeyFilters)
     };
     for (const Case& c : cases) {
         host.clear();
-        EXPECT_EQ(CHECKFREQUENCYKEY(host, c.box, c.key), c.message == nullptr) << c.key;
+        EXPECT_EQ(keyPasses(host, frequencyKeys(c.box), c.key), c.message == nullptr) << c.key;
         EXPECT_EQ(host.messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     }
     host.clear();
-    EXPECT_TRUE(CHECKNEIGHBOURKEY(host, '3', MSGINTEGERONLY));
-    EXPECT_FALSE(CHECKNEIGHBOURKEY(host, '.', MSGINTEGERONLY));
-    EXPECT_FALSE(CHECKNEIGHBOURKEY(host, 'x', MSGABOVE60ONLY));
+    // The bandstop page's boxes: the one above 60 degrees of monthly data has
+    // a message of its own, every other box of either frequency the common one.
+    EXPECT_TRUE(keyPasses(host, neighbourKeys(MONTHLY, 4), '3'));
+    EXPECT_FALSE(keyPasses(host, neighbourKeys(QUARTERLY, 3), '.'));
+    EXPECT_FALSE(keyPasses(host, neighbourKeys(MONTHLY, 4), 'x'));
+    EXPECT_FALSE(keyPasses(host, neighbourKeys(QUARTERLY, 4), 'x'));
+    EXPECT_FALSE(keyPasses(host, neighbourKeys(MONTHLY, 3), '.'));
+    EXPECT_FALSE(keyPasses(host, neighbourKeys(MONTHLY, 5), '-'));
     EXPECT_EQ(host.messages(),
-              (std::vector<std::string>{"Enter integer values only", "Enter an integer values only between 0 and 5"}));
+              (std::vector<std::string>{"Enter integer values only", "Enter an integer values only between 0 and 5",
+                                        "Enter integer values only", "Enter integer values only",
+                                        "Enter integer values only"}));
 }
 
 TEST_F(FreqSteps, TheChecksOfTheCutOffs)

@@ -128,9 +128,9 @@ TEST_F(SegmentSteps, OpeningTellsWhetherATrendMustBeRemoved)
 
 TEST_F(SegmentSteps, TheLengthKeyFilter)
 {
-    for (char key : {'0', '7', '9', '.', char(8), char(0)}) EXPECT_TRUE(CHECKLENGTHKEY(host, key)) << int(key);
+    for (char key : {'0', '7', '9', '.', char(8), char(0)}) EXPECT_TRUE(keyPasses(host, lengthKeys, key)) << int(key);
     EXPECT_TRUE(host.events.empty());
-    for (char key : {'-', 'a', ',', ' ', '+'}) EXPECT_FALSE(CHECKLENGTHKEY(host, key)) << key;
+    for (char key : {'-', 'a', ',', ' ', '+'}) EXPECT_FALSE(keyPasses(host, lengthKeys, key)) << key;
     EXPECT_EQ(host.messages(), std::vector<std::string>(5, "Enter non-negative numeric values only"));
 }
 
@@ -167,6 +167,9 @@ TEST_F(SegmentSteps, TheLengthCheck)
         // Segments that cannot be built.
         {100, ANNUAL, SEGMENTCHOICE::TAPER, "0.4", EMPTY, 0.4},
         {100, ANNUAL, SEGMENTCHOICE::TAPER, "0", EMPTY, 0},
+        // A length too small for a double is no length at all, not one too
+        // long.
+        {100, ANNUAL, SEGMENTCHOICE::TAPER, "0." + std::string(400, '0') + "1", EMPTY, 0},
         {100, MONTHLY, SEGMENTCHOICE::MORPH, "0.25", BELOWYEAR, 3},
         {100, QUARTERLY, SEGMENTCHOICE::MORPH, "0.5", BELOWYEAR, 2},
         {100, ANNUAL, SEGMENTCHOICE::MORPH, "5", BELOWSTRETCH, 5},
