@@ -1,7 +1,5 @@
 #include "steps/pageparamsteps.h"
 
-#include "core/utils.h"
-
 const char* const MSGNOVALIDSIZES = "You must enter valid numbers for the width and the height!";
 const char* const MSGNOVALIDWIDTH = "You must enter a valid number for the width!";
 const char* const MSGNOVALIDHEIGHT = "You must enter a valid numbers for the height!";
