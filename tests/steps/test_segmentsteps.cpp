@@ -16,6 +16,7 @@
 #include "steps/segmentsteps.h"
 #include "tests/support/same_record.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/series_loader.h"
 
 namespace {
 
@@ -70,10 +71,8 @@ protected:
     // straight line fitted to them.
     void giveResiduals(int n, int frequency)
     {
-        for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 3 + 0.1 * t + std::sin(0.9 * t) + 0.4 * std::cos(2.3 * t);
-        S.DATABOX.NOPUNCT = n;
-        S.DATABOX.DATAFREQUENCY = frequency;
-        S.THEREISDATA = true;
+        loadSeries(
+            S, n, [](std::int32_t t) { return 3 + 0.1 * t + std::sin(0.9 * t) + 0.4 * std::cos(2.3 * t); }, frequency);
         S.DATANAME = "gdp";
         S.DATAEXTRAPOLATED = false;
         LONGVECTOR ones;
