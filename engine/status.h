@@ -22,6 +22,7 @@ enum class ErrorCode {
     cannotRead,     // a file could not be opened or read
     badFormat,      // a file's contents do not make a series
     cannotWrite,    // a file could not be written
+    singular,       // the data determine no unique solution (a regression's regressors are collinear)
 };
 
 class [[nodiscard]] Status {
@@ -70,7 +71,9 @@ public:
         check();
         return *value_;
     }
-    T&& value() &&
+    // From a temporary, the value itself (moved out), so that a loop over
+    // f().value() does not walk a destroyed object.
+    T value() &&
     {
         check();
         return std::move(*value_);

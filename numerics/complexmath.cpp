@@ -2,6 +2,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <vector>
+
+#include "engine/complexmath.h"
+#include "engine/roots.h"
 
 namespace {
 // The guard shared by the two powers: |X| below 1E-35 gives 0; otherwise the
@@ -47,8 +52,8 @@ double THEARGUMENT(COMPLEX THEPOINT)
     return THETA;
 }
 
-double THEMODULUS(COMPLEX APOINT) { return std::sqrt(APOINT.RE * APOINT.RE + APOINT.IM * APOINT.IM); }
-double CMOD(COMPLEX A) { return std::sqrt(A.RE * A.RE + A.IM * A.IM); }
+double THEMODULUS(COMPLEX APOINT) { return trendex::modulus({APOINT.RE, APOINT.IM}); }
+double CMOD(COMPLEX A) { return trendex::modulus({A.RE, A.IM}); }
 
 void COMPLEXTOPOLAR(COMPLEX COMPLEXPOINT, POLAR& POLARPOINT)
 {
@@ -72,45 +77,31 @@ void COMPLEXSUB(COMPLEX A, COMPLEX B, COMPLEX& RESULT) { RESULT = COMPLEX{A.RE -
 
 void COMPLEXMULT(COMPLEX A, COMPLEX B, COMPLEX& RESULT)
 {
-    RESULT = COMPLEX{A.RE * B.RE - A.IM * B.IM, A.IM * B.RE + A.RE * B.IM};
+    const trendex::Complex R = trendex::product({A.RE, A.IM}, {B.RE, B.IM});
+    RESULT = COMPLEX{R.real(), R.imag()};
 }
 
 void COMPLEXDIV(COMPLEX A, COMPLEX B, COMPLEX& RESULT)
 {
-    const double D = B.RE * B.RE + B.IM * B.IM;
-    RESULT = COMPLEX{(A.RE * B.RE + A.IM * B.IM) / D, (A.IM * B.RE - A.RE * B.IM) / D};
+    const trendex::Complex R = trendex::quotient({A.RE, A.IM}, {B.RE, B.IM});
+    RESULT = COMPLEX{R.real(), R.imag()};
 }
 
 void COMPLEXSQRT(COMPLEX A, COMPLEX& RESULT)
 {
-    const double RHO = THEMODULUS(A);
-    COMPLEX R;
-    R.RE = std::sqrt((A.RE + RHO) * 0.5);
-    R.IM = SIGN(A.IM) * std::sqrt((RHO - A.RE) * 0.5);
-    RESULT = R;
+    const trendex::Complex R = trendex::principalRoot({A.RE, A.IM});
+    RESULT = COMPLEX{R.real(), R.imag()};
 }
 
 void COMPLEXPOLY(const COMPLEXVECTOR& A, std::int32_t P, COMPLEX Z, COMPLEX& G0, COMPLEXVECTOR& B)
 {
-    if (P < 1) {
-        // A constant: its value everywhere, and no quotient.
-        G0 = A[0];
-        return;
-    }
+    if (P < 0) P = 0;
     if (P > COMPLEXVECTOR::HIGH) P = COMPLEXVECTOR::HIGH;  // the highest degree a COMPLEXVECTOR holds
-    // Work on a copy of the coefficients so that B may be the same array as A.
-    COMPLEX COEF[COMPLEXVECTOR::HIGH + 1];
-    for (std::int32_t J = 0; J <= P; ++J) COEF[J] = A[J];
-    COMPLEX Q[COMPLEXVECTOR::HIGH + 1];
-    Q[P - 1] = COEF[P];
-    for (std::int32_t I = 1; I <= P - 1; ++I) {
-        const std::int32_t J = P - I;
-        COMPLEXMULT(Q[J], Z, Q[J - 1]);
-        COMPLEXADD(Q[J - 1], COEF[J], Q[J - 1]);
-    }
-    COMPLEX VALUE;
-    COMPLEXMULT(Q[0], Z, VALUE);
-    COMPLEXADD(VALUE, COEF[0], VALUE);
-    for (std::int32_t J = 0; J <= P - 1; ++J) B[J] = Q[J];
-    G0 = VALUE;
+    std::vector<trendex::Complex> coefficients(static_cast<std::size_t>(P) + 1);
+    for (std::int32_t J = 0; J <= P; ++J) coefficients[static_cast<std::size_t>(J)] = {A[J].RE, A[J].IM};
+    std::vector<trendex::Complex> quotient(static_cast<std::size_t>(P));
+    const trendex::Complex value = trendex::evaluatePolynomial(coefficients, {Z.RE, Z.IM}, quotient);
+    for (std::int32_t J = 0; J < P; ++J)
+        B[J] = COMPLEX{quotient[static_cast<std::size_t>(J)].real(), quotient[static_cast<std::size_t>(J)].imag()};
+    G0 = COMPLEX{value.real(), value.imag()};
 }

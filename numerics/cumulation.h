@@ -12,7 +12,9 @@
 // z + a + b t, where z is the double sum (z[t] - 2z[t-1] + z[t-2] = d[t-2],
 // z[0] = z[1] = 0) and a + b t the least-squares line through the data less
 // z; DIFFBOX.NOPUNCT := T. The exact twofold difference of y gives y back. Only
-// DIFFORDER = 2 is handled; with any other order, with D + 2 unequal to T, or
-// with T outside 2 .. MAXARRAY + 1 nothing changes.
+// DIFFORDER = 2 is handled; with any other order, with D + 2 unequal to T,
+// with T outside 2 .. MAXARRAY + 1, or with values that are not finite nothing
+// changes. The engine's reinflateTwofoldDifferences (engine/cumulation.h)
+// computes.
 void DATACUMULATION(const RBOX& DATABOX, RBOX& DIFFBOX, std::int32_t DIFFORDER, const LONGVECTOR& DATAVECTOR,
                     LONGVECTOR& DIFFVECTOR);

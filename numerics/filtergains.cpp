@@ -1,9 +1,13 @@
 #include "numerics/filtergains.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <span>
+#include <vector>
 
-#include "numerics/complexmath.h"
+#include "engine/roots.h"
+#include "engine/wiener.h"
 
 namespace {
 constexpr double PI = std::numbers::pi;
@@ -12,70 +16,54 @@ constexpr std::int32_t MAXROOTS = COMPLEXVECTOR::HIGH;
 
 std::int32_t clampRoots(std::int32_t N) { return N > MAXROOTS ? MAXROOTS : N; }
 std::int32_t clampCoefficients(std::int32_t Q) { return Q > VECTOR::HIGH ? VECTOR::HIGH : Q; }
+
+// Elements 1 .. min(n, 20) of SET := the points.
+void storeSet(const std::vector<trendex::Complex>& points, COMPLEXVECTOR& SET)
+{
+    const std::int32_t n = clampRoots(static_cast<std::int32_t>(points.size()));
+    for (std::int32_t k = 1; k <= n; ++k) {
+        const trendex::Complex p = points[static_cast<std::size_t>(k - 1)];
+        SET[k] = COMPLEX{p.real(), p.imag()};
+    }
+}
+
+// A gain of the engine at one frequency; NaN when it refuses the parameters.
+template <typename Params, typename Gain>
+double gainAt(double OMEGA, const Params& params, Gain gain)
+{
+    double value = std::numeric_limits<double>::quiet_NaN();
+    const trendex::Status status = gain(std::span<const double>(&OMEGA, 1), params, std::span<double>(&value, 1));
+    return status.ok() ? value : std::numeric_limits<double>::quiet_NaN();
+}
 }  // namespace
 
 void LAURENT(const VECTOR& MU, VECTOR& GAMMA, std::int32_t Q)
 {
     Q = clampCoefficients(Q);
-    // A copy of the coefficients, so that GAMMA may be the vector MU itself.
-    VECTOR M;
-    for (std::int32_t j = 0; j <= Q; ++j) M[j] = MU[j];
-    for (std::int32_t i = 0; i <= Q; ++i) {
-        double sum = 0;
-        for (std::int32_t j = 0; j <= Q - i; ++j) sum += M[j] * M[j + i];
-        GAMMA[i] = sum;
-    }
+    if (Q < 0) return;
+    const std::vector<double> gamma =
+        trendex::laurentCoefficients(std::span<const double>(&MU[0], static_cast<std::size_t>(Q) + 1));
+    for (std::int32_t i = 0; i <= Q; ++i) GAMMA[i] = gamma[static_cast<std::size_t>(i)];
 }
 
 void BUTTERWORTHDIGITALPOLES(std::int32_t N, double DIGITALCUT, COMPLEXVECTOR& POLES)
 {
     N = clampRoots(N);
-    const double W = TAN(DIGITALCUT / 2);
-    for (std::int32_t k = 1; k <= N; ++k) {
-        const double THETA = PI * (2 * k - 1) / (2 * N);
-        const double DELTA = 1 + (2 * std::sin(THETA) + W) * W;
-        POLES[k].RE = (1 - W * W) / DELTA;
-        POLES[k].IM = 2 * W * std::cos(THETA) / DELTA;
-    }
+    const trendex::Result<trendex::PolesAndZeros> set =
+        trendex::butterworthPolesAndZeros(trendex::ButterworthParams{N, DIGITALCUT});
+    if (set.ok()) storeSet(set.value().poles, POLES);
 }
 
 void BUTTERWORTHDIGITALZEROS(std::int32_t N, COMPLEXVECTOR& ZEROS)
 {
-    N = clampRoots(N);
-    for (std::int32_t k = 1; k <= N; ++k) ZEROS[k] = COMPLEX{-1, 0};
+    const trendex::Result<std::vector<trendex::Complex>> zeros = trendex::butterworthZeros(clampRoots(N));
+    if (zeros.ok()) storeSet(zeros.value(), ZEROS);
 }
 
 void SEASONALZEROS(std::int32_t S, COMPLEXVECTOR& ZEROS)
 {
-    if (S == 4) {
-        ZEROS[1] = COMPLEX{0, 1};
-        ZEROS[2] = COMPLEX{-1, 0};
-        ZEROS[3] = COMPLEX{0, -1};
-        return;
-    }
-    if (S == 12) {
-        // The twelfth roots of unity by symmetry from pi/6 and pi/3, the four
-        // on the axes exact.
-        const double C6 = std::cos(PI / 6), S6 = std::sin(PI / 6);
-        const double C3 = std::cos(PI / 3), S3 = std::sin(PI / 3);
-        ZEROS[1] = COMPLEX{C6, S6};
-        ZEROS[2] = COMPLEX{C3, S3};
-        ZEROS[3] = COMPLEX{0, 1};
-        ZEROS[4] = COMPLEX{-C3, S3};
-        ZEROS[5] = COMPLEX{-C6, S6};
-        ZEROS[6] = COMPLEX{-1, 0};
-        ZEROS[7] = COMPLEX{-C6, -S6};
-        ZEROS[8] = COMPLEX{-C3, -S3};
-        ZEROS[9] = COMPLEX{0, -1};
-        ZEROS[10] = COMPLEX{C3, -S3};
-        ZEROS[11] = COMPLEX{C6, -S6};
-        return;
-    }
-    const std::int32_t last = clampRoots(S - 1);
-    for (std::int32_t k = 1; k <= last; ++k) {
-        const double angle = 2 * PI * k / S;
-        ZEROS[k] = COMPLEX{std::cos(angle), std::sin(angle)};
-    }
+    const trendex::Result<std::vector<trendex::Complex>> zeros = trendex::seasonalZeros(S);
+    if (zeros.ok()) storeSet(zeros.value(), ZEROS);
 }
 
 void COMBINEDCOEFFICIENTS(double LAMBDA, double RHO, double& FACTOR, std::int32_t S, VECTOR& NUMERATOR,
@@ -83,18 +71,14 @@ void COMBINEDCOEFFICIENTS(double LAMBDA, double RHO, double& FACTOR, std::int32_
 {
     if (S < 1) return;
     S = clampCoefficients(S);
-    VECTOR MU, GAMMA;
-    MU[0] = 1;
-    for (std::int32_t j = 1; j <= S - 1; ++j) MU[j] = MU[j - 1] * RHO;
-    LAURENT(MU, GAMMA, S - 1);
-    for (std::int32_t j = 0; j <= S - 1; ++j) DENOMINATOR[j] = LAMBDA * GAMMA[j] + (S - j);
-    double atOne = 0;
-    for (std::int32_t j = 1; j <= S - 1; ++j) atOne += DENOMINATOR[j];
-    atOne = DENOMINATOR[0] + 2 * atOne;
-    // The denominator at z = 1 over S squared (for S = 4 the same as times
-    // 0.0625, a power of two, so exactly the same value).
-    FACTOR = atOne / (static_cast<double>(S) * S);
-    for (std::int32_t j = 0; j <= S - 1; ++j) NUMERATOR[j] = (S - j) * FACTOR;
+    const trendex::Result<trendex::SeasonalCoefficients> c =
+        trendex::seasonalCoefficients(trendex::SeasonalParams{S, LAMBDA, RHO});
+    if (!c.ok()) return;
+    for (std::int32_t j = 0; j < S; ++j) {
+        DENOMINATOR[j] = c.value().denominator[static_cast<std::size_t>(j)];
+        NUMERATOR[j] = c.value().numerator[static_cast<std::size_t>(j)];
+    }
+    FACTOR = c.value().factor;
 }
 
 double FIRFILTERGAIN(double OMEGA, const FILTERRECORD& FILTERSPEC, const VECTOR& FIRVEC)
@@ -107,14 +91,14 @@ double FIRFILTERGAIN(double OMEGA, const FILTERRECORD& FILTERSPEC, const VECTOR&
 
 double DIGITALBUTTERGAIN(double OMEGA, const FILTERRECORD& FILTERSPEC)
 {
-    const double X = TAN(OMEGA / 2) * COTAN(FILTERSPEC.CUTOFF / 2);
-    return 1 / (1 + POWER(X, 2 * FILTERSPEC.FILTERORDER));
+    return gainAt(OMEGA, trendex::ButterworthParams{FILTERSPEC.FILTERORDER, FILTERSPEC.CUTOFF},
+                  [](auto w, const auto& p, auto g) { return trendex::butterworthGain(w, p, g); });
 }
 
 double HPGAIN(double OMEGA, double LAMBDA)
 {
-    const double X = 2 * std::sin(OMEGA / 2);
-    return 1 / (1 + LAMBDA * POWER(X, 4));
+    return gainAt(OMEGA, trendex::HpParams{LAMBDA},
+                  [](auto w, const auto& p, auto g) { return trendex::hpGain(w, p, g); });
 }
 
 double HODRICKPRESCOTTGAIN(const FILTERRECORD& FILTERSPEC, double OMEGA)
@@ -124,26 +108,20 @@ double HODRICKPRESCOTTGAIN(const FILTERRECORD& FILTERSPEC, double OMEGA)
 
 double BUTTERWORTHGAIN(const FILTERRECORD& FILTERSPEC, double OMEGA)
 {
-    const double cutoff = FILTERSPEC.CUTOFF * PI / 180;
-    const double X = TAN(OMEGA / 2) * COTAN(cutoff / 2);
-    return 1 / (1 + REALPOWER(X, 2.0 * FILTERSPEC.FILTERORDER));
+    FILTERRECORD radians = FILTERSPEC;
+    radians.CUTOFF = FILTERSPEC.CUTOFF * PI / 180;
+    return DIGITALBUTTERGAIN(OMEGA, radians);
 }
 
 double SEASFILTERGAIN(double OMEGA, std::int32_t S, const VECTOR& NUMERATOR, const VECTOR& DENOMINATOR)
 {
     S = clampCoefficients(S);
-    // Near a seasonal frequency the numerator is a small difference of terms of
-    // order S: extended precision keeps its zeros within about 1E-15.
-    const long double W = OMEGA;
-    long double numer = 0, denom = 0;
-    for (std::int32_t j = 1; j <= S - 1; ++j) {
-        const long double c = std::cos(j * W);
-        numer += NUMERATOR[j] * c;
-        denom += DENOMINATOR[j] * c;
-    }
-    numer = NUMERATOR[0] + 2 * numer;
-    denom = DENOMINATOR[0] + 2 * denom;
-    return static_cast<double>(numer / denom);
+    if (S < 1) return std::numeric_limits<double>::quiet_NaN();
+    trendex::SeasonalCoefficients c;
+    c.period = S;
+    c.numerator.assign(&NUMERATOR[0], &NUMERATOR[0] + S);
+    c.denominator.assign(&DENOMINATOR[0], &DENOMINATOR[0] + S);
+    return gainAt(OMEGA, c, [](auto w, const auto& p, auto g) { return trendex::seasonalGain(w, p, g); });
 }
 
 void GAINFREQUENCIES(std::int32_t BOXWDT, LONGVECTOR& OMEGA)

@@ -1,6 +1,8 @@
 // Poles, zeros and gains of the Wiener-Kolmogorov filters (Butterworth,
 // Hodrick-Prescott, seasonal adjustment) and the gain of the symmetric FIR
-// filters, with the row of gain ordinates that the plot window draws.
+// filters, with the row of gain ordinates that the plot window draws. The
+// Wiener-Kolmogorov routines copy between the program's fixed arrays and the
+// engine (engine/wiener.h, engine/roots.h), which computes.
 //
 // A symmetric Laurent polynomial c0 + sum_{j=1..q} cj (z^j + z^-j) is held in a
 // VECTOR as element j = cj, j = 0 .. q; on the unit circle it is
@@ -19,9 +21,10 @@
 void LAURENT(const VECTOR& MU, VECTOR& GAMMA, std::int32_t Q);
 
 // POLES[1..N] := the poles of the digital Butterworth lowpass filter of order N
-// (1 .. 20) with the cut-off DIGITALCUT in radians, made from the analogue
-// prototype by the bilinear transformation; all lie inside the unit circle and
-// come in conjugate pairs k, N + 1 - k (the middle one real for odd N).
+// (1 .. 20) with the cut-off DIGITALCUT in radians (0 .. pi; outside, nothing is
+// written), made from the analogue prototype by the bilinear transformation;
+// all lie inside the unit circle and come in conjugate pairs k, N + 1 - k (the
+// middle one real for odd N).
 void BUTTERWORTHDIGITALPOLES(std::int32_t N, double DIGITALCUT, COMPLEXVECTOR& POLES);
 
 // ZEROS[1..N] := -1 (N from 1 to 20).
@@ -30,7 +33,7 @@ void BUTTERWORTHDIGITALZEROS(std::int32_t N, COMPLEXVECTOR& ZEROS);
 // ZEROS[1..S-1] := the S-th roots of unity other than 1, exp(2 pi i k / S), the
 // zeros of 1 + z + ... + z^(S-1). For S = 4 and S = 12 the points on the axes
 // are exact and the others are sign changes of cos and sin of pi/6 and pi/3.
-// S is 2 .. 21.
+// S is at least 2; at most 20 zeros are written.
 void SEASONALZEROS(std::int32_t S, COMPLEXVECTOR& ZEROS);
 
 // The seasonal-adjustment filter FACTOR S(z)S(1/z) / (S(z)S(1/z) + LAMBDA
@@ -38,7 +41,9 @@ void SEASONALZEROS(std::int32_t S, COMPLEXVECTOR& ZEROS);
 // RHO^(S-1) z^(S-1): DENOMINATOR[0..S-1] and NUMERATOR[0..S-1] are the Laurent
 // coefficients of the denominator and the numerator, FACTOR is the value of the
 // denominator at z = 1 divided by S squared, so that the gain is exactly 1 at
-// zero frequency and 0 at the seasonal frequencies 2 pi k / S. S is 1 .. 200.
+// zero frequency and 0 at the seasonal frequencies 2 pi k / S. S is 1 .. 200;
+// LAMBDA negative or not finite, or RHO outside (-1, 1), leave every output
+// as it was.
 void COMBINEDCOEFFICIENTS(double LAMBDA, double RHO, double& FACTOR, std::int32_t S, VECTOR& NUMERATOR,
                           VECTOR& DENOMINATOR);
 
@@ -48,25 +53,27 @@ void COMBINEDCOEFFICIENTS(double LAMBDA, double RHO, double& FACTOR, std::int32_
 // 2m uses lags up to m - 1). M is held at most 200, the last element of a VECTOR.
 double FIRFILTERGAIN(double OMEGA, const FILTERRECORD& FILTERSPEC, const VECTOR& FIRVEC);
 
-// Butterworth gain 1 / (1 + (tan(OMEGA/2) cot(c/2))^(2n)) with n =
+// Butterworth gain 1 / (1 + (tan(OMEGA/2) / tan(c/2))^(2n)) with n =
 // FILTERSPEC.FILTERORDER and c = FILTERSPEC.CUTOFF in radians (the record as the
-// Butterworth specification leaves it). Exactly 1/2 at the cut-off to rounding.
+// Butterworth specification leaves it): exactly 1 at zero frequency and 1/2 at
+// the cut-off, falling towards 0 at pi, where for high orders it underflows to
+// 0; a cut-off of 0 gives 0 at every frequency but zero. NaN for an order
+// below 1 or a cut-off outside 0 .. pi.
 double DIGITALBUTTERGAIN(double OMEGA, const FILTERRECORD& FILTERSPEC);
 
 // Hodrick-Prescott gain 1 / (1 + LAMBDA (2 sin(OMEGA/2))^4): 1 at zero
-// frequency and 1 / (1 + 16 LAMBDA) at pi.
+// frequency and 1 / (1 + 16 LAMBDA) at pi. NaN for a negative LAMBDA.
 double HPGAIN(double OMEGA, double LAMBDA);
 
 // HPGAIN with LAMBDA := FILTERSPEC.SMOOTHINGPARAMETER.
 double HODRICKPRESCOTTGAIN(const FILTERRECORD& FILTERSPEC, double OMEGA);
 
-// The Butterworth gain with FILTERSPEC.CUTOFF in degrees (0 .. 180) and the
-// power 2n taken as a real.
+// DIGITALBUTTERGAIN with FILTERSPEC.CUTOFF in degrees (0 .. 180).
 double BUTTERWORTHGAIN(const FILTERRECORD& FILTERSPEC, double OMEGA);
 
 // Seasonal-adjustment gain: the numerator polynomial over the denominator
 // polynomial on the unit circle, both of degree S - 1 (S is 1 .. 200), each sum
-// accumulated in extended precision.
+// accumulated in extended precision. NaN for S below 1.
 double SEASFILTERGAIN(double OMEGA, std::int32_t S, const VECTOR& NUMERATOR, const VECTOR& DENOMINATOR);
 
 // OMEGA[0 .. BOXWDT] := the BOXWDT + 1 frequencies of a gain over a frame

@@ -8,6 +8,8 @@
 // after the target point. A set of R end weights is held as UVEC[1 .. R],
 // UVEC[1] belonging to the observation furthest from the target point.
 // Frequencies are given in degrees, 0 to 180 standing for 0 to pi radians.
+// The weights are the engine's (engine/fir.h); the Henderson and binomial
+// weights of an even span are those of the odd span below it, 2M + 1.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +23,8 @@ constexpr std::int32_t MAXFIRSPAN = VECTOR::HIGH;
 // FILTERSPAN held within 1 .. MAXFIRSPAN.
 std::int32_t BOUNDEDFIRSPAN(std::int32_t FILTERSPAN);
 
-// FIRVEC[j] := C(N, M + j) / 2^N, j = 0 .. M, with N = FILTERSPAN - 1 the
-// order (an odd span; the 2^-N of the outermost weight is the guarded POWER,
-// so orders above 115 give zeros).
+// FIRVEC[j] := C(N, M + j) / 2^N, j = 0 .. M, with N = 2M the order (the
+// span less one).
 void GETBINOMIALWEIGHTS(const FILTERRECORD& FILTERSPEC, VECTOR& FIRVEC);
 
 // The Henderson weights of span FILTERSPAN, scaled so that the 2M + 1 of them
@@ -38,26 +39,25 @@ void GETHENDERSONWEIGHTS(const FILTERRECORD& FILTERSPEC, VECTOR& FIRVEC);
 // other R use the formula with the ratio 0.001, of which those tables are the
 // values rounded to five places. Any other span takes the ratio of the
 // nearest of 5, 7, 9, 13 and 23 (the shorter on a tie).
-// R must lie in 1 .. N; otherwise UVEC is left as it was.
+// R must lie in 1 .. 2M + 1 (N itself for an odd span); otherwise UVEC is left
+// as it was.
 void GETMUSGRAVEWEIGHTS(const FILTERRECORD& FILTERSPEC, std::int32_t R, VECTOR& UVEC);
 
 // WEIGHTSVEC[0 .. M], M = (SPAN - 1) div 2: the ideal lowpass weights with the
 // cut-off CUTOFF, truncated at lag M. CUTOFF is given in degrees and left in
 // radians. With TRUNCADJUSTMENT each weight is raised by (1 - SUM) / SPAN,
 // SUM being the sum of the 2M + 1 weights, so that an odd span sums to one.
+// A CUTOFF that is not a finite number leaves WEIGHTSVEC as it was.
 void LOWPASSTRUNCWEIGHTS(VECTOR& WEIGHTSVEC, double& CUTOFF, std::int32_t SPAN, bool TRUNCADJUSTMENT);
 
 // For FILTERTYPE = BANDPASS: FIRVEC[0 .. M] := the truncated lowpass weights
 // of UPPERCUT less those of LOWERCUT, span FILTERSPAN, adjusted as
-// FILTERSPEC.TRUNCADJUSTMENT says (adjusted, they sum to zero). The
-// differences are formed directly, as the weights of GETFURLONGWEIGHTS
-// lowered by their sum over the span divided by the span. Another type leaves
-// FIRVEC as it was.
+// FILTERSPEC.TRUNCADJUSTMENT says (adjusted, they sum to zero). Another type,
+// or a cut-off that is not a finite number, leaves FIRVEC as it was.
 void GETTRUNCIDEALWEIGHTS(const FILTERRECORD& FILTERSPEC, VECTOR& FIRVEC);
 
 // FURLONGVEC[0 .. T - 1], T = DATABOX.NOPUNCT: the ideal bandpass weights
 // (sin(j w2) - sin(j w1)) / (j pi) between LOWERCUT (w1) and UPPERCUT (w2),
-// with (w2 - w1) / pi at lag 0, unadjusted; the difference of the sines is
-// formed as 2 cos(j (w1 + w2)/2) sin(j (w2 - w1)/2), which keeps its digits
-// when the cut-offs are close or j w1 and j w2 large.
+// with (w2 - w1) / pi at lag 0, unadjusted. Cut-offs that are not finite numbers
+// leave FURLONGVEC as it was.
 void GETFURLONGWEIGHTS(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, LONGVECTOR& FURLONGVEC);

@@ -2,27 +2,25 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
+#include <numbers>
+#include <span>
+#include <vector>
 
+#include "engine/fir.h"
 #include "numerics/databox.h"
 #include "numerics/firfilt.h"
 
 namespace {
 
-// Zeros on either side of the weights of a time-invariant filter.
-constexpr std::int32_t IMPULSEMARGIN = 6;
-
-// The symmetric weights FIRVEC[0 .. M] centred in a series of SPAN + 12 points.
+// The symmetric weights FIRVEC[0 .. M] centred in a series of SPAN + 12
+// points, the centre weight at (SPAN + 12) div 2.
 void symmetricResponse(const VECTOR& FIRVEC, std::int32_t SPAN, RBOX& IMPULSEBOX, LONGVECTOR& IMPULSEVEC)
 {
     const std::int32_t M = (SPAN - 1) / 2;
-    const std::int32_t DATASPAN = SPAN + 2 * IMPULSEMARGIN;
-    const std::int32_t IMPULSEPOINT = DATASPAN / 2;
+    const std::int32_t DATASPAN = SPAN + 2 * static_cast<std::int32_t>(trendex::impulseMargin);
     IMPULSEBOX.NOPUNCT = DATASPAN;
-    for (std::int32_t T = 0; T < DATASPAN; ++T) {
-        const std::int32_t J = std::abs(T - IMPULSEPOINT);
-        IMPULSEVEC[T] = J <= M ? FIRVEC[J] : 0;
-    }
+    trendex::placeImpulseResponse(std::span<const double>(&FIRVEC[0], static_cast<std::size_t>(M) + 1), DATASPAN / 2,
+                                  std::span<double>(&IMPULSEVEC[0], static_cast<std::size_t>(DATASPAN)));
     MAKEDATABOX(IMPULSEBOX, IMPULSEVEC);
 }
 
@@ -55,12 +53,15 @@ void CHRISTFITZIMPULSERESPONSE(const FILTERRECORD& FILTERSPEC, RBOX& IMPULSEBOX,
     const std::int32_t P = FILTERSPEC.FILTERSPAN;
     const std::int32_t DATASPAN = std::clamp<std::int32_t>(FILTERSPEC.IMPULSERESPONSEWIDTH, 1, MAXARRAY + 1);
     IMPULSEBOX.NOPUNCT = DATASPAN;
-    LONGVECTOR B;
-    GETFURLONGWEIGHTS(FILTERSPEC, IMPULSEBOX, B);
-    for (std::int32_t T = 0; T < DATASPAN; ++T) IMPULSEVEC[T] = B[T];
-    MAKEDATABOX(IMPULSEBOX, IMPULSEVEC);
-    for (std::int32_t T = 0; T < DATASPAN; ++T) {
-        const std::int64_t LAG = std::abs(static_cast<std::int64_t>(T) - P);
-        IMPULSEVEC[T] = LAG < DATASPAN ? B[LAG] : 0;
+    const auto B =
+        trendex::idealBandpassWeights(std::numbers::pi * FILTERSPEC.LOWERCUT / 180,
+                                      std::numbers::pi * FILTERSPEC.UPPERCUT / 180, static_cast<std::size_t>(DATASPAN));
+    const std::span<double> response(&IMPULSEVEC[0], static_cast<std::size_t>(DATASPAN));
+    if (B) {
+        std::copy(B.value().begin(), B.value().end(), response.begin());
+    } else {
+        std::fill(response.begin(), response.end(), 0.0);
     }
+    MAKEDATABOX(IMPULSEBOX, IMPULSEVEC);
+    if (B) trendex::placeImpulseResponse(B.value(), P, response);
 }

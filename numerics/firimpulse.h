@@ -24,5 +24,6 @@ void BINOMIALIMPULSERESPONSE(const FILTERRECORD& FILTERSPEC, RBOX& IMPULSEBOX, L
 // impulse point and B the ideal bandpass weights over DATASPAN lags; the record
 // is made from B[0 .. DATASPAN - 1] before they are centred on P. P must lie in
 // 0 .. DATASPAN - 1; a lag beyond DATASPAN - 1, which only another P reaches,
-// gets 0. DATASPAN is held within 1 .. MAXARRAY + 1.
+// gets 0. DATASPAN is held within 1 .. MAXARRAY + 1. Cut-offs that are not
+// finite numbers give zeros.
 void CHRISTFITZIMPULSERESPONSE(const FILTERRECORD& FILTERSPEC, RBOX& IMPULSEBOX, LONGVECTOR& IMPULSEVEC);

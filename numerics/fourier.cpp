@@ -1,134 +1,46 @@
 #include "numerics/fourier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
+#include <span>
+#include <vector>
 
+#include "engine/fourier.h"
 #include "numerics/complexmath.h"
 #include "numerics/filtergains.h"
-#include "numerics/unitroots.h"
 
 namespace {
 
 constexpr std::int32_t LONGESTSERIES = MAXARRAY + 1;
 
-// cos and sin of 2 pi k / T for k = 0 .. T - 1: every angle t j (2 pi / T) of
-// a coefficient sum or a synthesis is the entry k = (t j) mod T. Made for the
-// T of the last call and kept, in fixed storage.
-struct ANGLETABLE {
-    std::int32_t T = 0;
-    FixedArray<double, 0, MAXARRAY> COS;
-    FixedArray<double, 0, MAXARRAY> SIN;
-};
+// The first T values of a series.
+std::span<const double> SERIES(const LONGVECTOR& Y, std::int32_t T) { return {&Y[0], static_cast<std::size_t>(T)}; }
 
-const ANGLETABLE& FOURIERANGLES(std::int32_t T)
+// The coefficients j = 0 .. U of a FOURIERVEC.
+std::span<double> FIRSTCOEFFICIENTS(FOURIERVEC& V, std::int32_t U) { return {&V[0], static_cast<std::size_t>(U) + 1}; }
+std::span<const double> FIRSTCOEFFICIENTS(const FOURIERVEC& V, std::int32_t U)
 {
-    static ANGLETABLE table;
-    if (table.T != T) {
-        // The second half mirrors the first: cos(2 pi - x) = cos x, sin(2 pi - x) = -sin x.
-        for (std::int32_t k = 0; 2 * k <= T; ++k) UNITROOT(k, T, table.COS[k], table.SIN[k]);
-        for (std::int32_t k = T / 2 + 1; k < T; ++k) {
-            table.COS[k] = table.COS[T - k];
-            table.SIN[k] = -table.SIN[T - k];
-        }
-        table.T = T;
-    }
-    return table;
+    return {&V[0], static_cast<std::size_t>(U) + 1};
 }
 
-// The next table index: K + STEP reduced modulo T (K and STEP below T).
-inline std::int32_t ADVANCE(std::int32_t K, std::int32_t STEP, std::int32_t T)
-{
-    K += STEP;
-    return K >= T ? K - T : K;
-}
-
-// The sums of y[t] cos(t j 2pi/T) and y[t] sin(t j 2pi/T), t = 0 .. T - 1 in
-// this order, for the four frequencies j = J .. J + 3 at once (they share the
-// loads of y).
-void FOURSUMS(const LONGVECTOR& Y, const ANGLETABLE& W, std::int32_t T, std::int32_t J, double (&CS)[4],
-              double (&SS)[4])
-{
-    const std::int32_t S0 = J % T, S1 = (J + 1) % T, S2 = (J + 2) % T, S3 = (J + 3) % T;
-    std::int32_t K0 = 0, K1 = 0, K2 = 0, K3 = 0;
-    double c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-    for (std::int32_t t = 0; t < T; ++t) {
-        const double y = Y[t];
-        c0 += y * W.COS[K0];
-        s0 += y * W.SIN[K0];
-        c1 += y * W.COS[K1];
-        s1 += y * W.SIN[K1];
-        c2 += y * W.COS[K2];
-        s2 += y * W.SIN[K2];
-        c3 += y * W.COS[K3];
-        s3 += y * W.SIN[K3];
-        K0 = ADVANCE(K0, S0, T);
-        K1 = ADVANCE(K1, S1, T);
-        K2 = ADVANCE(K2, S2, T);
-        K3 = ADVANCE(K3, S3, T);
-    }
-    CS[0] = c0, CS[1] = c1, CS[2] = c2, CS[3] = c3;
-    SS[0] = s0, SS[1] = s1, SS[2] = s2, SS[3] = s3;
-}
-
-// The same for one frequency j.
-void ONESUM(const LONGVECTOR& Y, const ANGLETABLE& W, std::int32_t T, std::int32_t J, double& CS, double& SS)
-{
-    const std::int32_t STEP = J % T;
-    std::int32_t K = 0;
-    double c = 0, s = 0;
-    for (std::int32_t t = 0; t < T; ++t) {
-        c += Y[t] * W.COS[K];
-        s += Y[t] * W.SIN[K];
-        K = ADVANCE(K, STEP, T);
-    }
-    CS = c;
-    SS = s;
-}
-
-// The synthesis shared by FOURIERSYNTHESIS and BANDPASSSYNTHESIS: for each t,
-// START (ALPHA[0] or 0) plus the terms j = FIRST .. LAST in this order, then
-// the extent of the result in DATABOX. Four instants are made at once.
-void SYNTHESIS(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, std::int32_t FIRST, std::int32_t LAST, double START,
-               const FOURIERVEC& ALPHA, const FOURIERVEC& BETA)
+// The synthesis shared by FOURIERSYNTHESIS and BANDPASSSYNTHESIS: the
+// engine's synthesis of the band FIRST .. LAST (FIRST above LAST: none) into
+// the first T = DATABOX.NOPUNCT values of DATAVECTOR, then the extent of the
+// result in DATABOX. Coefficients that are not finite give values that are not
+// finite, as any arithmetic would.
+void SYNTHESIS(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, std::int32_t FIRST, std::int32_t LAST, const FOURIERVEC& ALPHA,
+               const FOURIERVEC& BETA)
 {
     const std::int32_t T = DATABOX.NOPUNCT;
-    const ANGLETABLE& W = FOURIERANGLES(T);
-    // Table index of the first term at instant t: (FIRST t) mod T.
-    auto firstIndex = [&](std::int32_t t) {
-        return static_cast<std::int32_t>((static_cast<std::int64_t>(FIRST) * t) % T);
-    };
-    std::int32_t t = 0;
-    for (; t + 3 < T; t += 4) {
-        std::int32_t K0 = firstIndex(t), K1 = firstIndex(t + 1), K2 = firstIndex(t + 2), K3 = firstIndex(t + 3);
-        double x0 = START, x1 = START, x2 = START, x3 = START;
-        for (std::int32_t j = FIRST; j <= LAST; ++j) {
-            const double a = ALPHA[j];
-            const double b = BETA[j];
-            x0 += a * W.COS[K0] + b * W.SIN[K0];
-            x1 += a * W.COS[K1] + b * W.SIN[K1];
-            x2 += a * W.COS[K2] + b * W.SIN[K2];
-            x3 += a * W.COS[K3] + b * W.SIN[K3];
-            K0 = ADVANCE(K0, t, T);
-            K1 = ADVANCE(K1, t + 1, T);
-            K2 = ADVANCE(K2, t + 2, T);
-            K3 = ADVANCE(K3, t + 3, T);
-        }
-        DATAVECTOR[t] = x0;
-        DATAVECTOR[t + 1] = x1;
-        DATAVECTOR[t + 2] = x2;
-        DATAVECTOR[t + 3] = x3;
-    }
-    for (; t < T; ++t) {
-        std::int32_t K = firstIndex(t);
-        double x = START;
-        for (std::int32_t j = FIRST; j <= LAST; ++j) {
-            x += ALPHA[j] * W.COS[K] + BETA[j] * W.SIN[K];
-            K = ADVANCE(K, t, T);
-        }
-        DATAVECTOR[t] = x;
-    }
+    const std::span<double> x(&DATAVECTOR[0], static_cast<std::size_t>(T));
+    const std::int32_t UPPER = LAST < 0 ? 0 : LAST;
+    const std::int32_t LOWER = FIRST > LAST ? UPPER + 1 : FIRST;
+    const trendex::FourierBand band{static_cast<std::size_t>(LOWER), static_cast<std::size_t>(UPPER)};
+    if (!trendex::fourierSynthesis(FIRSTCOEFFICIENTS(ALPHA, UPPER), FIRSTCOEFFICIENTS(BETA, UPPER), band, x).ok())
+        std::fill(x.begin(), x.end(), std::numeric_limits<double>::quiet_NaN());
 
     // The extremes start from 0, so that the range always contains 0.
     double YMAX = 0;
@@ -191,46 +103,6 @@ void ABOVE(double H, std::int32_t COUNT, double FOURIERINC, VECTOR& FREQUENCYPOI
 std::int64_t BELOWCOUNT(std::int32_t COUNT) { return COUNT >= 0 ? std::int64_t{COUNT} + 1 : 0; }
 std::int64_t ABOVECOUNT(std::int32_t COUNT) { return COUNT > 0 ? COUNT : 0; }
 
-// cos(t w) and sin(t w) for t = 0, 1, 2, ... in turn: each step rotates the
-// pair by w, (c, s) <- (c cos w - s sin w, s cos w + c sin w), and every
-// SEEDSTEPS steps the pair is evaluated afresh from the angle t w, formed and
-// reduced to a turn in extended precision (in double, t w would already be
-// off by up to half a unit of its last place, about 5E-13 at t = 2500), so
-// that the rounding of the rotations never accumulates over more than
-// SEEDSTEPS steps. Far cheaper than a cosine and a sine per term, and within
-// a few units of rounding of the exact values.
-class ANGLESTEPPER {
-public:
-    static constexpr std::int32_t SEEDSTEPS = 64;
-    double C = 1;
-    double S = 0;
-
-    explicit ANGLESTEPPER(double OMEGA) : omega_(OMEGA), cosw_(std::cos(OMEGA)), sinw_(std::sin(OMEGA)) {}
-
-    // Moves to the angle t w, t being one more than the last.
-    void next(std::int32_t t)
-    {
-        if (t % SEEDSTEPS == 0) {
-            // The angle reduced to [-pi, pi] in extended precision, then
-            // evaluated in double.
-            constexpr long double TURN = 2 * std::numbers::pi_v<long double>;
-            const long double angle = t * static_cast<long double>(omega_);
-            const auto reduced = static_cast<double>(angle - TURN * std::nearbyint(angle / TURN));
-            C = std::cos(reduced);
-            S = std::sin(reduced);
-            return;
-        }
-        const double c = C * cosw_ - S * sinw_;
-        S = S * cosw_ + C * sinw_;
-        C = c;
-    }
-
-private:
-    double omega_;
-    double cosw_;
-    double sinw_;
-};
-
 // The k-th multiple of pi/6 and of pi/2, formed by one multiplication so that
 // the last harmonic is pi exactly.
 double MONTHLYHARMONIC(std::int32_t k) { return k * std::numbers::pi / 6; }
@@ -243,41 +115,33 @@ void BANDPASSCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, dou
 {
     const std::int32_t T = DATABOX.NOPUNCT;
     if (!SERIESLENGTHOK(T) || UPPERCUTINT > HALFMAXARRAY) return;
-    for (std::int32_t j = 0; j <= UPPERCUTINT; ++j) {
-        ALPHA[j] = 0;
-        BETA[j] = 0;
+    // A negative lower index starts the band at 1, as the zero frequency has
+    // its own rule; a negative upper one leaves only the mean, when asked for.
+    const std::int32_t L = LOWERCUTINT < 0 ? 1 : LOWERCUTINT;
+    const std::int32_t U = UPPERCUTINT < 0 ? 0 : UPPERCUTINT;
+    if (UPPERCUTINT < 0 && L != 0) return;
+    FOURIERVEC A;
+    FOURIERVEC B;
+    const trendex::Status status =
+        trendex::fourierCoefficients(SERIES(DATAVECTOR, T), {static_cast<std::size_t>(L), static_cast<std::size_t>(U)},
+                                     FIRSTCOEFFICIENTS(A, U), FIRSTCOEFFICIENTS(B, U));
+    // A series with a value that is not finite gives coefficients that are
+    // not finite, as any arithmetic would.
+    for (std::int32_t j = 0; j <= U; ++j) {
+        A[j] = status.ok() ? A[j] : (j < L ? 0.0 : std::numeric_limits<double>::quiet_NaN());
+        B[j] = status.ok() ? B[j] : (j < L || j == 0 ? 0.0 : std::numeric_limits<double>::quiet_NaN());
     }
-    if (LOWERCUTINT == 0) {
-        double sum = 0;
-        for (std::int32_t t = 0; t < T; ++t) sum += DATAVECTOR[t];
-        ALPHA[0] = sum / T;
+    // The Nyquist frequency of an even sample has its rule only at the upper
+    // end of the band: inside a band reaching beyond it, it is an ordinary
+    // frequency (the sine there is 0 all the same).
+    if (T % 2 == 0 && 2 * U != T && L <= T / 2 && T / 2 < U) A[T / 2] *= 2;
+    if (UPPERCUTINT < 0) {
+        ALPHA[0] = A[0];
+        return;
     }
-
-    const ANGLETABLE& W = FOURIERANGLES(T);
-    const double SCALE = 2.0 / T;
-    std::int32_t j = LOWERCUTINT > 1 ? LOWERCUTINT : 1;
-    for (; j + 3 <= UPPERCUTINT; j += 4) {
-        double CS[4];
-        double SS[4];
-        FOURSUMS(DATAVECTOR, W, T, j, CS, SS);
-        for (std::int32_t i = 0; i < 4; ++i) {
-            ALPHA[j + i] = SCALE * CS[i];
-            BETA[j + i] = SCALE * SS[i];
-        }
-    }
-    for (; j <= UPPERCUTINT; ++j) {
-        double CS = 0;
-        double SS = 0;
-        ONESUM(DATAVECTOR, W, T, j, CS, SS);
-        ALPHA[j] = SCALE * CS;
-        BETA[j] = SCALE * SS;
-    }
-
-    // At the Nyquist frequency of an even sample the cosine counts once, not
-    // twice, and the sine vanishes.
-    if (UPPERCUTINT >= 0 && 2 * UPPERCUTINT == T) {
-        ALPHA[UPPERCUTINT] = ALPHA[UPPERCUTINT] / 2;
-        BETA[UPPERCUTINT] = 0;
+    for (std::int32_t j = 0; j <= U; ++j) {
+        ALPHA[j] = A[j];
+        BETA[j] = B[j];
     }
 }
 
@@ -359,16 +223,15 @@ void FOURIERSYNTHESIS(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, double FOURIERINC, 
                       const FOURIERVEC& ALPHA, const FOURIERVEC& BETA)
 {
     if (!SERIESLENGTHOK(DATABOX.NOPUNCT) || CUTOFFINT > HALFMAXARRAY) return;
-    SYNTHESIS(DATABOX, DATAVECTOR, 1, CUTOFFINT, ALPHA[0], ALPHA, BETA);
+    // ALPHA[0] and the terms 1 .. CUTOFFINT: the band from 0.
+    SYNTHESIS(DATABOX, DATAVECTOR, 0, CUTOFFINT < 0 ? 0 : CUTOFFINT, ALPHA, BETA);
 }
 
 void BANDPASSSYNTHESIS(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, double FOURIERINC, std::int32_t LOWERCUTINT,
                        std::int32_t UPPERCUTINT, const FOURIERVEC& ALPHA, const FOURIERVEC& BETA)
 {
     if (!SERIESLENGTHOK(DATABOX.NOPUNCT) || LOWERCUTINT < 0 || UPPERCUTINT > HALFMAXARRAY) return;
-    // The zero frequency contributes its coefficient alone.
-    const bool withZero = LOWERCUTINT == 0 && UPPERCUTINT >= 0;
-    SYNTHESIS(DATABOX, DATAVECTOR, withZero ? 1 : LOWERCUTINT, UPPERCUTINT, withZero ? ALPHA[0] : 0.0, ALPHA, BETA);
+    SYNTHESIS(DATABOX, DATAVECTOR, LOWERCUTINT, UPPERCUTINT, ALPHA, BETA);
 }
 
 std::int64_t SUPPLEMENTARYPOINTCOUNT(const SHORTINTVEC& ADJACENTPOINTS, std::int32_t DATAFREQUENCY)
@@ -418,43 +281,21 @@ void SEASONALCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, con
     const std::int32_t T = DATABOX.NOPUNCT;
     const std::int32_t P = NUMBOFPOINTS;
     if (!SERIESLENGTHOK(T) || P < 1 || P > MAXFREQUENCYPOINTS) return;
-    // These frequencies need not be Fourier frequencies. The angles t w are
-    // stepped by rotation and reset to the exact value every SEEDSTEPS steps;
-    // two frequencies are stepped together, so that their rotations overlap.
-    const double SCALE = 2.0 / T;
-    std::int32_t J = 1;
-    for (; J + 1 < P; J += 2) {
-        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
-        ANGLESTEPPER v(FREQUENCYPOINTS[J + 1]);
-        double cu = 0, su = 0, cv = 0, sv = 0;
-        for (std::int32_t t = 0; t < T; ++t) {
-            const double y = DATAVECTOR[t];
-            cu += y * u.C;
-            su += y * u.S;
-            cv += y * v.C;
-            sv += y * v.S;
-            u.next(t + 1);
-            v.next(t + 1);
-        }
-        ALPHA[J] = SCALE * cu;
-        BETA[J] = SCALE * su;
-        ALPHA[J + 1] = SCALE * cv;
-        BETA[J + 1] = SCALE * sv;
+    // The frequencies 1 .. P - 1 need not be Fourier frequencies: the
+    // engine's sums at chosen frequencies; the last is taken as pi, its
+    // cosine counted once.
+    const std::span<const double> y = SERIES(DATAVECTOR, T);
+    const auto Q = static_cast<std::size_t>(P - 1);
+    const std::span<const double> omegas(&FREQUENCYPOINTS[1], Q);
+    const trendex::Status status =
+        trendex::frequencyCoefficients(y, omegas, std::span<double>(&ALPHA[1], Q), std::span<double>(&BETA[1], Q));
+    const trendex::Result<double> nyquist = trendex::nyquistCoefficient(y);
+    // Frequencies or a series with values that are not finite give
+    // coefficients that are not finite, as any arithmetic would.
+    if (!status.ok()) {
+        for (std::int32_t J = 1; J < P; ++J) ALPHA[J] = BETA[J] = std::numeric_limits<double>::quiet_NaN();
     }
-    for (; J < P; ++J) {
-        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
-        double cu = 0, su = 0;
-        for (std::int32_t t = 0; t < T; ++t) {
-            cu += DATAVECTOR[t] * u.C;
-            su += DATAVECTOR[t] * u.S;
-            u.next(t + 1);
-        }
-        ALPHA[J] = SCALE * cu;
-        BETA[J] = SCALE * su;
-    }
-    double alternating = 0;
-    for (std::int32_t t = 0; t < T; ++t) alternating += (t % 2 == 0) ? DATAVECTOR[t] : -DATAVECTOR[t];
-    ALPHA[P] = alternating / T;
+    ALPHA[P] = nyquist.ok() ? nyquist.value() : std::numeric_limits<double>::quiet_NaN();
 }
 
 void SEASONALSYNTHESIS(const RBOX& DATABOX, LONGVECTOR& SEASONALVECTOR, const VECTOR& FREQUENCYPOINTS,
@@ -463,32 +304,14 @@ void SEASONALSYNTHESIS(const RBOX& DATABOX, LONGVECTOR& SEASONALVECTOR, const VE
     const std::int32_t T = DATABOX.NOPUNCT;
     const std::int32_t P = NUMBOFPOINTS;
     if (!SERIESLENGTHOK(T) || P < 1 || P > MAXFREQUENCYPOINTS) return;
-    // Frequency by frequency (two stepped together), each term added to every
-    // instant in turn: the sum at each t is still taken over J = 1 .. P - 1
-    // in this order.
-    for (std::int32_t t = 0; t < T; ++t) SEASONALVECTOR[t] = 0;
-    std::int32_t J = 1;
-    for (; J + 1 < P; J += 2) {
-        const double au = ALPHA[J], bu = BETA[J];
-        const double av = ALPHA[J + 1], bv = BETA[J + 1];
-        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
-        ANGLESTEPPER v(FREQUENCYPOINTS[J + 1]);
-        for (std::int32_t t = 0; t < T; ++t) {
-            double x = SEASONALVECTOR[t];
-            x += au * u.C + bu * u.S;
-            x += av * v.C + bv * v.S;
-            SEASONALVECTOR[t] = x;
-            u.next(t + 1);
-            v.next(t + 1);
-        }
-    }
-    for (; J < P; ++J) {
-        const double au = ALPHA[J], bu = BETA[J];
-        ANGLESTEPPER u(FREQUENCYPOINTS[J]);
-        for (std::int32_t t = 0; t < T; ++t) {
-            SEASONALVECTOR[t] += au * u.C + bu * u.S;
-            u.next(t + 1);
-        }
-    }
-    for (std::int32_t t = 0; t < T; ++t) SEASONALVECTOR[t] += (t % 2 == 0) ? ALPHA[P] : -ALPHA[P];
+    // The frequencies 1 .. P - 1 and then pi with ALPHA[P] alone (its sine
+    // vanishes, so BETA[P] plays no part).
+    const auto count = static_cast<std::size_t>(P);
+    std::vector<double> omegas(&FREQUENCYPOINTS[1], &FREQUENCYPOINTS[1] + count);
+    std::vector<double> beta(&BETA[1], &BETA[1] + count);
+    omegas.back() = std::numbers::pi;
+    beta.back() = 0;
+    const std::span<double> x(&SEASONALVECTOR[0], static_cast<std::size_t>(T));
+    if (!trendex::frequencySynthesis(omegas, std::span<const double>(&ALPHA[1], count), beta, x).ok())
+        std::fill(x.begin(), x.end(), std::numeric_limits<double>::quiet_NaN());
 }

@@ -7,24 +7,24 @@
 // A series of T points (T = the NOPUNCT of its record) is represented by its
 // coefficients at the Fourier frequencies omega_j = j FOURIERINC, with
 // FOURIERINC = 2 pi / T: ALPHA[j] the cosine and BETA[j] the sine coefficient.
-// Every coefficient is a direct sum over the sample; there is no fast
-// transform, so the band and the seasonal frequencies may be arbitrary.
+// The coefficient sets and their syntheses are the engine's (engine/fourier.h,
+// through the fast transform of any length), as are the sums at the chosen
+// frequencies of the bandstop filter, which need not be Fourier frequencies.
 //
 // Preconditions the callers keep (arguments outside them are refused: the
 // routine changes nothing, unless its comment says otherwise):
 // - T from 1 to MAXARRAY + 1; every coefficient index from 0 to HALFMAXARRAY
 //   (the upper index U at most 1250).
-// - FOURIERINC = 2 pi / T of the record passed. The coefficient sets and the
-//   two band syntheses take the angle t j FOURIERINC from an exact table of
-//   cos and sin of 2 pi k / T at k = (t j) mod T, so they rely on this.
+// - FOURIERINC = 2 pi / T of the record passed: the coefficient sets and the
+//   two band syntheses take the Fourier frequencies of T itself.
 // - The lower index L at least 1 for INFLATEFOURIERCOEFFICIENTS: the factor
 //   1 / (2 - 2 cos omega) is infinite at the zero frequency.
 // - A data frequency of MONTHLY or QUARTERLY and at most MAXFREQUENCYPOINTS
 //   frequencies for SUPPLEMENTARYPOINTS (SUPPLEMENTARYPOINTCOUNT tells the
 //   number beforehand).
 //
-// The angle table is kept between calls for the last T used (fixed storage),
-// so these routines are for the one computing thread.
+// A series or coefficients with values that are not finite give results that
+// are not finite. Nothing is kept between calls.
 #pragma once
 
 #include <cstdint>

@@ -1,19 +1,17 @@
-// The periodogram of a series, computed with our own in-place mixed-radix
-// fast Fourier transform.
+// The periodogram of a series, through the engine's fast Fourier transform
+// (engine/fft.h, engine/fourier.h).
 //
-// A real series of length 2M is transformed through one complex transform of
-// length M (even points as real parts, odd points as imaginary parts) and an
-// unpacking step. M is the largest number not above half the series length
+// The program's transform length is not the series length: a real series is
+// cut to the length 2M, M the largest number not above half the series length
 // that has at least three prime factors (counted with multiplicity), none of
-// them above 23; the points beyond 2M are left out. The complex transform is a
-// decimation in frequency over the prime factors of M, a small direct DFT per
-// factor, with the result in digit-reversed order put right afterwards by
-// following the cycles of the permutation.
+// them above 23; the points beyond 2M are left out. The complex transform of
+// MIXEDRADIXCORE leaves its result in the digit-reversed order of the factor
+// sequence it is given (the order of a decimation in frequency over those
+// factors), which REORDER puts right by following the cycles of the
+// permutation.
 //
-// Nothing is allocated. The tables of the last transform (twiddle factors,
-// digit-reversed positions, the factors of the unpacking step) are kept
-// between calls in fixed storage, so that repeated transforms of one length
-// compute no cosine or sine; the routines are for the one computing thread.
+// Nothing is kept between calls: the routines may run on several threads at
+// once.
 #pragma once
 
 #include <cstdint>

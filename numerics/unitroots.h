@@ -1,5 +1,5 @@
-// Exact cosines and sines of the angles 2 pi K / D, for the tables of the
-// Fourier sums and of the fast transform.
+// Exact cosines and sines of the angles 2 pi K / D: the engine's unitRoot
+// (engine/fft.h), whose roots make the twiddle factors of the transforms.
 #pragma once
 
 #include <cstdint>

@@ -1,36 +1,33 @@
 #include "numerics/wiener.h"
 
 #include <numbers>
+#include <span>
+#include <vector>
 
-#include "numerics/cumulation.h"
+#include "engine/roots.h"
+#include "engine/wiener.h"
 #include "numerics/databox.h"
-#include "numerics/dataseg.h"
 #include "numerics/filtergains.h"
-#include "numerics/roots.h"
 #include "numerics/wkfilter.h"
 
 namespace {
-// Below this the Hodrick-Prescott denominator is factorised as it stands,
-// above it divided by LAMBDA (the factor is the same; only its scale differs).
-constexpr double HPSCALINGLAMBDA = 0.5;
+std::span<const double> series(const LONGVECTOR& Y, std::int32_t T) { return {&Y[0], static_cast<std::size_t>(T)}; }
+std::span<double> series(LONGVECTOR& Y, std::int32_t T) { return {&Y[0], static_cast<std::size_t>(T)}; }
 
-// Trend and cycle out of the private copies X and Y into the session series,
-// with the records: the trend keeps the data's extent and bounds (it is drawn
-// over the data); the cycle has its own mean, minimum and maximum.
-void storeTrendAndCycle(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, const LONGVECTOR& X, const LONGVECTOR& Y,
-                        LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC, bool& WEHAVEATRENDCYCLE,
-                        bool& WEHAVETRENDRESIDUALS)
+// The records of the trend and the cycle just stored: the trend keeps the
+// data's extent and bounds (it is drawn over the data); the cycle has its own
+// mean, minimum and maximum.
+void recordTrendAndCycle(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, const LONGVECTOR& TRENDVECTOR,
+                         const LONGVECTOR& RESIDUEVEC, bool& WEHAVEATRENDCYCLE, bool& WEHAVETRENDRESIDUALS)
 {
     const std::int32_t T = DATABOX.NOPUNCT;
-    double MINRESIDUAL = Y[0], MAXRESIDUAL = Y[0];
+    double MINRESIDUAL = RESIDUEVEC[0], MAXRESIDUAL = RESIDUEVEC[0];
     double trendSum = 0, cycleSum = 0;
     for (std::int32_t t = 0; t < T; ++t) {
-        TRENDVECTOR[t] = X[t];
-        RESIDUEVEC[t] = Y[t];
-        trendSum += X[t];
-        cycleSum += Y[t];
-        if (Y[t] > MAXRESIDUAL) MAXRESIDUAL = Y[t];
-        if (Y[t] < MINRESIDUAL) MINRESIDUAL = Y[t];
+        trendSum += TRENDVECTOR[t];
+        cycleSum += RESIDUEVEC[t];
+        if (RESIDUEVEC[t] > MAXRESIDUAL) MAXRESIDUAL = RESIDUEVEC[t];
+        if (RESIDUEVEC[t] < MINRESIDUAL) MINRESIDUAL = RESIDUEVEC[t];
     }
     RESIDUEBOX = DATABOX;
     TRENDBOX = DATABOX;
@@ -42,10 +39,14 @@ void storeTrendAndCycle(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, c
     WEHAVETRENDRESIDUALS = true;
 }
 
-// The first T points of the data, with the rest of the array zero.
-void privateCopy(const LONGVECTOR& DATAVECTOR, std::int32_t T, LONGVECTOR& COPY)
+// The filter record's seasonal coefficients: FACTOR and DENOMINATOR[0..s-1].
+trendex::SeasonalCoefficients seasonalCoefficientsOf(std::int32_t s, double FACTOR, const VECTOR& DENOMINATOR)
 {
-    for (std::int32_t t = 0; t < T; ++t) COPY[t] = DATAVECTOR[t];
+    trendex::SeasonalCoefficients c;
+    c.period = s;
+    c.factor = FACTOR;
+    c.denominator.assign(&DENOMINATOR[0], &DENOMINATOR[0] + s);
+    return c;
 }
 }  // namespace
 
@@ -61,23 +62,15 @@ void HPFILTERSPEC(FILTERRECORD& FILTERSPEC, COMPLEXVECTOR& POLES, COMPLEXVECTOR&
                   COMPLEXVECTOR& DELTA, VECTOR& NUMERATOR, VECTOR& DENOMINATOR)
 {
     const double LAMBDA = FILTERSPEC.SMOOTHINGPARAMETER;
-    if (LAMBDA < HPSCALINGLAMBDA) {
-        DENOMINATOR[0] = 1 + 6 * LAMBDA;
-        DENOMINATOR[1] = -4 * LAMBDA;
-        DENOMINATOR[2] = LAMBDA;
-    } else {
-        DENOMINATOR[0] = 1 / LAMBDA + 6;
-        DENOMINATOR[1] = -4;
-        DENOMINATOR[2] = 1;
-    }
-    VECTOR MU;
-    double SIGSQR = 0;
-    MINIT(MU, SIGSQR, DENOMINATOR, 2);
-    COMPLEX X1, X2;
-    QUADRATICROOTS(MU[0], MU[1], MU[2], X1, X2);
+    const std::vector<double> denominator = trendex::hpDenominator(LAMBDA);
+    for (std::int32_t j = 0; j <= 2; ++j) DENOMINATOR[j] = denominator[static_cast<std::size_t>(j)];
     FILTERSPEC.FILTERORDER = 2;
-    POLES[1] = X1;
-    POLES[2] = X2;
+    const trendex::Result<trendex::PolesAndZeros> set = trendex::hpPolesAndZeros(trendex::HpParams{LAMBDA});
+    if (!set.ok()) return;
+    for (std::int32_t k = 1; k <= 2; ++k) {
+        const trendex::Complex p = set.value().poles[static_cast<std::size_t>(k - 1)];
+        POLES[k] = COMPLEX{p.real(), p.imag()};
+    }
 }
 
 void SEASONALFILTERSPEC(FILTERRECORD& FILTERSPEC, COMPLEXVECTOR& POLES, COMPLEXVECTOR& ZEROS, COMPLEXVECTOR& GAMMA,
@@ -90,14 +83,26 @@ void SEASONALFILTERSPEC(FILTERRECORD& FILTERSPEC, COMPLEXVECTOR& POLES, COMPLEXV
     const std::int32_t s = FILTERSPEC.SEASONALITY;
     FILTERSPEC.FILTERORDER = s - 1;
     SEASONALZEROS(s, ZEROS);
-    double FACTOR = 0;
-    COMBINEDCOEFFICIENTS(LAMBDA, RHO, FACTOR, s, NUMERATOR, DENOMINATOR);
-    FILTERSPEC.FILTERFACTOR = FACTOR;
-    VECTOR POLYVEC;
-    double SIGSQR = 0;
-    MINIT(POLYVEC, SIGSQR, DENOMINATOR, s - 1);
-    for (std::int32_t j = 0; j <= s - 1; ++j) GAMMA[j] = COMPLEX{POLYVEC[s - 1 - j], 0};
-    COMPLEXROOTS(s - 1, GAMMA, POLES);
+    const trendex::Result<trendex::SeasonalCoefficients> c =
+        trendex::seasonalCoefficients(trendex::SeasonalParams{s, LAMBDA, RHO});
+    if (!c.ok()) return;
+    for (std::int32_t j = 0; j < s; ++j) {
+        NUMERATOR[j] = c.value().numerator[static_cast<std::size_t>(j)];
+        DENOMINATOR[j] = c.value().denominator[static_cast<std::size_t>(j)];
+    }
+    FILTERSPEC.FILTERFACTOR = c.value().factor;
+    // The reversed moving-average factor z^(s-1) mu(1/z) of the denominator,
+    // whose roots are the poles.
+    const trendex::Result<trendex::MovingAverage> mu = trendex::factorMovingAverage(c.value().denominator);
+    if (!mu.ok()) return;
+    for (std::int32_t j = 0; j < s; ++j)
+        GAMMA[j] = COMPLEX{mu.value().coefficients[static_cast<std::size_t>(s - 1 - j)], 0};
+    const trendex::Result<std::vector<trendex::Complex>> poles = trendex::seasonalPoles(c.value());
+    if (!poles.ok()) return;
+    for (std::int32_t k = 1; k < s; ++k) {
+        const trendex::Complex p = poles.value()[static_cast<std::size_t>(k - 1)];
+        POLES[k] = COMPLEX{p.real(), p.imag()};
+    }
 }
 
 bool MAKEBUTTERTREND(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, const FILTERRECORD& FILTERSPEC,
@@ -106,12 +111,12 @@ bool MAKEBUTTERTREND(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, cons
 {
     const std::int32_t T = DATABOX.NOPUNCT;
     if (!BUTTERWORTHFILTERUSABLE(FILTERSPEC.FILTERORDER, FILTERSPEC.CUTOFF, T)) return false;
-    LONGVECTOR X, Y;
-    privateCopy(DATAVECTOR, T, X);
-    privateCopy(DATAVECTOR, T, Y);
-    BUTTERWORTHFILTER(FILTERSPEC.FILTERORDER, T, FILTERSPEC.CUTOFF, X, Y);
-    storeTrendAndCycle(DATABOX, TRENDBOX, RESIDUEBOX, X, Y, TRENDVECTOR, RESIDUEVEC, WEHAVEATRENDCYCLE,
-                       WEHAVETRENDRESIDUALS);
+    const trendex::Status status = trendex::butterworthFilter(
+        series(DATAVECTOR, T), trendex::ButterworthParams{FILTERSPEC.FILTERORDER, FILTERSPEC.CUTOFF},
+        series(TRENDVECTOR, T), series(RESIDUEVEC, T));
+    if (!status.ok()) return false;
+    recordTrendAndCycle(DATABOX, TRENDBOX, RESIDUEBOX, TRENDVECTOR, RESIDUEVEC, WEHAVEATRENDCYCLE,
+                        WEHAVETRENDRESIDUALS);
     return true;
 }
 
@@ -121,12 +126,12 @@ bool MAKEHPTREND(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, const FI
 {
     const std::int32_t T = DATABOX.NOPUNCT;
     if (!HPFILTERUSABLE(FILTERSPEC.SMOOTHINGPARAMETER, T)) return false;
-    LONGVECTOR X, Y;
-    privateCopy(DATAVECTOR, T, X);
-    privateCopy(DATAVECTOR, T, Y);
-    HPFILTER(T, FILTERSPEC.SMOOTHINGPARAMETER, X, Y);
-    storeTrendAndCycle(DATABOX, TRENDBOX, RESIDUEBOX, X, Y, TRENDVECTOR, RESIDUEVEC, WEHAVEATRENDCYCLE,
-                       WEHAVETRENDRESIDUALS);
+    const trendex::Status status =
+        trendex::hpFilter(series(DATAVECTOR, T), trendex::HpParams{FILTERSPEC.SMOOTHINGPARAMETER},
+                          series(TRENDVECTOR, T), series(RESIDUEVEC, T));
+    if (!status.ok()) return false;
+    recordTrendAndCycle(DATABOX, TRENDBOX, RESIDUEBOX, TRENDVECTOR, RESIDUEVEC, WEHAVEATRENDCYCLE,
+                        WEHAVETRENDRESIDUALS);
     return true;
 }
 
@@ -142,13 +147,21 @@ bool DOSEASADJUST(const POLYPARAMETERS& POLYPARAS, const VECTOR& DENOMINATOR, co
     const std::int32_t T = DATABOX.NOPUNCT;
     const std::int32_t s = FILTERSPEC.SEASONALITY;
     if (!SEASONALADJUSTMENTUSABLE(s, T)) return false;
-    SEASONVEC = DATAVECTOR;
-    TRENDVECTOR = DATAVECTOR;
+    const trendex::Status status = trendex::seasonalAdjustment(
+        series(DATAVECTOR, T), seasonalCoefficientsOf(s, FILTERSPEC.FILTERFACTOR, DENOMINATOR), series(TRENDVECTOR, T),
+        series(SEASONVEC, T));
+    if (!status.ok()) return false;
+    // Beyond the series both keep copies of the data.
+    for (std::int32_t t = LONGVECTOR::LOW; t <= LONGVECTOR::HIGH; ++t) {
+        if (t >= 0 && t < T) continue;
+        TRENDVECTOR[t] = DATAVECTOR[t];
+        SEASONVEC[t] = DATAVECTOR[t];
+    }
+    // The adjusted series' record is the data's as the twofold differencing
+    // and the cumulation leave it (two orders of differencing more), remade
+    // for the adjusted series.
     TRENDBOX = DATABOX;
-    SECONDDIFFOFVECTOR(TRENDBOX, TRENDVECTOR);
-    SEASONALFILTER(s, T - 2, FILTERSPEC.FILTERFACTOR, DENOMINATOR, TRENDVECTOR);
-    DATACUMULATION(DATABOX, TRENDBOX, 2, DATAVECTOR, TRENDVECTOR);
-    for (std::int32_t t = 0; t < T; ++t) SEASONVEC[t] = DATAVECTOR[t] - TRENDVECTOR[t];
+    TRENDBOX.DIFFORDER = DATABOX.DIFFORDER + 2;
     SEASONBOX = DATABOX;
     MAKEDATABOX(SEASONBOX, SEASONVEC);
     MAKEDATABOX(TRENDBOX, TRENDVECTOR);

@@ -1,7 +1,8 @@
 // The Wiener-Kolmogorov filter specifications (poles and zeros for the
 // pole-zero diagram, the seasonal filter's coefficients) and the drivers that
 // apply the finite-sample filters to a series and keep the components with
-// their statistics records.
+// their statistics records. The engine (engine/wiener.h) computes; these
+// routines fill the program's records.
 #pragma once
 
 #include "core/globals.h"
@@ -39,7 +40,8 @@ void SEASONALFILTERSPEC(FILTERRECORD& FILTERSPEC, COMPLEXVECTOR& POLES, COMPLEXV
 // exactly); TRENDBOX := DATABOX with YMEAN the trend's mean; RESIDUEBOX :=
 // DATABOX with YMEAN, YMIN and YMAX those of the cycle; WEHAVEATRENDCYCLE and
 // WEHAVETRENDRESIDUALS := true. Returns false and changes nothing when the
-// filter cannot be applied (see BUTTERWORTHFILTERUSABLE).
+// filter cannot be applied (see BUTTERWORTHFILTERUSABLE) or when rounding
+// leaves its band matrix not positive definite.
 bool MAKEBUTTERTREND(const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX, const FILTERRECORD& FILTERSPEC,
                      const LONGVECTOR& DATAVECTOR, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC,
                      bool& WEHAVEATRENDCYCLE, bool& WEHAVETRENDRESIDUALS);

@@ -13,9 +13,9 @@
 //   S     with seasonality s, the T x (T - s + 1) summation matrix:
 //         (S'y)[k] = y[k] + ... + y[k + s - 1];
 //   D     the band of the seasonal DENOMINATOR, order T - s + 1.
-// Every routine works in place on the caller's arrays with sweeps whose
-// directions make that possible; nothing is allocated and no storage grows with
-// the series. The only linear solver is TOEPLITZ (numerics/roots.h).
+// Every routine works in place on the caller's arrays; the computing is done
+// by the engine (engine/wiener.h for the filters, engine/wkoperators.h for the
+// sweeps and bands, engine/banded.h for the band products and the solver).
 #pragma once
 
 #include <cstdint>
@@ -38,9 +38,9 @@ bool HPFILTERUSABLE(double LAMBDA, std::int32_t T);
 bool SEASONALFILTERUSABLE(std::int32_t S, std::int32_t T);
 
 // The weights of the Butterworth band matrix LAMTWO M(N) + LAMONE S(N) from
-// the smoothing parameter LAMBDA = cot(OMEGACUT/2)^(2N) (a guarded power, so
-// at most e^80): LAMONE = LAMBDA and LAMTWO = 1, or, when LAMBDA exceeds 1
-// (cut-offs below pi/2), LAMONE = 1 and LAMTWO = 1 / LAMBDA.
+// the smoothing parameter LAMBDA = cot(OMEGACUT/2)^(2N): LAMONE = LAMBDA and
+// LAMTWO = 1, or, when LAMBDA exceeds 1 (cut-offs below pi/2), LAMONE = 1 and
+// LAMTWO = 1 / LAMBDA (0 when LAMBDA overflows).
 void BUTTERWORTHSMOOTHING(std::int32_t N, double OMEGACUT, double& LAMONE, double& LAMTWO);
 
 // THETA[0..N] := the coefficients of (1 + SIGNOFZ z)^N, SIGNOFZ being +1 or -1
@@ -87,12 +87,13 @@ void FORMTREND(LONGVECTOR& Y, LONGVECTOR& X, double LAMONE, std::int32_t TCAP);
 // keeps the band entries within the binomial coefficients. Preconditions:
 // BUTTERWORTHFILTERUSABLE(N, OMEGACUT, TCAP); outside them it does nothing.
 // Accuracy: the band matrix weighs M(N) against S(N) in the ratio LAMBDA, and
-// what it loses to rounding grows with the larger of LAMBDA and 1 / LAMBDA:
-// the cycle carries errors of up to about that ratio times the machine
-// precision, relative to the data. Near pi/2 and for low orders that is
-// rounding; for high orders far from pi/2 it is not (order 8 at 20 degrees,
-// LAMBDA about 9E11: errors near 1E-5; order 12 at 30 degrees, LAMBDA about
-// 5E13: a few times 1E-4, on samples of a hundred points or more).
+// what it loses to rounding grows with the larger of LAMBDA and 1 / LAMBDA
+// (see butterworthFilter in engine/wiener.h): rounding near pi/2 and for low
+// orders, about 1E-7 of the data for order 8 at 20 degrees, 1E-5 for order
+// 12 at 30 degrees. Where LAMBDA or 1 / LAMBDA exceeds 2^53 (order 12 below
+// about 24 degrees or above 156) the band cannot be formed in double
+// precision, and where rounding leaves it not positive definite it cannot be
+// factorised: then too it does nothing.
 void BUTTERWORTHFILTER(std::int32_t N, std::int32_t TCAP, double OMEGACUT, LONGVECTOR& X, LONGVECTOR& Y);
 
 // Hodrick-Prescott filter: Y[0..T-1] (the data) := the cycle c = LAMBDA Q (I +
@@ -114,7 +115,8 @@ void FORMKAPPASY(std::int32_t S, std::int32_t TCAP, double FACTOR, LONGVECTOR& Y
 // of half-width S - 1 given by DENOMINATOR[0..S-1] and FACTOR as made by
 // COMBINEDCOEFFICIENTS (numerics/filtergains.h). Preconditions:
 // SEASONALFILTERUSABLE(S, TCAP), D positive definite (LAMBDA >= 0, 0 < RHO < 1);
-// outside the ranges of S and TCAP it does nothing.
+// outside the ranges of S and TCAP, or with a D found not positive definite,
+// it does nothing.
 void SEASONALFILTER(std::int32_t S, std::int32_t TCAP, double FACTOR, const VECTOR& DENOMINATOR, LONGVECTOR& Y);
 
 // TRENDVECTOR[t] := the fitted orthogonal polynomial of POLYPARAS at t plus

@@ -7,7 +7,9 @@
 // of order above 2. Each routine sets IMPULSEBOX.NOPUNCT := T, writes
 // IMPULSEVEC[0..T-1] and remakes IMPULSEBOX with MAKEDATABOX; it returns false
 // and changes nothing when the filter cannot be applied to T points (see
-// numerics/wkfilter.h) or the point k lies outside 0 .. T - 1.
+// numerics/wkfilter.h), when its band matrix is found not positive definite, or
+// when the point k lies outside 0 .. T - 1. The engine's impulse responses
+// (engine/wiener.h) compute.
 #pragma once
 
 #include <cstdint>

@@ -26,6 +26,9 @@ const char* const MSGSEASONALFREQUENCY = "A Quarterly or a Monthly data frequenc
 const char* const MSGBUTTERUNUSABLE =
     "The finite-sample Butterworth filter needs an order from 2 to 12 and a cut-off frequency greater than 0 "
     "degrees";
+const char* const MSGBUTTERTOOSHARP =
+    "The finite-sample Butterworth filter of this order cannot be computed accurately with this cut-off frequency; "
+    "choose a lower order or a cut-off nearer 90 degrees";
 
 const char* const MSGNOSAMPLESIZE = "You have not specified a sample size";
 const char* const MSGSAMPLESIZERANGE = "The sample size must be no lessa than 15 and no greater than 200";
@@ -265,15 +268,18 @@ bool applyTheFilter(SESSION& S, Host& host)
     }
     if (!canApply(S, host)) return false;
     const std::int32_t FAMILY = S.FILTERSPEC.FILTERFAMILY;
-    S.GRAPHTYPE = DATAOVERPLOTGRAPH;
     using C = COMPONENTS;
     C made;
     // The second plot puts the cycle or seasonal component into PLOTVECTOR.
     made.plotOverwritten = true;
     switch (FAMILY) {
     case BUTTERWORTH:
-        MAKEBUTTERTREND(S.DATABOX, S.TRENDBOX, S.RESIDUEBOX, S.FILTERSPEC, S.DATAVECTOR, S.TRENDVECTOR, S.RESIDUEVEC,
-                        S.WEHAVEATRENDCYCLE, S.WEHAVETRENDRESIDUALS);
+        // A filter too sharp for the arithmetic changes nothing.
+        if (!MAKEBUTTERTREND(S.DATABOX, S.TRENDBOX, S.RESIDUEBOX, S.FILTERSPEC, S.DATAVECTOR, S.TRENDVECTOR,
+                             S.RESIDUEVEC, S.WEHAVEATRENDCYCLE, S.WEHAVETRENDRESIDUALS)) {
+            host.message(MSGBUTTERTOOSHARP);
+            return false;
+        }
         S.LEGEND = BUTTERWORTHTREND(S.DATABOX, S.DATANAME, S.FILTERSPEC);
         break;
     case HODRICKPRESCOTT:
@@ -295,6 +301,7 @@ bool applyTheFilter(SESSION& S, Host& host)
         made.residuals = true;
     }
     COMPONENTSMADE(S, made);
+    S.GRAPHTYPE = DATAOVERPLOTGRAPH;
     host.showPlot(S);
 
     S.GRAPHTYPE = DATAGRAPH;
@@ -403,6 +410,10 @@ bool WIENERPULSECONTINUE(SESSION& S, Host& host, std::int32_t THECHOICE, const s
             return false;
         }
         computed = GETBUTTERPULSE(THECHOICE, S.FILTERSPEC, DATASPAN, IMPULSEPOINT, S.PLOTBOX, S.PLOTVECTOR);
+        if (!computed) {
+            host.message(MSGBUTTERTOOSHARP);
+            return false;
+        }
         break;
     case HODRICKPRESCOTT: computed = GETHPIMPULSE(S.FILTERSPEC, DATASPAN, IMPULSEPOINT, S.PLOTBOX, S.PLOTVECTOR); break;
     case DESEASONING:

@@ -42,6 +42,11 @@ extern const char* const MSGSEASONALFREQUENCY;
 // filter cannot use (orders 1 and 13 to 15, a cut-off of 0): refused for the
 // impulse response and for applying the filter.
 extern const char* const MSGBUTTERUNUSABLE;
+// A Butterworth order and cut-off too sharp for the finite-sample filter's
+// arithmetic (its band matrix cannot be formed, or is found not positive
+// definite, in double precision): refused for the impulse response and for
+// applying the filter, when they are tried.
+extern const char* const MSGBUTTERTOOSHARP;
 
 // The checks of the impulse page.
 extern const char* const MSGNOSAMPLESIZE;
@@ -144,9 +149,10 @@ constexpr std::int32_t APPLYLINE = 6;     // "4. Apply the Filter"
 //   APPLYLINE     without a series the get-the-data page, and nothing more;
 //                 a Butterworth order or cut-off the filter cannot use, or a
 //                 series too short for the filter, is refused with its message
-//                 and nothing changes; otherwise the trend and cycle
-//                 (Butterworth, Hodrick-Prescott) or the adjusted series and
-//                 seasonal component (seasonal), with the flags of
+//                 and nothing changes, as is a Butterworth filter too sharp
+//                 for the arithmetic (MSGBUTTERTOOSHARP); otherwise the trend
+//                 and cycle (Butterworth, Hodrick-Prescott) or the adjusted
+//                 series and seasonal component (seasonal), with the flags of
 //                 COMPONENTSMADE (steps/stepcommon.h): a trend with its
 //                 residuals, and nothing of an earlier trend (the polynomial
 //                 flags cleared), or the seasonal component and adjusted
@@ -171,8 +177,9 @@ void CHECKSPECIFICATION(Host& host, const std::string& EDTSAMPLESIZE, const std:
 // FILTERSPEC the impulse response (THECHOICE PULSERESPONSE) or coefficient
 // sequence (COEFFICIENTS, Butterworth only) of DATASPAN points at IMPULSEPOINT
 // into PLOTVECTOR and PLOTBOX, and NEXTFORM := true. A refused check, or a
-// Butterworth order or cut-off the filter cannot use (MSGBUTTERUNUSABLE),
-// computes nothing and returns false: the page stays open. Another family
+// Butterworth order or cut-off the filter cannot use (MSGBUTTERUNUSABLE) or
+// that is too sharp for its arithmetic (MSGBUTTERTOOSHARP), computes nothing
+// and returns false: the page stays open. Another family
 // computes nothing, leaves NEXTFORM false and returns true. True when the page
 // closes.
 bool WIENERPULSECONTINUE(SESSION& S, Host& host, std::int32_t THECHOICE, const std::string& EDTSAMPLESIZE,

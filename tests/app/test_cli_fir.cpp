@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <numbers>
 
 #include "tests/app/cli_run.h"
 #include "tests/support/fir_page_reference.h"
@@ -24,8 +25,8 @@ const QString NILE = QStringLiteral(TRENDEX_TEST_DATA "/nile-flow-annual-1871.tx
 // A quarterly series with a drift, a cycle of 20 quarters and noise.
 Series quarterlySeries(int n)
 {
-    Series x = firref::randomWalk(n, 21, 500);
-    for (int t = 0; t < n; ++t) x[t] += 2.5 * t + 30 * std::sin(2 * firref::PI * t / 20);
+    Series x = reference::fir::randomWalk(n, 21, 500);
+    for (int t = 0; t < n; ++t) x[t] += 2.5 * t + 30 * std::sin(2 * reference::fir::PI * t / 20);
     return x;
 }
 
@@ -134,7 +135,7 @@ TEST(CliFir, HendersonTrendWithItsEndWeightsAndResidualsAddUpToTheData)
 {
     QTemporaryDir dir;
     const QString walk = dir.filePath("walk.txt");
-    const Series w = writeSeries(walk, firref::randomWalk(70, 31));
+    const Series w = writeSeries(walk, reference::fir::randomWalk(70, 31));
     const Series nile = readSeries(NILE);
     const struct {
         QString file;
@@ -149,7 +150,7 @@ TEST(CliFir, HendersonTrendWithItsEndWeightsAndResidualsAddUpToTheData)
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(pageMessages(r).empty()) << r.err;
         const Series gotTrend = readSeries(trend), gotResiduals = readSeries(residuals);
-        const Series expected = firref::hendersonTrend(*c.x, c.span);
+        const Series expected = reference::fir::hendersonTrend(*c.x, c.span);
         ASSERT_EQ(gotTrend.size(), c.x->size());
         ASSERT_EQ(gotResiduals.size(), c.x->size());
         for (std::size_t t = 0; t < c.x->size(); ++t) {
@@ -193,8 +194,8 @@ TEST(CliFir, GainsAreTheCosineSumsOfTheWeights)
         int rows;
     } cases[] = {
         // The frame of 18 cm is 510 pixels wide: 511 ordinates from 0 to pi.
-        {{"--filter", "henderson", "--span", "13"}, firref::henderson(13), 511},
-        {{"--filter", "henderson", "--span", "23", "--frame", "9x6"}, firref::henderson(23), 257},
+        {{"--filter", "henderson", "--span", "13"}, reference::fir::henderson(13), 511},
+        {{"--filter", "henderson", "--span", "23", "--frame", "9x6"}, reference::fir::henderson(23), 257},
         {{"--filter", "baxter-king", "--span", "25", "--lower", "11.25", "--upper", "60"},
          firpage::baxterKingWeights(25, 11.25, 60),
          511},
@@ -208,7 +209,7 @@ TEST(CliFir, GainsAreTheCosineSumsOfTheWeights)
         ASSERT_EQ(static_cast<int>(rows.size()), c.rows);
         for (int I = 0; I < c.rows; ++I) {
             ASSERT_EQ(rows[I].size(), 2u);
-            EXPECT_NEAR(rows[I][0], I * firref::PI / (c.rows - 1), 1e-14) << I;
+            EXPECT_NEAR(rows[I][0], I * reference::fir::PI / (c.rows - 1), 1e-14) << I;
             EXPECT_NEAR(rows[I][1], firpage::gain(c.weights, rows[I][0]), 1e-12) << I;
         }
     }
@@ -236,7 +237,7 @@ TEST(CliFir, GainFrequenciesAreThoseOfTheGainRoutineForEveryCommand)
     for (int I = 0; I <= W; ++I) {
         EXPECT_EQ(a[I][0], omega) << I;
         EXPECT_EQ(b[I][0], omega) << I;
-        omega += firref::PI / W;
+        omega += std::numbers::pi / W;
     }
 }
 
@@ -249,7 +250,7 @@ TEST(CliFir, ImpulseResponsesAreTheWeights)
         Series weights;
         int span;
     } cases[] = {
-        {{"--filter", "henderson", "--span", "13"}, firref::henderson(13), 13},
+        {{"--filter", "henderson", "--span", "13"}, reference::fir::henderson(13), 13},
         {{"--filter", "baxter-king", "--span", "25", "--lower", "11.25", "--upper", "60"},
          firpage::baxterKingWeights(25, 11.25, 60),
          25},
@@ -280,9 +281,10 @@ TEST(CliFir, ImpulseResponsesAreTheWeights)
         const auto rows = readColumns(impulse);
         ASSERT_EQ(rows.size(), 15u);
         for (int T = 0; T < 15; ++T)
-            EXPECT_NEAR(rows[T][1],
-                        firref::idealBandpass(std::abs(T - point), firpage::radians(11.25), firpage::radians(60)),
-                        1e-15)
+            EXPECT_NEAR(
+                rows[T][1],
+                reference::fir::idealBandpass(std::abs(T - point), firpage::radians(11.25), firpage::radians(60)),
+                1e-15)
                 << point << " " << T;
     }
 }
@@ -292,7 +294,7 @@ TEST(CliFir, ThePagesRefusalsWithItsMessages)
     QTemporaryDir dir;
     const QString out = dir.filePath("out.txt");
     const QString twelve = dir.filePath("twelve.txt");
-    writeSeries(twelve, firref::randomWalk(12, 41));
+    writeSeries(twelve, reference::fir::randomWalk(12, 41));
     const QString two = dir.filePath("two.txt");
     writeSeries(two, {1, 2});
     const QStringList bk{"--filter", "baxter-king", "--span", "25"};

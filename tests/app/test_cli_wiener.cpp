@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "tests/app/cli_run.h"
-#include "tests/numerics/wk_dense.h"
+#include "tests/support/reference/wk_dense.h"
 
 using namespace clitest;
 
@@ -29,17 +29,17 @@ using cplx = std::complex<long double>;
 // weekly 52) and a little noise.
 Series seasonalWalk(int T, int s, unsigned seed)
 {
-    const wkdense::Vec walk = wkdense::randomWalk(T, seed);
+    const reference::Vec walk = reference::randomWalk(T, seed);
     Series y(T);
     for (int t = 0; t < T; ++t)
         y[t] = (double)walk[t] + 2.5 * std::cos(2 * PI * t / s) + 1.2 * std::sin(4 * PI * t / s) + 0.3 * ((t * 7) % 5);
     return y;
 }
 
-wkdense::Vec longOf(const Series& y) { return wkdense::Vec(y.begin(), y.end()); }
+reference::Vec longOf(const Series& y) { return reference::Vec(y.begin(), y.end()); }
 
 // The largest gap between got and want over the largest |want|.
-double gap(const Series& got, const wkdense::Vec& want)
+double gap(const Series& got, const reference::Vec& want)
 {
     long double g = 0, scale = 1;
     for (std::size_t t = 0; t < want.size(); ++t) {
@@ -50,41 +50,13 @@ double gap(const Series& got, const wkdense::Vec& want)
 }
 
 // The cycle of the dense Butterworth filter of order n with the cut-off in degrees.
-wkdense::Vec butterworthCycle(const wkdense::Vec& y, int n, double degrees)
+reference::Vec butterworthCycle(const reference::Vec& y, int n, double degrees)
 {
-    return wkdense::butterworthCycle(y, n, std::pow(1 / std::tan((long double)degrees * PI / 360), 2.0L * n));
+    return reference::butterworthCycle(y, n, std::pow(1 / std::tan((long double)degrees * PI / 360), 2.0L * n));
 }
 
-// R(1) for the seasonal pole RHO, and the factor of the seasonal filter.
-long double seasonalFactor(int s, long double lambda, long double rho)
-{
-    long double r1 = 0;
-    for (int k = 0; k < s; ++k) r1 += std::pow(rho, k);
-    return (s * s + lambda * r1 * r1) / (s * s);
-}
-
-// The seasonally adjusted series: the dense filter on the twofold
-// differences, cumulated twice, plus the least-squares line through the data
-// less that cumulation.
-wkdense::Vec seasonallyAdjusted(const wkdense::Vec& y, int s, long double lambda, long double rho)
-{
-    const int T = (int)y.size();
-    wkdense::Vec d(T - 2);
-    for (int t = 0; t < T - 2; ++t) d[t] = y[t] - 2 * y[t + 1] + y[t + 2];
-    const wkdense::Vec f = wkdense::seasonalFilter(d, s, lambda, rho, seasonalFactor(s, lambda, rho));
-    wkdense::Vec z(T, 0);
-    for (int t = 0; t < T - 2; ++t) z[t + 2] = 2 * z[t + 1] - z[t] + f[t];
-    long double st = 0, stt = 0, sr = 0, str = 0;
-    for (int t = 0; t < T; ++t) {
-        st += t;
-        stt += (long double)t * t;
-        sr += y[t] - z[t];
-        str += t * (y[t] - z[t]);
-    }
-    const long double b = (T * str - st * sr) / (T * stt - st * st), a = (sr - b * st) / T;
-    for (int t = 0; t < T; ++t) z[t] += a + b * t;
-    return z;
-}
+using reference::seasonalFactor;
+using reference::seasonallyAdjusted;
 
 const char* frequencyName(int s) { return s == 4 ? "quarterly" : s == 12 ? "monthly" : "other"; }
 
@@ -142,7 +114,7 @@ TEST(CliWiener, HodrickPrescottTrendIsTheClosedForm)
         const Components got =
             trendAndCycle(dir, in, y, {"--filter", "hp", "--lambda", c.lambda, "--frequency", frequencyName(c.s)});
         // (I + lambda K'K)^-1 y, K the second differences, by elimination in long double.
-        const wkdense::Vec trend = wkdense::hodrickPrescottTrend(longOf(y), std::stold(c.lambda));
+        const reference::Vec trend = reference::hodrickPrescottTrend(longOf(y), std::stold(c.lambda));
         EXPECT_LT(gap(got.trend, trend), 1e-13);
     }
 }
@@ -350,7 +322,7 @@ TEST(CliWiener, ImpulseResponsesAreColumnsAndRowsOfTheFilterMatrices)
     writeSeries(in, seasonalWalk(30, 4, 5));
     const QString out = dir.filePath("impulse.txt");
     const auto unit = [](int T, int j) {
-        wkdense::Vec e(T, 0);
+        reference::Vec e(T, 0);
         e[j] = 1;
         return e;
     };
@@ -358,12 +330,12 @@ TEST(CliWiener, ImpulseResponsesAreColumnsAndRowsOfTheFilterMatrices)
         QStringList options;
         int T, k;
         // Column j of the trend matrix (the output for a unit impulse at j).
-        std::function<wkdense::Vec(const wkdense::Vec&)> filter;
+        std::function<reference::Vec(const reference::Vec&)> filter;
         bool row;
     };
     const auto butterworthTrend = [](int n, double degrees) {
-        return [n, degrees](const wkdense::Vec& e) {
-            wkdense::Vec c = butterworthCycle(e, n, degrees);
+        return [n, degrees](const reference::Vec& e) {
+            reference::Vec c = butterworthCycle(e, n, degrees);
             for (std::size_t t = 0; t < e.size(); ++t) c[t] = e[t] - c[t];
             return c;
         };
@@ -384,24 +356,24 @@ TEST(CliWiener, ImpulseResponsesAreColumnsAndRowsOfTheFilterMatrices)
         {{"--filter", "hp", "--lambda", "1600"},
          80,
          40,
-         [](const wkdense::Vec& e) { return wkdense::hodrickPrescottTrend(e, 1600); },
+         [](const reference::Vec& e) { return reference::hodrickPrescottTrend(e, 1600); },
          false},
         {{"--filter", "hp", "--lambda", "100", "--coefficients"},
          15,
          14,
-         [](const wkdense::Vec& e) { return wkdense::hodrickPrescottTrend(e, 100); },
+         [](const reference::Vec& e) { return reference::hodrickPrescottTrend(e, 100); },
          true},
         {{"--filter", "seasonal", "--frequency", "quarterly"},
          60,
          21,
-         [](const wkdense::Vec& e) {
-             return wkdense::seasonalFilter(e, 4, 0.125L, 0.6L, seasonalFactor(4, 0.125L, 0.6L));
+         [](const reference::Vec& e) {
+             return reference::seasonalFilter(e, 4, 0.125L, 0.6L, seasonalFactor(4, 0.125L, 0.6L));
          },
          false},
         {{"--filter", "seasonal", "--frequency", "monthly", "--lambda", "4", "--pole", "0.8"},
          150,
          0,
-         [](const wkdense::Vec& e) { return wkdense::seasonalFilter(e, 12, 4, 0.8L, seasonalFactor(12, 4, 0.8L)); },
+         [](const reference::Vec& e) { return reference::seasonalFilter(e, 12, 4, 0.8L, seasonalFactor(12, 4, 0.8L)); },
          false},
     };
     for (const Case& c : cases) {
@@ -412,7 +384,7 @@ TEST(CliWiener, ImpulseResponsesAreColumnsAndRowsOfTheFilterMatrices)
         ASSERT_EQ(r.status, 0) << r.err;
         const auto rows = readColumns(out);
         ASSERT_EQ((int)rows.size(), c.T);
-        const wkdense::Vec column = c.filter(unit(c.T, c.k));
+        const reference::Vec column = c.filter(unit(c.T, c.k));
         for (int t = 0; t < c.T; ++t) {
             ASSERT_EQ(rows[t].size(), 2u);
             EXPECT_EQ(rows[t][0], t);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "numerics/cumulation.h"
-#include "tests/numerics/wk_dense.h"
+#include "tests/support/reference/wk_dense.h"
 
-using namespace wkdense;
+using namespace reference;
 
 namespace {
 struct Cumulation {

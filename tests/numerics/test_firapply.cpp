@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "fir_reference.h"
 #include "numerics/databox.h"
 #include "numerics/firapply.h"
+#include "tests/support/reference/fir.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::vector<double> generate(int T, double (*f)(int))
 // data are within a factor of two of each other.
 std::vector<double> levelSeries(int T)
 {
-    std::vector<double> v = firref::randomWalk(T, 7, 0);
+    std::vector<double> v = reference::fir::randomWalk(T, 7, 0);
     for (int t = 0; t < T; ++t) v[t] = 100 + 10 * std::sin(t / 7.0) + 3 * std::tanh(v[t] / 10);
     return v;
 }
@@ -92,13 +92,13 @@ TEST(HendersonFilter, AgainstTheDefinitionsWithEndWeights)
     const std::vector<Case> cases = {{5, 5},   {5, 40},   {7, 7},   {7, 60},  {13, 13},
                                      {13, 14}, {13, 100}, {23, 23}, {23, 250}};
     for (const Case& c : cases) {
-        const std::vector<double> data = firref::randomWalk(c.T, 11 + c.T);
+        const std::vector<double> data = reference::fir::randomWalk(c.T, 11 + c.T);
         Series s(data);
         Output trend, residue;
         FILTERRECORD f;
         f.FILTERSPAN = c.span;
         ASSERT_TRUE(APPLYMUSGRAVEFILTER(s.box, trend.box, residue.box, f, s.x, trend.vec, residue.vec));
-        const std::vector<double> ref = firref::hendersonTrend(data, c.span);
+        const std::vector<double> ref = reference::fir::hendersonTrend(data, c.span);
         for (int t = 0; t < c.T; ++t) {
             EXPECT_NEAR(trend.vec[t], ref[t], 1e-12 * 100) << "span " << c.span << " T " << c.T << " t " << t;
             EXPECT_EQ(residue.vec[t], data[t] - trend.vec[t]);
@@ -186,11 +186,12 @@ namespace {
 // symmetric moving average; the first and last K points have no value.
 std::vector<double> standardBaxterKing(const std::vector<double>& x, int K, double low, double high)
 {
-    const double w1 = 2 * firref::PI / high, w2 = 2 * firref::PI / low;
+    const double w1 = 2 * reference::fir::PI / high, w2 = 2 * reference::fir::PI / low;
     std::vector<double> a(K + 1);
     double sum = 0;
     for (int j = 0; j <= K; ++j) {
-        a[j] = j == 0 ? (w2 - w1) / firref::PI : (std::sin(j * w2) - std::sin(j * w1)) / (firref::PI * j);
+        a[j] =
+            j == 0 ? (w2 - w1) / reference::fir::PI : (std::sin(j * w2) - std::sin(j * w1)) / (reference::fir::PI * j);
         sum += j == 0 ? a[j] : 2 * a[j];
     }
     const double theta = -sum / (2 * K + 1);
@@ -216,7 +217,7 @@ TEST(BaxterKingFilter, AgainstTheStandardProcedure)
     const std::vector<Case> cases = {{12, 6, 32}, {3, 2, 8}, {16, 4, 40}, {1, 3, 10}};
     for (const Case& c : cases) {
         const int T = 200;
-        const std::vector<double> data = firref::randomWalk(T, 1234 + c.K);
+        const std::vector<double> data = reference::fir::randomWalk(T, 1234 + c.K);
         Series s(data);
         Output cycle;
         FILTERRECORD f = bandpass(2 * c.K + 1, 360 / c.high, 360 / c.low);
@@ -239,7 +240,7 @@ TEST(BaxterKingFilter, EndsLevelsAndShortSeries)
 {
     // Span 25 on 100 points: zeros at 0 .. 11 and 88 .. 99; a level gives
     // zeros throughout, and the record counts the zeros at the ends.
-    Series s(firref::randomWalk(100, 5));
+    Series s(reference::fir::randomWalk(100, 5));
     Output cycle;
     FILTERRECORD f = bandpass(25, 11.25, 60);
     APPLYBAXTERKINGFILTER(s.box, cycle.box, f, s.x, cycle.vec);
@@ -260,7 +261,7 @@ TEST(BaxterKingFilter, EndsLevelsAndShortSeries)
 
     // A series of 2M points or fewer has no point where the span fits.
     for (int T : {1, 24}) {
-        Series shortSeries(firref::randomWalk(T, 9));
+        Series shortSeries(reference::fir::randomWalk(T, 9));
         Output c;
         APPLYBAXTERKINGFILTER(shortSeries.box, c.box, f, shortSeries.x, c.vec);
         for (int t = 0; t < T; ++t) EXPECT_EQ(c.vec[t], 0) << T << " " << t;
@@ -313,7 +314,7 @@ TEST(ChristianoFitzgeraldFilter, AgainstADirectFullSampleSum)
         {QUARTERLY, 4, MAXARRAY + 1, 11.25, 60},
     };
     for (const Case& c : cases) {
-        const std::vector<double> data = firref::randomWalk(c.T, 99 + c.T);
+        const std::vector<double> data = reference::fir::randomWalk(c.T, 99 + c.T);
         Series s(data, c.frequency);
         Output cycle, residue;
         bool haveCycle = false;
@@ -325,9 +326,9 @@ TEST(ChristianoFitzgeraldFilter, AgainstADirectFullSampleSum)
         endYearLine(data, c.q, a, b);
         std::vector<double> y(c.T);
         for (int t = 0; t < c.T; ++t) y[t] = data[t] - a - b * t;
-        const double w1 = c.lower * firref::PI / 180, w2 = c.upper * firref::PI / 180;
+        const double w1 = c.lower * reference::fir::PI / 180, w2 = c.upper * reference::fir::PI / 180;
         std::vector<double> B(c.T);
-        for (int j = 0; j < c.T; ++j) B[j] = firref::idealBandpass(j, w1, w2);
+        for (int j = 0; j < c.T; ++j) B[j] = reference::fir::idealBandpass(j, w1, w2);
         for (int t = 0; t < c.T; ++t) {
             ASSERT_NEAR(residue.vec[t], y[t], 1e-9) << c.T << " " << t;
             double sum = 0;
@@ -425,7 +426,7 @@ TEST(BinomialFilter, LinePlusSeasonalPatternAgainstTheGain)
             const double line = 50 + 0.3 * t;
             double expected = line, value = line;
             for (int k = 1; k <= P / 2; ++k) {
-                const double w = 2 * firref::PI * k / P;
+                const double w = 2 * reference::fir::PI * k / P;
                 const double harmonic = (k == P / 2) ? 0.7 * std::cos(w * t) : std::cos(w * t + k) / k;
                 value += harmonic;
                 expected += std::pow(std::cos(w / 2), c.span - 1) * harmonic;

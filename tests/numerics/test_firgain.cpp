@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "fir_reference.h"
 #include "numerics/firapply.h"
+#include "tests/support/reference/fir.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Plot {
         screen.X2 = 100 + BOXWDT;
         gain.fill(-7);
     }
-    double omega(int i) const { return i * firref::PI / BOXWDT; }
+    double omega(int i) const { return i * reference::fir::PI / BOXWDT; }
 };
 
 // The gain of symmetric weights w[0 .. M] at omega.
@@ -69,11 +69,11 @@ TEST(FirGain, HendersonIsOneAtZero)
         f.FILTERFAMILY = HENDERSON;
         f.FILTERSPAN = span;
         PLOTHENDERSONGAIN(p.screen, f, p.box, p.gain, p.post);
-        const std::vector<double> w = firref::henderson(span);
+        const std::vector<double> w = reference::fir::henderson(span);
         EXPECT_NEAR(p.gain[0], 1, 1e-14) << span;
         for (int i = 0; i <= BOXWDT; ++i) ASSERT_NEAR(p.gain[i], weightSum(w, p.omega(i)), 1e-13) << span << " " << i;
         EXPECT_EQ(p.box.NOPUNCT, BOXWDT);
-        EXPECT_DOUBLE_EQ(p.box.XMAX, firref::PI);
+        EXPECT_DOUBLE_EQ(p.box.XMAX, reference::fir::PI);
         EXPECT_LE(p.box.YMIN, 0);
         EXPECT_TRUE(p.screen.XAXIS);
         EXPECT_TRUE(p.post.XAXIS);
@@ -92,11 +92,11 @@ TEST(FirGain, AdjustedBaxterKingIsZeroAtZero)
     PLOTFIRBPASSGAIN(p.screen, f, p.box, p.gain, p.post);
     EXPECT_TRUE(f.TRUNCADJUSTMENT);
 
-    const double w1 = 11.25 * firref::PI / 180, w2 = 60 * firref::PI / 180;
+    const double w1 = 11.25 * reference::fir::PI / 180, w2 = 60 * reference::fir::PI / 180;
     std::vector<double> w(13);
     double sum = 0;
     for (int j = 0; j <= 12; ++j) {
-        w[j] = firref::idealBandpass(j, w1, w2);
+        w[j] = reference::fir::idealBandpass(j, w1, w2);
         sum += (j == 0 ? 1 : 2) * w[j];
     }
     for (double& x : w) x -= sum / 25;

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "fir_reference.h"
 #include "numerics/firimpulse.h"
+#include "tests/support/reference/fir.h"
 
 namespace {
 
@@ -87,16 +87,17 @@ TEST(FirImpulseResponse, BaxterKingFollowsTheAdjustmentFlag)
     // Span 25 between 11.25 and 60 degrees: 37 points, centre at 18. Without
     // the flag the weights are the ideal ones truncated; with it they are
     // shifted to sum to zero. The flag itself is not changed here.
-    const double w1 = 11.25 * firref::PI / 180, w2 = 60 * firref::PI / 180;
+    const double w1 = 11.25 * reference::fir::PI / 180, w2 = 60 * reference::fir::PI / 180;
     double idealSum = 0;
-    for (int j = -12; j <= 12; ++j) idealSum += firref::idealBandpass(std::abs(j), w1, w2);
+    for (int j = -12; j <= 12; ++j) idealSum += reference::fir::idealBandpass(std::abs(j), w1, w2);
     for (bool adjust : {false, true}) {
         const Result r = respond(BAXTERKINGIMPULSERESPONSE, bandpass(25, 11.25, 60, adjust));
         EXPECT_EQ(r.box.NOPUNCT, 37);
         double sum = 0;
         for (int t = 0; t < 37; ++t) {
             const int j = std::abs(t - 18);
-            const double expected = j > 12 ? 0 : firref::idealBandpass(j, w1, w2) - (adjust ? idealSum / 25 : 0);
+            const double expected =
+                j > 12 ? 0 : reference::fir::idealBandpass(j, w1, w2) - (adjust ? idealSum / 25 : 0);
             EXPECT_NEAR(r.vec[t], expected, 1e-15) << adjust << " at " << t;
             sum += r.vec[t];
         }
@@ -110,9 +111,9 @@ TEST(FirImpulseResponse, BaxterKingFollowsTheAdjustmentFlag)
 
 TEST(FirImpulseResponse, ChristianoFitzgeraldAtTheEndsAndTheMiddle)
 {
-    const double w1 = 11.25 * firref::PI / 180, w2 = 60 * firref::PI / 180;
+    const double w1 = 11.25 * reference::fir::PI / 180, w2 = 60 * reference::fir::PI / 180;
     std::vector<double> B(15);
-    for (int j = 0; j < 15; ++j) B[j] = firref::idealBandpass(j, w1, w2);
+    for (int j = 0; j < 15; ++j) B[j] = reference::fir::idealBandpass(j, w1, w2);
     const double bmin = *std::min_element(B.begin(), B.end());
 
     struct Case {
@@ -137,6 +138,6 @@ TEST(FirImpulseResponse, ChristianoFitzgeraldAtTheEndsAndTheMiddle)
     // Width 30, the impulse at the last index: the peak is there.
     const Result r = respond(CHRISTFITZIMPULSERESPONSE, bandpass(29, 11.25, 60, false, 30));
     EXPECT_EQ(r.box.NOPUNCT, 30);
-    EXPECT_NEAR(r.vec[29], (w2 - w1) / firref::PI, 1e-15);
+    EXPECT_NEAR(r.vec[29], (w2 - w1) / reference::fir::PI, 1e-15);
     for (int T = 0; T < 29; ++T) EXPECT_LT(r.vec[T], r.vec[29]) << T;
 }

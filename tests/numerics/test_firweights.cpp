@@ -8,8 +8,8 @@
 #include <numbers>
 #include <vector>
 
-#include "fir_reference.h"
 #include "numerics/firfilt.h"
+#include "tests/support/reference/fir.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST(HendersonWeights, SumToOneAndPassCubics)
         const int M = (span - 1) / 2;
         VECTOR w;
         GETHENDERSONWEIGHTS(record(span), w);
-        const std::vector<double> ref = firref::henderson(span);
+        const std::vector<double> ref = reference::fir::henderson(span);
         for (int j = 0; j <= M; ++j) EXPECT_NEAR(w[j], ref[j], 1e-14) << "span " << span << " lag " << j;
         EXPECT_NEAR(symmetricSum(w, M), 1, 1e-14) << span;
     }
@@ -150,7 +150,7 @@ TEST(MusgraveWeights, AgainstTheDefinitionForEveryEndPoint)
         for (int R = M + 1; R <= span; ++R) {
             VECTOR u;
             GETMUSGRAVEWEIGHTS(record(span), R, u);
-            const std::vector<double> ref = firref::musgrave(span, R, firref::musgraveRatio(span));
+            const std::vector<double> ref = reference::fir::musgrave(span, R, reference::fir::musgraveRatio(span));
             double sum = 0;
             for (int k = 1; k <= R; ++k) {
                 EXPECT_NEAR(u[k], ref[k - 1], 1e-14) << "span " << span << " R " << R << " k " << k;
@@ -176,7 +176,7 @@ TEST(MusgraveWeights, SpansAndCountsWithoutARatio)
     for (const Case& c : cases) {
         VECTOR u;
         GETMUSGRAVEWEIGHTS(record(c.span), c.R, u);
-        const std::vector<double> ref = firref::musgrave(c.span, c.R, c.ratio);
+        const std::vector<double> ref = reference::fir::musgrave(c.span, c.R, c.ratio);
         double sum = 0;
         for (int k = 1; k <= c.R; ++k) {
             EXPECT_NEAR(u[k], ref[k - 1], 1e-12) << "span " << c.span << " R " << c.R << " k " << k;
@@ -191,7 +191,7 @@ TEST(MusgraveWeights, SpansAndCountsWithoutARatio)
     for (int R : {3, 4, 5}) {
         VECTOR u;
         GETMUSGRAVEWEIGHTS(record(5), R, u);
-        const std::vector<double> ref = firref::musgrave(5, R, 0.001);
+        const std::vector<double> ref = reference::fir::musgrave(5, R, 0.001);
         for (int k = 1; k <= R; ++k) EXPECT_NEAR(u[k], ref[k - 1], R == 4 && k == 4 ? 6e-5 : 6e-6) << R << " " << k;
     }
 
@@ -206,7 +206,7 @@ TEST(MusgraveWeights, SpansAndCountsWithoutARatio)
 
 TEST(TruncatedIdealWeights, LowpassNinetyDegrees)
 {
-    const double adjust = (1 - (0.5 + 2 / firref::PI)) / 5;
+    const double adjust = (1 - (0.5 + 2 / reference::fir::PI)) / 5;
     for (bool adjusted : {false, true}) {
         VECTOR w;
         w.fill(-7);
@@ -214,10 +214,10 @@ TEST(TruncatedIdealWeights, LowpassNinetyDegrees)
         LOWPASSTRUNCWEIGHTS(w, cutoff, 5, adjusted);
         const double raise = adjusted ? adjust : 0;
         EXPECT_NEAR(w[0], 0.5 + raise, 1e-15);
-        EXPECT_NEAR(w[1], 1 / firref::PI + raise, 1e-15);
+        EXPECT_NEAR(w[1], 1 / reference::fir::PI + raise, 1e-15);
         EXPECT_NEAR(w[2], 0 + raise, 1e-15);
         EXPECT_EQ(w[3], -7);
-        EXPECT_DOUBLE_EQ(cutoff, firref::PI / 2);
+        EXPECT_DOUBLE_EQ(cutoff, reference::fir::PI / 2);
         if (adjusted) {
             EXPECT_NEAR(symmetricSum(w, 2), 1, 1e-15);
         }
@@ -227,7 +227,7 @@ TEST(TruncatedIdealWeights, LowpassNinetyDegrees)
     VECTOR w;
     double cutoff = 90;
     LOWPASSTRUNCWEIGHTS(w, cutoff, 6, true);
-    const double sum = 0.5 + 2 / firref::PI;
+    const double sum = 0.5 + 2 / reference::fir::PI;
     EXPECT_NEAR(symmetricSum(w, 2), sum + 5 * (1 - sum) / 6, 1e-15);
 }
 
@@ -244,14 +244,14 @@ TEST(TruncatedIdealWeights, Bandpass)
 
     // The ideal weights truncated at M, and with the adjustment each shifted
     // by the same amount so that the 2M + 1 of them sum to zero.
-    const double w1 = 11.25 * firref::PI / 180, w2 = 60 * firref::PI / 180;
+    const double w1 = 11.25 * reference::fir::PI / 180, w2 = 60 * reference::fir::PI / 180;
     VECTOR plain, adjusted;
     GETTRUNCIDEALWEIGHTS(record(25, BANDPASS, 11.25, 60, false), plain);
     GETTRUNCIDEALWEIGHTS(record(25, BANDPASS, 11.25, 60, true), adjusted);
     double idealSum = 0;
     for (int j = 0; j <= 12; ++j) {
-        EXPECT_NEAR(plain[j], firref::idealBandpass(j, w1, w2), 1e-15) << j;
-        idealSum += (j == 0 ? 1 : 2) * firref::idealBandpass(j, w1, w2);
+        EXPECT_NEAR(plain[j], reference::fir::idealBandpass(j, w1, w2), 1e-15) << j;
+        idealSum += (j == 0 ? 1 : 2) * reference::fir::idealBandpass(j, w1, w2);
     }
     for (int j = 0; j <= 12; ++j) EXPECT_NEAR(adjusted[j], plain[j] - idealSum / 25, 1e-15) << j;
     EXPECT_NEAR(symmetricSum(adjusted, 12), 0, 1e-15);
@@ -277,8 +277,8 @@ TEST(FurlongWeights, WholeSample)
     // Untruncated and unadjusted: the ideal weights at every lag of the sample.
     box.NOPUNCT = MAXARRAY + 1;
     GETFURLONGWEIGHTS(record(0, BANDPASS, 11.25, 60), box, b);
-    const double w1 = 11.25 * firref::PI / 180, w2 = 60 * firref::PI / 180;
-    for (int j : {0, 1, 7, 100, 2500}) EXPECT_NEAR(b[j], firref::idealBandpass(j, w1, w2), 1e-15) << j;
+    const double w1 = 11.25 * reference::fir::PI / 180, w2 = 60 * reference::fir::PI / 180;
+    for (int j : {0, 1, 7, 100, 2500}) EXPECT_NEAR(b[j], reference::fir::idealBandpass(j, w1, w2), 1e-15) << j;
 }
 
 TEST(FurlongWeights, CloseCutOffsKeepTheirDigitsAtEveryLag)
@@ -290,7 +290,7 @@ TEST(FurlongWeights, CloseCutOffsKeepTheirDigitsAtEveryLag)
     // precision at the same double angles; the allowance is relative to the
     // envelope 2 sin(j (w2 - w1)/2) / (j pi) of the weights.
     const double lower = 59.9999, upper = 60;
-    const double w1 = firref::PI * lower / 180, w2 = firref::PI * upper / 180;
+    const double w1 = std::numbers::pi * lower / 180, w2 = std::numbers::pi * upper / 180;
     RBOX box;
     box.NOPUNCT = MAXARRAY + 1;
     LONGVECTOR b;
@@ -301,11 +301,11 @@ TEST(FurlongWeights, CloseCutOffsKeepTheirDigitsAtEveryLag)
     for (int j = 1; j <= MAXARRAY; ++j) {
         const long double ref =
             (std::sin(j * static_cast<long double>(w2)) - std::sin(j * static_cast<long double>(w1))) / (j * PIL);
-        const double envelope = 2 * std::sin(j * (w2 - w1) / 2) / (j * firref::PI);
+        const double envelope = 2 * std::sin(j * (w2 - w1) / 2) / (j * std::numbers::pi);
         ASSERT_NEAR(b[j], static_cast<double>(ref), 2e-12 * envelope) << j;
         if (j <= 99) {
             ASSERT_NEAR(truncated[j], static_cast<double>(ref), 2e-12 * envelope) << j;
         }
     }
-    EXPECT_NEAR(b[0], (w2 - w1) / firref::PI, 1e-22);
+    EXPECT_NEAR(b[0], (w2 - w1) / std::numbers::pi, 1e-22);
 }

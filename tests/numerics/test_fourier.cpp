@@ -13,6 +13,7 @@
 
 #include "numerics/complexmath.h"
 #include "numerics/fourier.h"
+#include "tests/support/reference/dft.h"
 
 namespace {
 
@@ -41,31 +42,58 @@ double sumAbs(const LONGVECTOR& y, int T)
     return s;
 }
 
-// (2/T) sum y[t] cos(t (j w)) and the same with sin, w = 2 pi / T, in long double.
-void directCoefficient(const LONGVECTOR& y, int T, int j, long double& a, long double& b)
+// The first T values of a series.
+std::vector<double> firstValues(const LONGVECTOR& y, int T)
 {
-    const long double w = 2 * PIL / T;
-    a = 0;
-    b = 0;
-    for (int t = 0; t < T; ++t) {
-        const long double angle = t * (j * w);
-        a += y[t] * std::cos(angle);
-        b += y[t] * std::sin(angle);
-    }
-    a = a * 2 / T;
-    b = b * 2 / T;
+    std::vector<double> x(static_cast<std::size_t>(T));
+    for (int t = 0; t < T; ++t) x[static_cast<std::size_t>(t)] = y[t];
+    return x;
 }
 
-// The sum over j = first .. last of alpha[j] cos(j (t w)) + beta[j] sin(j (t w)).
-long double directSynthesis(const FOURIERVEC& alpha, const FOURIERVEC& beta, int T, int t, int first, int last)
+// (2/T) sum y[t] cos(2 pi j t / T) and the same with sin for j = first ..
+// last, by the direct DFT in long double: the plain sums, without the rules at
+// 0 and the Nyquist frequency.
+std::vector<reference::Coefficient> directCoefficients(const LONGVECTOR& y, int T, int first, int last)
 {
-    const long double w = 2 * PIL / T;
-    long double x = 0;
-    for (int j = first; j <= last; ++j) {
-        const long double angle = j * (t * w);
-        x += alpha[j] * std::cos(angle) + beta[j] * std::sin(angle);
+    std::vector<std::size_t> ks;
+    for (int j = first; j <= last; ++j) ks.push_back(static_cast<std::size_t>(j));
+    const std::vector<reference::LComplex> X = reference::dftAt(firstValues(y, T), ks);
+    std::vector<reference::Coefficient> c;
+    for (const reference::LComplex& x : X) c.push_back({x.real() * 2 / T, -x.imag() * 2 / T});
+    return c;
+}
+
+void directCoefficient(const LONGVECTOR& y, int T, int j, long double& a, long double& b)
+{
+    const reference::Coefficient c = directCoefficients(y, T, j, j)[0];
+    a = c.a;
+    b = c.b;
+}
+
+// The sums over j = first .. last of alpha[j] cos(2 pi j t / T) + beta[j]
+// sin(2 pi j t / T), t = 0 .. T - 1, in long double.
+std::vector<long double> directSynthesis(const FOURIERVEC& alpha, const FOURIERVEC& beta, int T, int first, int last)
+{
+    std::vector<reference::Coefficient> c(static_cast<std::size_t>(last < 0 ? 1 : last + 1));
+    for (int j = first; j <= last; ++j) c[static_cast<std::size_t>(j)] = {alpha[j], beta[j]};
+    return reference::fourierSynthesis(static_cast<std::size_t>(T), static_cast<std::size_t>(first),
+                                       static_cast<std::size_t>(last), c);
+}
+
+// The seasonal component by the direct sums: the frequencies 1 .. P - 1 with
+// their coefficients, then pi with ALPHA[P] alone.
+std::vector<long double> seasonalSums(const VECTOR& points, int P, const FOURIERVEC& alpha, const FOURIERVEC& beta,
+                                      int T)
+{
+    std::vector<long double> omegas;
+    std::vector<reference::Coefficient> c;
+    for (int J = 1; J < P; ++J) {
+        omegas.push_back(points[J]);
+        c.push_back({alpha[J], beta[J]});
     }
-    return x;
+    omegas.push_back(std::numbers::pi_v<long double>);
+    c.push_back({alpha[P], 0});
+    return reference::frequencySynthesis(omegas, c, static_cast<std::size_t>(T));
 }
 
 }  // namespace
@@ -99,9 +127,11 @@ TEST(FourierCoefficients, MatchDirectSumsForManyLengthsAndBands)
             EXPECT_EQ(alpha[j], 0) << c.T << " " << j;
             EXPECT_EQ(beta[j], 0) << c.T << " " << j;
         }
-        for (int j = (c.L > 1 ? c.L : 1); j <= c.U; ++j) {
-            long double a = 0, b = 0;
-            directCoefficient(y, c.T, j, a, b);
+        const int first = c.L > 1 ? c.L : 1;
+        const std::vector<reference::Coefficient> sums = directCoefficients(y, c.T, first, c.U);
+        for (int j = first; j <= c.U; ++j) {
+            long double a = sums[static_cast<std::size_t>(j - first)].a;
+            long double b = sums[static_cast<std::size_t>(j - first)].b;
             if (2 * j == c.T) {  // the Nyquist frequency of an even sample
                 a /= 2;
                 b = 0;
@@ -244,8 +274,9 @@ TEST(FourierSynthesis, MatchesDirectSumsAndSetsTheExtent)
         }
 
         double top = 0, bottom = 0;
+        const std::vector<long double> sums = directSynthesis(alpha, beta, c.T, c.L > 0 ? c.L : 1, c.U);
         for (int t = 0; t < c.T; ++t) {
-            long double expected = directSynthesis(alpha, beta, c.T, t, c.L > 0 ? c.L : 1, c.U);
+            long double expected = sums[static_cast<std::size_t>(t)];
             if (c.L == 0) expected += alpha[0];
             ASSERT_NEAR(out[t], static_cast<double>(expected), 1e-12 * (c.U + 1)) << c.T << " t " << t;
             top = std::max(top, out[t]);
@@ -633,13 +664,9 @@ TEST(SeasonalCoefficients, MatchDirectSumsAtFrequenciesOffTheFourierGrid)
     beta[P] = 42;
     SEASONALCOEFFICIENTS(box, y, points, P, alpha, beta);
     for (int J = 1; J < P; ++J) {
-        long double a = 0, b = 0;
-        for (int t = 0; t < T; ++t) {
-            a += y[t] * std::cos(t * static_cast<long double>(points[J]));
-            b += y[t] * std::sin(t * static_cast<long double>(points[J]));
-        }
-        EXPECT_NEAR(alpha[J], static_cast<double>(a * 2 / T), 1e-12) << J;
-        EXPECT_NEAR(beta[J], static_cast<double>(b * 2 / T), 1e-12) << J;
+        const reference::Coefficient want = reference::frequencyCoefficient(firstValues(y, T), points[J]);
+        EXPECT_NEAR(alpha[J], static_cast<double>(want.a), 1e-12) << J;
+        EXPECT_NEAR(beta[J], static_cast<double>(want.b), 1e-12) << J;
     }
     long double last = 0;
     for (int t = 0; t < T; ++t) last += (t % 2 == 0 ? 1 : -1) * static_cast<long double>(y[t]);
@@ -650,15 +677,8 @@ TEST(SeasonalCoefficients, MatchDirectSumsAtFrequenciesOffTheFourierGrid)
     seasonal[T] = 8;
     RBOX copy = box;
     SEASONALSYNTHESIS(box, seasonal, points, P, alpha, beta);
-    for (int t = 0; t < T; ++t) {
-        long double x = 0;
-        for (int J = 1; J < P; ++J) {
-            const long double angle = t * static_cast<long double>(points[J]);
-            x += alpha[J] * std::cos(angle) + beta[J] * std::sin(angle);
-        }
-        x += (t % 2 == 0 ? 1 : -1) * static_cast<long double>(alpha[P]);
-        ASSERT_NEAR(seasonal[t], static_cast<double>(x), 1e-12) << t;
-    }
+    const std::vector<long double> sums = seasonalSums(points, P, alpha, beta, T);
+    for (int t = 0; t < T; ++t) ASSERT_NEAR(seasonal[t], static_cast<double>(sums[t]), 1e-12) << t;
     EXPECT_EQ(seasonal[T], 8);
     EXPECT_EQ(box.YMAX, copy.YMAX);  // the record is left to the caller
 }
@@ -714,29 +734,18 @@ TEST(SeasonalCoefficients, FullLengthSumsEqualDirectSumsToRounding)
         FOURIERVEC alpha, beta;
         SEASONALCOEFFICIENTS(box, y, points, P, alpha, beta);
         const double scale = sumAbs(y, T) * 2 / T;
+        const std::vector<double> values = firstValues(y, T);
         for (int J = 1; J < P; ++J) {
-            long double a = 0, b = 0;
-            for (int t = 0; t < T; ++t) {
-                const long double angle = t * static_cast<long double>(points[J]);
-                a += y[t] * std::cos(angle);
-                b += y[t] * std::sin(angle);
-            }
-            ASSERT_NEAR(alpha[J], static_cast<double>(a * 2 / T), 1e-15 * scale) << J;
-            ASSERT_NEAR(beta[J], static_cast<double>(b * 2 / T), 1e-15 * scale) << J;
+            const reference::Coefficient want = reference::frequencyCoefficient(values, points[J]);
+            ASSERT_NEAR(alpha[J], static_cast<double>(want.a), 1e-15 * scale) << J;
+            ASSERT_NEAR(beta[J], static_cast<double>(want.b), 1e-15 * scale) << J;
         }
 
         LONGVECTOR seasonal;
         SEASONALSYNTHESIS(box, seasonal, points, P, alpha, beta);
         double size = std::fabs(alpha[P]);
         for (int J = 1; J < P; ++J) size += std::fabs(alpha[J]) + std::fabs(beta[J]);
-        for (int t = 0; t < T; ++t) {
-            long double x = 0;
-            for (int J = 1; J < P; ++J) {
-                const long double angle = t * static_cast<long double>(points[J]);
-                x += alpha[J] * std::cos(angle) + beta[J] * std::sin(angle);
-            }
-            x += (t % 2 == 0 ? 1 : -1) * static_cast<long double>(alpha[P]);
-            ASSERT_NEAR(seasonal[t], static_cast<double>(x), 1e-15 * size) << t;
-        }
+        const std::vector<long double> sums = seasonalSums(points, P, alpha, beta, T);
+        for (int t = 0; t < T; ++t) ASSERT_NEAR(seasonal[t], static_cast<double>(sums[t]), 1e-15 * size) << t;
     }
 }

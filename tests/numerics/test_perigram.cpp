@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <numbers>
 #include <vector>
 
 #include "numerics/databox.h"
 #include "numerics/perigram.h"
+#include "tests/support/reference/dft.h"
 
 namespace {
 
@@ -20,7 +22,9 @@ double noise(std::uint32_t& state)
     return (state >> 8) / 8388608.0 - 1.0;
 }
 
-// Cosine and sine sums of x[0 .. L - 1] at k = 0 .. L / 2, by the definition.
+// Cosine and sine sums of x[0 .. L - 1] at k = 0 .. L / 2, by the definition,
+// in double with a table of cosines: fast enough to run for every length up
+// to 2501 (the long-double reference serves the tests of fewer lengths).
 void directDft(const std::vector<double>& x, int L, std::vector<double>& cs, std::vector<double>& ss)
 {
     std::vector<double> c(L), s(L);
@@ -41,6 +45,21 @@ void directDft(const std::vector<double>& x, int L, std::vector<double>& cs, std
         }
         cs[k] = a;
         ss[k] = b;
+    }
+}
+
+// The complex DFT of re + i im by the direct DFT, in long double.
+void directComplexDft(const std::vector<double>& re, const std::vector<double>& im, std::vector<long double>& outRe,
+                      std::vector<long double>& outIm)
+{
+    std::vector<std::complex<double>> x(re.size());
+    for (std::size_t t = 0; t < x.size(); ++t) x[t] = {re[t], im[t]};
+    const std::vector<reference::LComplex> X = reference::dft(x);
+    outRe.resize(X.size());
+    outIm.resize(X.size());
+    for (std::size_t k = 0; k < X.size(); ++k) {
+        outRe[k] = X[k].real();
+        outIm[k] = X[k].imag();
     }
 }
 
@@ -200,15 +219,11 @@ TEST(MixedRadix, ComplexTransformMatchesDirectDft)
         }
         IVECTOR P, Q;
         complexTransform(re, im, M, P, Q);
+        std::vector<long double> dr, di;
+        directComplexDft(r, i, dr, di);
         for (int k = 0; k < M; ++k) {
-            double a = 0, b = 0;
-            for (int t = 0; t < M; ++t) {
-                const double ang = 2 * std::numbers::pi * static_cast<double>((static_cast<long>(k) * t) % M) / M;
-                a += r[t] * std::cos(ang) + i[t] * std::sin(ang);
-                b += i[t] * std::cos(ang) - r[t] * std::sin(ang);
-            }
-            ASSERT_NEAR(re[k], a, 1e-10) << M << " " << k;
-            ASSERT_NEAR(im[k], b, 1e-10) << M << " " << k;
+            ASSERT_NEAR(re[k], static_cast<double>(dr[k]), 1e-10) << M << " " << k;
+            ASSERT_NEAR(im[k], static_cast<double>(di[k]), 1e-10) << M << " " << k;
         }
     }
 
@@ -324,30 +339,6 @@ TEST(Periodogram, ShortSeriesChangesNothing)
     EXPECT_TRUE(p.screen.XAXIS);
 }
 
-namespace {
-
-// The complex DFT of re + i im by the definition, in long double.
-void directComplexDft(const std::vector<double>& re, const std::vector<double>& im, std::vector<long double>& outRe,
-                      std::vector<long double>& outIm)
-{
-    const int M = static_cast<int>(re.size());
-    std::vector<long double> cosine(M), sine(M);
-    for (int k = 0; k < M; ++k) {
-        cosine[k] = std::cos(2 * std::numbers::pi_v<long double> * k / M);
-        sine[k] = std::sin(2 * std::numbers::pi_v<long double> * k / M);
-    }
-    outRe.assign(M, 0);
-    outIm.assign(M, 0);
-    for (int k = 0; k < M; ++k) {
-        for (int t = 0, a = 0; t < M; ++t, a = (a + k) % M) {
-            outRe[k] += re[t] * cosine[a] + im[t] * sine[a];
-            outIm[k] += im[t] * cosine[a] - re[t] * sine[a];
-        }
-    }
-}
-
-}  // namespace
-
 TEST(MixedRadix, AnyFactorOrderGivesTheDft)
 {
     // Orders other than the arranged one, composite factors up to 24 (even
@@ -434,20 +425,14 @@ TEST(Periodogram, MatchesDirectDftForEveryFactorKind)
             ASSERT_EQ(p.spectrum.NOPUNCT, cs.M + 1) << cs.n;
 
             const int NCAP = 2 * cs.M;
-            const long double mean = p.data.YMEAN;
-            std::vector<long double> cosine(NCAP), sine(NCAP);
-            for (int k = 0; k < NCAP; ++k) {
-                cosine[k] = std::cos(std::numbers::pi_v<long double> * k / cs.M);
-                sine[k] = std::sin(std::numbers::pi_v<long double> * k / cs.M);
-            }
+            std::vector<std::complex<double>> centred(static_cast<std::size_t>(NCAP));
+            for (int t = 0; t < NCAP; ++t) centred[static_cast<std::size_t>(t)] = p.series[t] - p.data.YMEAN;
+            std::vector<std::size_t> ks(static_cast<std::size_t>(cs.M + 1));
+            for (std::size_t k = 0; k < ks.size(); ++k) ks[k] = k;
+            const std::vector<reference::LComplex> X = reference::dftAt(centred, ks);
             long double maxi = 0;
             for (int j = 0; j <= cs.M; ++j) {
-                long double a = 0, b = 0;
-                for (int t = 0, k = 0; t < NCAP; ++t, k = (k + j) % NCAP) {
-                    a += (p.series[t] - mean) * cosine[k];
-                    b += (p.series[t] - mean) * sine[k];
-                }
-                const long double ordinate = (a * a + b * b) * 2 / NCAP;
+                const long double ordinate = std::norm(X[static_cast<std::size_t>(j)]) * 2 / NCAP;
                 ASSERT_NEAR(p.spec[j].Y, static_cast<double>(ordinate), 1e-11 * (1 + static_cast<double>(ordinate)))
                     << "n " << cs.n << " j " << j;
                 ASSERT_NEAR(p.spec[j].X, std::numbers::pi * j / cs.M, 1e-12);

@@ -11,9 +11,9 @@
 #include "numerics/databox.h"
 #include "numerics/wiener.h"
 #include "numerics/wkfilter.h"
-#include "tests/numerics/wk_dense.h"
+#include "tests/support/reference/wk_dense.h"
 
-using namespace wkdense;
+using namespace reference;
 
 namespace {
 constexpr double PI = std::numbers::pi;

@@ -12,9 +12,9 @@
 #include "numerics/filtergains.h"
 #include "numerics/wkfilter.h"
 #include "numerics/wkimpulse.h"
-#include "tests/numerics/wk_dense.h"
+#include "tests/support/reference/wk_dense.h"
 
-using namespace wkdense;
+using namespace reference;
 
 namespace {
 constexpr double PI = std::numbers::pi;

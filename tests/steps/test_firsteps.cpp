@@ -265,7 +265,7 @@ TEST_F(FirSteps, TheChristianoFitzgeraldFilterAloneNeedsNoImpulseSettings)
 
 TEST_F(FirSteps, AnotherFamilyPassesNoCheckAndDoesNothing)
 {
-    giveData(firref::randomWalk(40, 3));
+    giveData(reference::fir::randomWalk(40, 3));
     S.FILTERSPEC.FILTERFAMILY = HODRICKPRESCOTT;
     for (FIRLINE line : {FIRLINE::FREQUENCYRESPONSE, FIRLINE::IMPULSERESPONSE, FIRLINE::APPLY, FIRLINE::EMPTY})
         EXPECT_FALSE(FIRLISTCLICK(S, host, {"13", "11.25", "60", "30"}, line));
@@ -274,7 +274,7 @@ TEST_F(FirSteps, AnotherFamilyPassesNoCheckAndDoesNothing)
 
 TEST_F(FirSteps, AFailedCheckRunsNoActionAndAnEmptyLineOnlyChecks)
 {
-    giveData(firref::randomWalk(40, 4));
+    giveData(reference::fir::randomWalk(40, 4));
     EXPECT_FALSE(click(HENDERSON, {"9", "", "", ""}, FIRLINE::APPLY));
     EXPECT_FALSE(click(BAXTERKING, {"25", "", "60", ""}, FIRLINE::FREQUENCYRESPONSE));
     EXPECT_FALSE(click(HENDERSON, {"13", "", "", ""}, FIRLINE::EMPTY));
@@ -296,11 +296,11 @@ TEST_F(FirSteps, FrequencyResponsesAreTheCosineSumsOfTheWeights)
         {HENDERSON,
          {"13", "", "", ""},
          "The frequency response of the Henderson lowpass filter of 13 coefficients",
-         firref::henderson(13)},
+         reference::fir::henderson(13)},
         {HENDERSON,
          {"5", "", "", ""},
          "The frequency response of the Henderson lowpass filter of 5 coefficients",
-         firref::henderson(5)},
+         reference::fir::henderson(5)},
         {BAXTERKING, BAXTERKING25,
          "The frequency response of the truncated bandpass filter of Baxter and King, comprising 25 coefficients",
          firpage::baxterKingWeights(25, 11.25, 60)},
@@ -318,13 +318,13 @@ TEST_F(FirSteps, FrequencyResponsesAreTheCosineSumsOfTheWeights)
         EXPECT_EQ(host.plots()[0].graphType, SPECTRAGRAPH);
         EXPECT_EQ(S.PLOTBOX.NOPUNCT, BOXWDT);
         for (int I = 0; I <= BOXWDT; ++I) {
-            const double w = I * firref::PI / BOXWDT;
+            const double w = I * reference::fir::PI / BOXWDT;
             EXPECT_NEAR(S.PLOTVECTOR[I], firpage::gain(c.weights, w), 1e-12) << I;
         }
     }
     // The binomial gain is cos(w/2) to the power of the order.
     for (int I = 0; I <= BOXWDT; I += 17)
-        EXPECT_NEAR(S.PLOTVECTOR[I], std::pow(std::cos(I * firref::PI / BOXWDT / 2), 8), 1e-12) << I;
+        EXPECT_NEAR(S.PLOTVECTOR[I], std::pow(std::cos(I * reference::fir::PI / BOXWDT / 2), 8), 1e-12) << I;
 }
 
 TEST_F(FirSteps, TheChristianoFitzgeraldFilterHasNoFrequencyResponse)
@@ -355,7 +355,7 @@ TEST_F(FirSteps, ImpulseResponsesAreTheWeightsAroundTheImpulse)
          {"23", "", "", ""},
          23,
          "The impulse response of the lowpass Henderson filter of 23 coefficients",
-         firref::henderson(23)},
+         reference::fir::henderson(23)},
         // No gain plotted and nothing applied yet: still the adjusted weights
         // that the filter applies.
         {BAXTERKING, BAXTERKING25, 25,
@@ -396,8 +396,8 @@ TEST_F(FirSteps, ImpulseResponsesAreTheWeightsAroundTheImpulse)
               "29th point within a sequence of 30 points");
     ASSERT_EQ(S.PLOTBOX.NOPUNCT, 30);
     for (int T = 0; T < 30; ++T)
-        EXPECT_NEAR(S.PLOTVECTOR[T], firref::idealBandpass(29 - T, firpage::radians(11.25), firpage::radians(60)),
-                    1e-14)
+        EXPECT_NEAR(S.PLOTVECTOR[T],
+                    reference::fir::idealBandpass(29 - T, firpage::radians(11.25), firpage::radians(60)), 1e-14)
             << T;
 }
 
@@ -417,12 +417,12 @@ TEST_F(FirSteps, HendersonTrendWithMusgraveEnds)
     for (int span : {5, 7, 13, 23}) {
         SCOPED_TRACE(span);
         host.clear();
-        const Series x = firref::randomWalk(60, 11 + span);
+        const Series x = reference::fir::randomWalk(60, 11 + span);
         giveData(x);
         S.WEHAVEAPOLYTREND = S.WEHAVEPOLYRESIDUALS = S.DATAEXTRAPOLATED = true;
         S.WEHAVESEASONALCOMPONENT = S.WEHAVEDEASONALISEDDATA = true;
         ASSERT_TRUE(click(HENDERSON, {std::to_string(span), "", "", ""}, FIRLINE::APPLY));
-        const Series expected = firref::hendersonTrend(x, span);
+        const Series expected = reference::fir::hendersonTrend(x, span);
         for (int t = 0; t < 60; ++t) {
             EXPECT_NEAR(S.TRENDVECTOR[t], expected[t], 1e-9) << t;
             EXPECT_EQ(S.TRENDVECTOR[t] + S.RESIDUEVEC[t], x[t]) << t;
@@ -447,7 +447,7 @@ TEST_F(FirSteps, HendersonTrendWithMusgraveEnds)
 
 TEST_F(FirSteps, HendersonOnTooShortASeriesIsRefusedAndChangesNothing)
 {
-    giveData(firref::randomWalk(12, 5));
+    giveData(reference::fir::randomWalk(12, 5));
     S.WEHAVESEASONALCOMPONENT = true;
     S.WEHAVEAPOLYTREND = true;
     for (int t = 0; t < 12; ++t) S.TRENDVECTOR[t] = S.RESIDUEVEC[t] = -1;
@@ -464,10 +464,10 @@ TEST_F(FirSteps, HendersonOnTooShortASeriesIsRefusedAndChangesNothing)
 
     // 13 points are enough: the middle formula at t = 6, end weights elsewhere.
     host.clear();
-    const Series x = firref::randomWalk(13, 6);
+    const Series x = reference::fir::randomWalk(13, 6);
     giveData(x);
     ASSERT_TRUE(click(HENDERSON, {"13", "", "", ""}, FIRLINE::APPLY));
-    const Series expected = firref::hendersonTrend(x, 13);
+    const Series expected = reference::fir::hendersonTrend(x, 13);
     for (int t = 0; t < 13; ++t) EXPECT_NEAR(S.TRENDVECTOR[t], expected[t], 1e-9) << t;
     EXPECT_EQ(HENDERSONREFUSAL(5, 4),
               "A Henderson filter of 5 coefficients cannot be applied to 4 data points: at least 5 points are needed. "
@@ -477,7 +477,7 @@ TEST_F(FirSteps, HendersonOnTooShortASeriesIsRefusedAndChangesNothing)
 TEST_F(FirSteps, BaxterKingCycleIsTheStandardProcedure)
 {
     // K = 12, periods from 6 to 32 quarters.
-    const Series x = firref::randomWalk(100, 7);
+    const Series x = reference::fir::randomWalk(100, 7);
     giveData(x, QUARTERLY);
     // A business cycle of an earlier filter: the Baxter-King cycle is plotted
     // from PLOTVECTOR and leaves it, and its flag, in place.
@@ -509,7 +509,7 @@ TEST_F(FirSteps, ChristianoFitzgeraldCycleIsTheFullSampleSumOnTheEndYearResidual
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frequency);
         host.clear();
-        const Series x = firref::randomWalk(90, 8 + c.frequency);
+        const Series x = reference::fir::randomWalk(90, 8 + c.frequency);
         giveData(x, c.frequency);
         S.PLOTTURNINGPTS = true;
         S.WEHAVEAPOLYTREND = S.WEHAVEPOLYRESIDUALS = true;
@@ -540,7 +540,7 @@ TEST_F(FirSteps, ChristianoFitzgeraldCycleIsTheFullSampleSumOnTheEndYearResidual
 
 TEST_F(FirSteps, BinomialTrendAndCycleAddUpToTheData)
 {
-    const Series x = firref::randomWalk(40, 9);
+    const Series x = reference::fir::randomWalk(40, 9);
     giveData(x);
     S.WEHAVEDEASONALISEDDATA = true;
     // The cycle goes to PLOTVECTOR alone: CYCLEVEC and its flag stay (none

@@ -18,8 +18,8 @@
 #include "plot/graph.h"
 #include "steps/datecheck.h"
 #include "steps/wienersteps.h"
-#include "tests/numerics/wk_dense.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/reference/wk_dense.h"
 #include "tests/support/same_record.h"
 #include "tests/support/scripted_host.h"
 
@@ -120,9 +120,9 @@ protected:
         };
     }
 
-    void giveData(const wkdense::Vec& y, std::int32_t frequency = OTHER)
+    void giveData(const reference::Vec& y, std::int32_t frequency = OTHER)
     {
-        wkdense::load(y, S.DATAVECTOR);
+        reference::load(y, S.DATAVECTOR);
         S.DATABOX.NOPUNCT = static_cast<std::int32_t>(y.size());
         S.DATABOX.DATAFREQUENCY = frequency;
         S.THEREISDATA = true;
@@ -155,9 +155,9 @@ protected:
 };
 
 // A series with a trend, a cycle and a quarterly or monthly pattern.
-wkdense::Vec sampleSeries(int T, int s, unsigned seed)
+reference::Vec sampleSeries(int T, int s, unsigned seed)
 {
-    wkdense::Vec y = wkdense::randomWalk(T, seed);
+    reference::Vec y = reference::randomWalk(T, seed);
     for (int t = 0; t < T; ++t) y[t] += 3 * std::sin(2 * PI * t / s) + 0.5 * (t % s == 1);
     return y;
 }
@@ -554,6 +554,42 @@ TEST_F(WienerSteps, ButterworthValuesTheFilterCannotUseAreRefusedForTheImpulseAn
     }
 }
 
+// Order 12 at 20 degrees passes the page's checks, but its smoothing
+// parameter, about 1.2E18, is beyond what the band matrix can hold in double
+// precision (the filter would be garbage): applying it is refused with its
+// message and changes nothing, and so is its impulse response; 40 degrees
+// works.
+TEST_F(WienerSteps, ButterworthFiltersTooSharpForTheArithmeticAreRefused)
+{
+    const std::string TOOSHARP =
+        "The finite-sample Butterworth filter of this order cannot be computed accurately "
+        "with this cut-off frequency; choose a lower order or a cut-off nearer 90 degrees";
+    giveData(sampleSeries(120, 4, 3));
+    butterworth("20", "12");
+    ASSERT_TRUE(click(5));
+    host.clear();
+    const auto before = std::make_unique<SESSION>(S);
+    EXPECT_FALSE(click(APPLYLINE));
+    EXPECT_EQ(host.messages(), std::vector<std::string>{TOOSHARP});
+    EXPECT_TRUE(host.plots().empty());
+    expectSameSession(*before, S);
+
+    host.clear();
+    span = "100";
+    point = "50";
+    EXPECT_FALSE(click(IMPULSELINE));  // the page's CONTINUE refuses and the page stays open
+    EXPECT_EQ(host.messages(), std::vector<std::string>{TOOSHARP});
+    EXPECT_TRUE(host.plots().empty());
+    EXPECT_FALSE(S.NEXTFORM);
+    EXPECT_TRUE(sameArray(S.PLOTVECTOR, before->PLOTVECTOR));
+
+    host.clear();
+    butterworth("40", "12");
+    EXPECT_TRUE(click(APPLYLINE));
+    EXPECT_EQ(host.plots().size(), 2u);
+    EXPECT_TRUE(host.messages().empty());
+}
+
 TEST_F(WienerSteps, ApplyWithoutDataShowsTheGetTheDataPage)
 {
     hodrickPrescott("100");
@@ -569,7 +605,7 @@ TEST_F(WienerSteps, ApplyWithoutDataShowsTheGetTheDataPage)
 
 TEST_F(WienerSteps, HodrickPrescottTrendIsTheClosedFormAndAddsUpToTheData)
 {
-    const wkdense::Vec y = sampleSeries(160, 4, 11);
+    const reference::Vec y = sampleSeries(160, 4, 11);
     giveData(y, QUARTERLY);
     S.WEHAVESEASONALCOMPONENT = S.WEHAVEDEASONALISEDDATA = true;  // from an earlier seasonal adjustment
     hodrickPrescott("1600");
@@ -588,14 +624,14 @@ TEST_F(WienerSteps, HodrickPrescottTrendIsTheClosedFormAndAddsUpToTheData)
     EXPECT_TRUE(S.WEHAVEATRENDCYCLE && S.WEHAVETRENDRESIDUALS);
     EXPECT_FALSE(S.WEHAVESEASONALCOMPONENT || S.WEHAVEDEASONALISEDDATA);
 
-    const wkdense::Vec trend = wkdense::hodrickPrescottTrend(y, 1600);
-    EXPECT_LT(wkdense::relativeGap(S.TRENDVECTOR, trend), 1e-12);
+    const reference::Vec trend = reference::hodrickPrescottTrend(y, 1600);
+    EXPECT_LT(reference::relativeGap(S.TRENDVECTOR, trend), 1e-12);
     for (int t = 0; t < 160; ++t) EXPECT_EQ(S.TRENDVECTOR[t] + S.RESIDUEVEC[t], S.DATAVECTOR[t]) << t;
 }
 
 TEST_F(WienerSteps, ButterworthTrendIsTheDenseFilter)
 {
-    const wkdense::Vec y = sampleSeries(120, 12, 5);
+    const reference::Vec y = sampleSeries(120, 12, 5);
     giveData(y, MONTHLY);
     butterworth("40", "3");
     ASSERT_TRUE(click(APPLYLINE));
@@ -605,14 +641,14 @@ TEST_F(WienerSteps, ButterworthTrendIsTheDenseFilter)
     EXPECT_EQ(plotted[1]->LEGEND,
               "The residual sequence from detrending 120 points of gdp via a Butterworth lowpass filter of order 3");
     const long double smoothing = std::pow(1 / std::tan(40 * PI / 360), 6.0L);
-    const wkdense::Vec cycle = wkdense::butterworthCycle(y, 3, smoothing);
-    EXPECT_LT(wkdense::relativeGap(S.RESIDUEVEC, cycle), 1e-11);
+    const reference::Vec cycle = reference::butterworthCycle(y, 3, smoothing);
+    EXPECT_LT(reference::relativeGap(S.RESIDUEVEC, cycle), 1e-11);
     for (int t = 0; t < 120; ++t) EXPECT_EQ(S.TRENDVECTOR[t] + S.RESIDUEVEC[t], S.DATAVECTOR[t]) << t;
 }
 
 TEST_F(WienerSteps, SeasonalAdjustmentIsTheDenseFilterOnTwofoldDifferences)
 {
-    const wkdense::Vec y = sampleSeries(96, 12, 7);
+    const reference::Vec y = sampleSeries(96, 12, 7);
     giveData(y, MONTHLY);
     S.WEHAVEATRENDCYCLE = true;  // from an earlier trend
     seasonal("0.5", "0.7");
@@ -632,26 +668,9 @@ TEST_F(WienerSteps, SeasonalAdjustmentIsTheDenseFilterOnTwofoldDifferences)
     // The filter on the twofold differences, cumulated twice, plus the
     // least-squares line through what the cumulation misses (the line makes
     // the result independent of how the cumulation starts).
-    const int T = 96, s = 12;
-    wkdense::Vec d(T - 2);
-    for (int t = 0; t < T - 2; ++t) d[t] = y[t] - 2 * y[t + 1] + y[t + 2];
-    long double r1 = 0;
-    for (int k = 0; k < s; ++k) r1 += std::pow(0.7L, k);
-    const long double factor = (s * s + 0.5L * r1 * r1) / (s * s);
-    const wkdense::Vec f = wkdense::seasonalFilter(d, s, 0.5L, 0.7L, factor);
-    wkdense::Vec z(T, 0);
-    for (int t = 0; t < T - 2; ++t) z[t + 2] = 2 * z[t + 1] - z[t] + f[t];
-    long double st = 0, stt = 0, sr = 0, str = 0;
-    for (int t = 0; t < T; ++t) {
-        st += t;
-        stt += (long double)t * t;
-        sr += y[t] - z[t];
-        str += t * (y[t] - z[t]);
-    }
-    const long double beta = (T * str - st * sr) / (T * stt - st * st), alpha = (sr - beta * st) / T;
-    wkdense::Vec adjusted(T);
-    for (int t = 0; t < T; ++t) adjusted[t] = z[t] + alpha + beta * t;
-    EXPECT_LT(wkdense::relativeGap(S.TRENDVECTOR, adjusted), 1e-11);
+    const int T = 96;
+    const reference::Vec adjusted = reference::seasonallyAdjusted(y, 12, 0.5L, 0.7L);
+    EXPECT_LT(reference::relativeGap(S.TRENDVECTOR, adjusted), 1e-11);
     for (int t = 0; t < T; ++t) EXPECT_EQ(S.TRENDVECTOR[t] + S.SEASONVEC[t], S.DATAVECTOR[t]) << t;
 }
 
@@ -787,7 +806,7 @@ TEST_F(WienerSteps, ImpulseResponsesAreColumnsAndRowsOfTheDenseMatrices)
 {
     const int T = 40, k = 11;
     const auto unit = [](int j) {
-        wkdense::Vec e(T, 0);
+        reference::Vec e(T, 0);
         e[j] = 1;
         return e;
     };
@@ -799,10 +818,10 @@ TEST_F(WienerSteps, ImpulseResponsesAreColumnsAndRowsOfTheDenseMatrices)
     ASSERT_TRUE(click(IMPULSELINE));
     choice = COEFFICIENTS;
     ASSERT_TRUE(click(IMPULSELINE));
-    const wkdense::Vec cycleOfUnit = wkdense::butterworthCycle(unit(k), 3, smoothing);
+    const reference::Vec cycleOfUnit = reference::butterworthCycle(unit(k), 3, smoothing);
     for (int t = 0; t < T; ++t) {
         EXPECT_NEAR(plotted[0]->PLOTVECTOR[t], (t == k) - cycleOfUnit[t], 1e-12) << t;
-        const long double rowEntry = (t == k) - wkdense::butterworthCycle(unit(t), 3, smoothing)[k];
+        const long double rowEntry = (t == k) - reference::butterworthCycle(unit(t), 3, smoothing)[k];
         EXPECT_NEAR(plotted[1]->PLOTVECTOR[t], rowEntry, 1e-12) << t;
     }
     // The seasonal filter on levels, monthly: column k of FACTOR S D^-1 S'.
@@ -811,7 +830,7 @@ TEST_F(WienerSteps, ImpulseResponsesAreColumnsAndRowsOfTheDenseMatrices)
     ASSERT_TRUE(click(IMPULSELINE));
     long double r1 = 0;
     for (int j = 0; j < 12; ++j) r1 += std::pow(0.9L, j);
-    const wkdense::Vec column = wkdense::seasonalFilter(unit(k), 12, 2, 0.9L, (144 + 2 * r1 * r1) / 144);
+    const reference::Vec column = reference::seasonalFilter(unit(k), 12, 2, 0.9L, (144 + 2 * r1 * r1) / 144);
     for (int t = 0; t < T; ++t) EXPECT_NEAR(plotted[2]->PLOTVECTOR[t], column[t], 1e-12) << t;
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/support/reference/dft.h"
+
 namespace freqref {
 
 namespace {
@@ -10,29 +12,13 @@ namespace {
 using real = long double;
 constexpr real PI = std::numbers::pi_v<long double>;
 
-struct Coefficient {
-    real a = 0;
-    real b = 0;
-};
+using reference::Coefficient;
 
 // (2/T) sum x[t] cos(j w t) and sin, w = 2 pi / T; the mean at j = 0; at the
 // Nyquist frequency of an even sample the cosine once and no sine.
 Coefficient coefficient(const std::vector<double>& x, int j)
 {
-    const int T = static_cast<int>(x.size());
-    Coefficient c;
-    for (int t = 0; t < T; ++t) {
-        const real angle = 2 * PI * j * t / T;
-        c.a += x[static_cast<std::size_t>(t)] * std::cos(angle);
-        c.b += x[static_cast<std::size_t>(t)] * std::sin(angle);
-    }
-    c.a *= real(2) / T;
-    c.b *= real(2) / T;
-    if (j == 0 || 2 * j == T) {
-        c.a /= 2;
-        c.b = 0;
-    }
-    return c;
+    return reference::fourierCoefficient(x, static_cast<std::size_t>(j));
 }
 
 real butterworthGain(real omega, real cutoffDegrees, int order)
@@ -56,17 +42,14 @@ real lowpassGain(const Filter& f, real omega)
 std::vector<double> synthesis(int T, int first, int last, const std::vector<Coefficient>& c,
                               const std::vector<real>& weight)
 {
-    std::vector<double> out(static_cast<std::size_t>(T));
-    for (int t = 0; t < T; ++t) {
-        real x = 0;
-        for (int j = first; j <= last; ++j) {
-            const real angle = 2 * PI * j * t / T;
-            x += weight[static_cast<std::size_t>(j)] * (c[static_cast<std::size_t>(j)].a * std::cos(angle) +
-                                                        c[static_cast<std::size_t>(j)].b * std::sin(angle));
-        }
-        out[static_cast<std::size_t>(t)] = static_cast<double>(x);
+    std::vector<Coefficient> weighted(c.size());
+    for (int j = first; j <= last; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        weighted[k] = {weight[k] * c[k].a, weight[k] * c[k].b};
     }
-    return out;
+    const std::vector<long double> x = reference::fourierSynthesis(
+        static_cast<std::size_t>(T), static_cast<std::size_t>(first), static_cast<std::size_t>(last), weighted);
+    return std::vector<double>(x.begin(), x.end());
 }
 
 // The band of a filter, as indices.
@@ -159,14 +142,7 @@ std::vector<double> seasonalComponent(const std::vector<double>& r, int frequenc
     // coefficients.
     const std::size_t P = omegas.size() - 1;
     std::vector<Coefficient> c(P);
-    for (std::size_t k = 0; k < P; ++k) {
-        for (int u = 0; u < T; ++u) {
-            c[k].a += r[static_cast<std::size_t>(u)] * std::cos(omegas[k] * u);
-            c[k].b += r[static_cast<std::size_t>(u)] * std::sin(omegas[k] * u);
-        }
-        c[k].a *= real(2) / T;
-        c[k].b *= real(2) / T;
-    }
+    for (std::size_t k = 0; k < P; ++k) c[k] = reference::frequencyCoefficient(r, omegas[k]);
     real alternating = 0;
     for (int u = 0; u < T; ++u)
         alternating += (u % 2 == 0 ? 1 : -1) * static_cast<real>(r[static_cast<std::size_t>(u)]);

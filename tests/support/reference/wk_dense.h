@@ -2,18 +2,18 @@
 // the tests: the matrices of the formulae built entry by entry from their
 // definitions (binomial coefficients, the second-difference and summation
 // matrices, products formed as matrix products), held as band matrices in long
-// double, and systems solved by Gaussian elimination.
+// double, and systems solved by Gaussian elimination. Plain C++: the series
+// go in and out as std::vector<long double>, or as any array indexed by a
+// long from 0 (load, relativeGap).
 #pragma once
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <random>
 #include <vector>
 
-#include "core/globals.h"
-
-namespace wkdense {
+namespace reference {
 
 using Vec = std::vector<long double>;
 
@@ -208,6 +208,45 @@ inline Vec seasonalFilter(const Vec& y, int s, long double lambda, long double r
     return r;
 }
 
+// The seasonal filter's factor: the denominator |S(z)|^2 + LAMBDA |R(z)|^2 at
+// z = 1 over s^2, (s^2 + LAMBDA R(1)^2) / s^2.
+inline long double seasonalFactor(int s, long double lambda, long double rho)
+{
+    long double r1 = 0;
+    for (int k = 0; k < s; ++k) r1 += std::pow(rho, k);
+    return (s * s + lambda * r1 * r1) / (s * s);
+}
+
+// The levels of the twofold differences d (T - 2 values): their double sum z
+// (z[0] = z[1] = 0, z[t + 2] = 2 z[t + 1] - z[t] + d[t]) plus the
+// least-squares line through y less z, from the normal equations in 1 and t.
+inline Vec reinflate(const Vec& y, const Vec& d)
+{
+    const int T = (int)y.size();
+    Vec z(T, 0);
+    for (int t = 0; t < T - 2; ++t) z[t + 2] = 2 * z[t + 1] - z[t] + d[t];
+    long double st = 0, stt = 0, sr = 0, str = 0;
+    for (int t = 0; t < T; ++t) {
+        st += t;
+        stt += (long double)t * t;
+        sr += y[t] - z[t];
+        str += t * (y[t] - z[t]);
+    }
+    const long double b = (T * str - st * sr) / (T * stt - st * st), a = (sr - b * st) / T;
+    for (int t = 0; t < T; ++t) z[t] += a + b * t;
+    return z;
+}
+
+// The seasonally adjusted series: the filter on the twofold differences y[t]
+// - 2y[t+1] + y[t+2], re-inflated to levels.
+inline Vec seasonallyAdjusted(const Vec& y, int s, long double lambda, long double rho)
+{
+    const int T = (int)y.size();
+    Vec d(T - 2);
+    for (int t = 0; t < T - 2; ++t) d[t] = y[t] - 2 * y[t + 1] + y[t + 2];
+    return reinflate(y, seasonalFilter(d, s, lambda, rho, seasonalFactor(s, lambda, rho)));
+}
+
 // A seeded random walk of T steps starting at 100.
 inline Vec randomWalk(int T, unsigned seed)
 {
@@ -222,13 +261,17 @@ inline Vec randomWalk(int T, unsigned seed)
     return y;
 }
 
-inline void load(const Vec& y, LONGVECTOR& v)
+// v[0 .. n-1] := y, rounded to double.
+template <typename Array>
+void load(const Vec& y, Array& v)
 {
     for (std::size_t t = 0; t < y.size(); ++t) v[(long)t] = (double)y[t];
 }
 
-// The largest absolute difference between v[0..n-1] and x, over the largest |x|.
-inline double relativeGap(const LONGVECTOR& v, const Vec& x)
+// The largest absolute difference between v[0..n-1] and x, over the largest |x|
+// (or 1, when that is smaller).
+template <typename Array>
+double relativeGap(const Array& v, const Vec& x)
 {
     long double gap = 0, scale = 0;
     for (std::size_t t = 0; t < x.size(); ++t) {
@@ -238,4 +281,4 @@ inline double relativeGap(const LONGVECTOR& v, const Vec& x)
     return (double)(gap / std::max(scale, 1.0L));
 }
 
-}  // namespace wkdense
+}  // namespace reference

@@ -1,0 +1,62 @@
+// Benchmark cases of the engine's FIR filters on a random walk of a million
+// points, made once before the first timed run.
+#include <cstdint>
+#include <vector>
+
+#include "bench/bench.h"
+#include "engine/fir.h"
+
+namespace {
+
+constexpr std::size_t MILLION = 1000000;
+
+// A random walk with uniform steps from a fixed seed.
+const std::vector<double>& walk()
+{
+    static const std::vector<double> y = [] {
+        std::vector<double> v(MILLION);
+        std::uint64_t state = 88172645463325252ull;
+        double level = 100;
+        for (double& x : v) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            level += static_cast<double>(state >> 11) / 9007199254740992.0 - 0.5;
+            x = level;
+        }
+        return v;
+    }();
+    return y;
+}
+
+struct Outputs {
+    std::vector<double> first = std::vector<double>(MILLION);
+    std::vector<double> second = std::vector<double>(MILLION);
+};
+
+Outputs& outputs()
+{
+    static Outputs o;
+    return o;
+}
+
+volatile double sink = 0;
+
+const BenchRegistrar henderson("engine henderson filter of 1000000 points", "at most 30 ms", [] {
+    Outputs& o = outputs();
+    if (trendex::hendersonFilter(walk(), {23}, o.first, o.second).ok()) sink = o.first[MILLION / 2];
+});
+
+const BenchRegistrar baxterKing("engine baxter-king filter of 1000000 points", "at most 40 ms", [] {
+    Outputs& o = outputs();
+    if (trendex::baxterKingFilter(walk(), trendex::BaxterKingParams{}, o.first).ok()) sink = o.first[MILLION / 2];
+});
+
+const BenchRegistrar christianoFitzgerald(
+    "engine christiano-fitzgerald filter of 1000000 points", "at most 100 ms", [] {
+        Outputs& o = outputs();
+        if (trendex::christianoFitzgeraldFilter(walk(), trendex::ChristianoFitzgeraldParams{}, o.first, o.second).ok())
+            sink = o.second[MILLION / 2];
+    });
+
+}  // namespace
