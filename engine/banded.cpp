@@ -290,22 +290,25 @@ Result<ToeplitzBandFactor> ToeplitzBandFactor::factorise(std::span<const double>
     }
 
     f.block_ = std::max(blockRows, 4 * stride);
-    const std::size_t ringRows = ringFor(stride, 1024);
-    Recursion rec(f.band_, ringRows);
-    // The latest row seen under each key, plus one (0: none).
-    constexpr std::size_t tableSize = 4096;
-    std::vector<std::size_t> seen(tableSize, 0);
-    std::size_t period = 0, matched = 0;  // the cycle looked at, and its rows matched in succession
-    Limit limit;
-    std::size_t near = 0;  // successive rows near the limit
     // The rows are kept when all of them fit in a few megabytes; otherwise
     // only checkpoints (a cycle found early then leaves few rows to form
-    // again).
+    // again). They are taken first, the scratch after: a pattern the
+    // allocator serves from memory it keeps.
     const bool keeping = order * stride <= keptLimit;
     if (keeping) {
         f.rows_.reserve(order * stride);
         f.inverse_.reserve(order);
     }
+    // A ring of the latest rows, for the recursion and for the cycles looked
+    // for (of up to about 250 rows: those met are shorter), and the latest
+    // row seen under each key of a small table, plus one (0: none).
+    const std::size_t ringRows = ringFor(stride, 256);
+    Recursion rec(f.band_, ringRows);
+    constexpr std::size_t tableSize = 1024;
+    std::vector<std::uint32_t> seen(tableSize, 0);
+    std::size_t period = 0, matched = 0;  // the cycle looked at, and its rows matched in succession
+    Limit limit;
+    std::size_t near = 0;  // successive rows near the limit
     std::vector<double> spare(stride);
     Status status;
 
@@ -353,7 +356,7 @@ Result<ToeplitzBandFactor> ToeplitzBandFactor::factorise(std::span<const double>
                     for (std::size_t k = 0; k <= q && same; ++k) same = other[k] == current[k];
                     return same;
                 };
-                std::size_t& slot = seen[rowKey(current, q) & (tableSize - 1)];
+                std::uint32_t& slot = seen[rowKey(current, q) & (tableSize - 1)];
                 if (period != 0 && period <= t && sameAs(t - period)) {
                     ++matched;
                 } else if (slot != 0 && sameAs(slot - 1)) {
@@ -362,7 +365,7 @@ Result<ToeplitzBandFactor> ToeplitzBandFactor::factorise(std::span<const double>
                 } else {
                     matched = 0;
                 }
-                slot = t + 1;
+                slot = static_cast<std::uint32_t>(t + 1);
                 if (matched >= q) {
                     // The cycle, rows t + 1 - p .. t, from the ring.
                     f.formed_ = t + 1;

@@ -90,8 +90,9 @@ private:
 // settle into a short cycle (most often a single row) repeated to the last
 // bit: each row is a function of the q rows before it, so once q successive
 // rows equal the q rows p places before them, the rows repeat with period p
-// from there on. The factorisation then stops and the cycle serves for the
-// rest, with the result of the full factorisation, bit for bit. A factor
+// from there on (cycles of up to some 250 rows are looked for, within the
+// first 131,072 rows). The factorisation then stops and the cycle serves for
+// the rest, with the result of the full factorisation, bit for bit. A factor
 // that has not cycled within 4,096 rows (the rows wander about their limit
 // by a few units in the last place) takes its limit once q successive rows
 // lie within 32 units in the last place of it: the limit is the

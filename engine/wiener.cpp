@@ -13,6 +13,7 @@
 #include "engine/banded.h"
 #include "engine/cumulation.h"
 #include "engine/roots.h"
+#include "engine/transforms.h"
 #include "engine/wkoperators.h"
 
 namespace trendex {
@@ -368,7 +369,7 @@ Status seasonalAdjustment(std::span<const double> y, const SeasonalCoefficients&
     // The twofold differences (y[t+2] - 2y[t+1]) + y[t], filtered, then
     // re-inflated to levels in place.
     const std::unique_ptr<double[]> x = scratch(T);
-    for (std::size_t t = 0; t < D; ++t) x[t] = y[t + 2] - 2 * y[t + 1] + y[t];
+    if (Status st = secondDifferences(y, std::span<double>(x.get(), D)); !st.ok()) return st;
     if (Status st = seasonalOf(x.get(), D, s, coefficients.factor, solverOn(coefficients.denominator, what)); !st.ok())
         return st;
     if (!finite(std::span<const double>(x.get(), D))) return overflowed(what);

@@ -194,7 +194,8 @@ Result<std::vector<double>> seasonalGain(std::span<const double> frequencies, co
 // ---- Poles and zeros ------------------------------------------------------
 
 // The sets the pole-zero diagram draws: the poles of the trend (or adjusting)
-// filter inside the unit circle and its zeros.
+// filter inside the unit circle and its zeros. O(n) for Butterworth; the
+// factorisation and roots of a polynomial of degree 2 or s - 1 for the others.
 struct PolesAndZeros {
     std::vector<Complex> poles;
     std::vector<Complex> zeros;

@@ -7,11 +7,13 @@
 // or list would run it, so that the values accepted reach the numerical
 // routines and the plot of their result is painted.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/globals.h"
+#include "core/utils.h"
 #include "fuzz/fuzzhost.h"
 #include "numerics/databox.h"
 #include "steps/datecheck.h"
@@ -23,6 +25,7 @@
 #include "steps/polysteps.h"
 #include "steps/segmentsteps.h"
 #include "steps/stepcommon.h"
+#include "steps/typedtext.h"
 #include "steps/wienersteps.h"
 
 namespace {
@@ -84,7 +87,7 @@ enum class CHECK {
     FREQUENCY,
     BANDSTOP,
     EXTENSION,
-    UNSIGNED,
+    TYPEDTEXT,
     COUNT
 };
 
@@ -239,10 +242,34 @@ void extension(Run& r)
     applyFrequencyFilter(r, 1);
 }
 
-void unsignedNumber(Run& r)
+// The readers of the boxes on any text: a number read is finite, has no sign
+// the box does not take, and the readers agree with the character tests of
+// the degree and weight boxes; a start date splits into its pieces.
+void typedText(Run& r)
 {
-    double value = -1;
-    if (READUNSIGNED(r.texts[0], value) == NUMBERTEXT::NUMBER) fuzzRequire(value >= 0, "a negative unsigned number");
+    const std::string& text = r.texts[0];
+    for (const LeadingSign sign : {LeadingSign::none, LeadingSign::minus, LeadingSign::plusOrMinus}) {
+        double decimal = 0;
+        if (readDecimal(text, decimal, sign) == TypedNumber::number) {
+            fuzzRequire(std::isfinite(decimal), "a decimal read that is not finite");
+            fuzzRequire(sign != LeadingSign::none || !std::signbit(decimal), "a decimal read with a sign");
+        }
+        std::int32_t whole = 0;
+        if (readWholeNumber(text, whole, sign) == TypedNumber::number)
+            fuzzRequire(sign != LeadingSign::none || whole >= 0, "a whole number read with a sign");
+    }
+    double decimal = 0;
+    const TypedNumber asDecimal = readDecimal(text, decimal, LeadingSign::minus);
+    fuzzRequire(DECIMALSTRING(text) == (asDecimal != TypedNumber::empty && asDecimal != TypedNumber::notNumber),
+                "the decimal reader and DECIMALSTRING disagree");
+    std::int32_t whole = 0;
+    const TypedNumber asWhole = readWholeNumber(text, whole, LeadingSign::minus);
+    fuzzRequire(INTEGERSTRING(text) ==
+                    (text.size() <= 5 && (asWhole == TypedNumber::number || asWhole == TypedNumber::unfinished)),
+                "the whole-number reader and INTEGERSTRING disagree");
+    const StartDateText date = splitStartDate(text);
+    fuzzRequire(text == date.year + date.part || text == date.year + "-" + date.part,
+                "a start date that does not split into its pieces");
 }
 
 }  // namespace
@@ -281,7 +308,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case CHECK::FREQUENCY: frequency(r); break;
     case CHECK::BANDSTOP: bandstop(r); break;
     case CHECK::EXTENSION: extension(r); break;
-    case CHECK::UNSIGNED: unsignedNumber(r); break;
+    case CHECK::TYPEDTEXT: typedText(r); break;
     case CHECK::COUNT: break;
     }
     checkSessionSound(*S);

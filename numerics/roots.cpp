@@ -82,9 +82,8 @@ void TOEPLITZ(const VECTOR& GAMMA, LONGVECTOR& Y, std::int32_t N, std::int32_t Q
 
 bool CHECKDELTA(std::int32_t Q, const VECTOR& DELTA, const VECTOR& MU)
 {
-    if (Q < 0) Q = -1;
     if (Q > VECTOR::HIGH) Q = VECTOR::HIGH;
-    const std::size_t n = static_cast<std::size_t>(Q + 1);
+    const std::size_t n = Q < 0 ? 0 : static_cast<std::size_t>(Q) + 1;
     return trendex::negligibleStep(std::span<const double>(&DELTA[0], n), std::span<const double>(&MU[0], n));
 }
 

@@ -1,6 +1,5 @@
 #include "steps/datecheck.h"
 
-#include <charconv>
 #include <cstdint>
 #include <iterator>
 
@@ -12,15 +11,7 @@ const std::string MSGMONTH =
     "Enter a month from January to December or some abbreviation "
     "thereof to signify the beginning date, or else clear the edit box";
 
-namespace {
-bool digitsOnly(const std::string& text)
-{
-    for (const char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-constexpr char BACKSPACE = 8;
-}  // namespace
+const KeyRule yearKeys = {BoxKeys::digits, MSGNUMERICONLY};
 
 static std::string lowerCase(const std::string& text)
 {
@@ -37,10 +28,8 @@ bool CHECKTHEYEAR(Host& host, const std::string& text, DATERECORD& STARTDATE)
         return true;
     }
     std::int32_t year = 0;
-    const char* end = text.data() + text.size();
-    const auto res = std::from_chars(text.data(), end, year);
-    if (res.ec != std::errc() || res.ptr != end) {
-        // Not a whole number, or too long for 32 bits: no year could be meant.
+    if (readYear(text, year) != TypedNumber::number) {
+        // Not digits, or too many for 32 bits: no year could be meant.
         host.message(MSGYEAR);
         return false;
     }
@@ -90,16 +79,10 @@ bool CHECKTHEMONTHS(Host& host, const std::string& text, DATERECORD& STARTDATE)
     return false;
 }
 
-bool CHECKYEARKEY(Host& host, char key)
-{
-    if ((key >= '0' && key <= '9') || key == BACKSPACE || key == 0) return true;
-    host.message(MSGNUMERICONLY);
-    return false;
-}
-
 bool CHECKYEARTEXT(Host& host, const std::string& text)
 {
-    if (digitsOnly(text)) return true;
+    std::int32_t year = 0;
+    if (readYear(text, year) != TypedNumber::notNumber) return true;
     host.message(MSGNUMERICONLY);
     return false;
 }

@@ -23,11 +23,11 @@ constexpr std::int32_t LASTYEAR = 2020;
 // What QUARTINT and MONTHINT hold after a refused text.
 constexpr std::int32_t REFUSEDDATE = 99;
 
-// The key filter of the year box: digits, backspace (8) and code 0 pass;
-// any other key is refused with MSGNUMERICONLY. True when the key passes.
-bool CHECKYEARKEY(Host& host, char key);
+// The keys of the year box (keyPasses of steps/typedtext.h): digits, with
+// MSGNUMERICONLY for any other key.
+extern const KeyRule yearKeys;
 // Whatever reaches the year box by other ways than typed keys (pasting,
-// dragging, undoing): true when it holds digits only; otherwise
+// dragging, undoing): true when it holds digits only (readYear); otherwise
 // MSGNUMERICONLY is shown and false returned.
 bool CHECKYEARTEXT(Host& host, const std::string& text);
 
@@ -39,8 +39,8 @@ bool CHECKYEARTEXT(Host& host, const std::string& text);
 bool CHECKSTARTDATE(SESSION& S, Host& host, const std::string& YEARTEXT, const std::string& PARTTEXT);
 
 // A year from FIRSTYEAR to LASTYEAR. YEARINT := the year typed (also when implausible);
-// a text that is not a whole number of 32 bits is implausible too and leaves
-// YEARINT as it was.
+// a text that is not a year (readYear: digits of a 32-bit number) is
+// implausible too and leaves YEARINT as it was.
 bool CHECKTHEYEAR(Host& host, const std::string& text, DATERECORD& STARTDATE);
 // q1 to q4 in either case, nothing else. QUARTINT := 1 to 4, 0 for an empty
 // text, REFUSEDDATE when refused.

@@ -1,7 +1,5 @@
 #include "steps/firsteps.h"
 
-#include <limits>
-
 #include "core/utils.h"
 #include "numerics/firapply.h"
 #include "numerics/firimpulse.h"
@@ -55,55 +53,6 @@ const char* const ADVICECHRISTFITZUPPER =
     "cycle is one-and-a-half years, which, in quarterly data, corresponds to 60 degrees.";
 
 // ---- reading the boxes ----------------------------------------------------------------
-constexpr char BACKSPACE = 8;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// What a box's text holds.
-enum class READING {
-    EMPTY,      // nothing typed
-    NOTNUMBER,  // not a number of the box's kind
-    TOOLARGE,   // digits beyond the range of a 32-bit integer
-    NUMBER,     // a number: read
-};
-
-// An integer box: digits only.
-READING readInteger(const std::string& text, std::int32_t& value)
-{
-    if (text.empty()) return READING::EMPTY;
-    for (const char c : text)
-        if (!isDigit(c)) return READING::NOTNUMBER;
-    std::int64_t number = 0;
-    for (const char c : text) {
-        number = number * 10 + (c - '0');
-        if (number > std::numeric_limits<std::int32_t>::max()) return READING::TOOLARGE;
-    }
-    value = static_cast<std::int32_t>(number);
-    return READING::NUMBER;
-}
-
-// A cut-off box: digits with at most one point, at least one digit.
-READING readDecimal(const std::string& text, double& value)
-{
-    if (text.empty()) return READING::EMPTY;
-    int points = 0;
-    int digits = 0;
-    for (const char c : text) {
-        if (c == '.')
-            ++points;
-        else if (isDigit(c))
-            ++digits;
-        else
-            return READING::NOTNUMBER;
-    }
-    if (points > 1 || digits == 0) return READING::NOTNUMBER;
-    // A number of more digits than a double holds is no number of degrees.
-    double number = 0;
-    if (!TEXTTODOUBLE(text, number)) return READING::NOTNUMBER;
-    value = number;
-    return READING::NUMBER;
-}
-
 // One integer box read into FIELD. The box's answers: its message when
 // empty, when no number, and the message of the range that a number too
 // large for 32 bits fails. False after a message; FIELD is written only when
@@ -112,25 +61,28 @@ bool enterInteger(Host& host, const std::string& text, std::int32_t& FIELD, cons
                   const char* tooLarge)
 {
     std::int32_t value = 0;
-    switch (readInteger(text, value)) {
-    case READING::EMPTY: host.message(empty); return false;
-    case READING::NOTNUMBER: host.message(notNumber); return false;
-    case READING::TOOLARGE: host.message(tooLarge); return false;
-    case READING::NUMBER: break;
+    switch (readWholeNumber(text, value)) {
+    case TypedNumber::empty: host.message(empty); return false;
+    case TypedNumber::unfinished:
+    case TypedNumber::notNumber: host.message(notNumber); return false;
+    case TypedNumber::tooLarge: host.message(tooLarge); return false;
+    case TypedNumber::number: break;
     }
     FIELD = value;
     return true;
 }
 
-// One cut-off box read into FIELD.
+// One cut-off box read into FIELD; a number of more digits than a double
+// holds is no number of degrees.
 bool enterDecimal(Host& host, const std::string& text, double& FIELD, const char* empty, const char* notNumber)
 {
     double value = 0;
     switch (readDecimal(text, value)) {
-    case READING::EMPTY: host.message(empty); return false;
-    case READING::NOTNUMBER:
-    case READING::TOOLARGE: host.message(notNumber); return false;
-    case READING::NUMBER: break;
+    case TypedNumber::empty: host.message(empty); return false;
+    case TypedNumber::unfinished:
+    case TypedNumber::notNumber:
+    case TypedNumber::tooLarge: host.message(notNumber); return false;
+    case TypedNumber::number: break;
     }
     FIELD = value;
     return true;
@@ -223,12 +175,9 @@ void CHOOSEFIRFILTER(SESSION& S, std::int32_t FAMILY)
     S.FILTERSPEC.FILTERFAMILY = FAMILY;
 }
 
-bool CHECKFIRKEY(Host& host, FIRBOX BOX, char KEY)
+const KeyRule& firKeys(FIRBOX BOX)
 {
-    const bool cutOff = BOX == FIRBOX::LOWERCUT || BOX == FIRBOX::UPPERCUT;
-    if (isDigit(KEY) || KEY == BACKSPACE || KEY == 0 || (cutOff && KEY == '.')) return true;
-    host.message(cutOff ? MSGNUMERICONLY : MSGINTEGERONLY);
-    return false;
+    return BOX == FIRBOX::LOWERCUT || BOX == FIRBOX::UPPERCUT ? numericKeys : integerKeys;
 }
 
 std::string FIRADVICE(std::int32_t FAMILY, FIRBOX BOX)

@@ -28,12 +28,11 @@ void CHOOSEFIRFILTER(SESSION& S, std::int32_t FAMILY);
 // the Christiano-Fitzgerald filter is chosen.
 enum class FIRBOX { SPAN, LOWERCUT, UPPERCUT, IMPULSEWIDTH };
 
-// The key filter of a box: digits and backspace (8) pass in the span and
-// width boxes, and the point too in the two cut-off boxes; code 0 (a key
-// already discarded) passes. Any other key is refused with the box's message
-// (MSGINTEGERONLY or MSGNUMERICONLY of steps/stepcommon.h); true when the key
-// passes.
-bool CHECKFIRKEY(Host& host, FIRBOX BOX, char KEY);
+// The key rule of a box (keyPasses of steps/typedtext.h): digits in the span
+// and width boxes (integerKeys of steps/stepcommon.h, refused with
+// MSGINTEGERONLY), digits and the point in the two cut-off boxes (numericKeys,
+// MSGNUMERICONLY).
+const KeyRule& firKeys(FIRBOX BOX);
 
 // The advice shown when BOX receives the focus while FAMILY is the filter
 // recorded; empty for the combinations that have none.
@@ -87,13 +86,14 @@ enum class FIRCHECKS { ALL, FILTERONLY };
 // that fails shows its message and ends the checking. Each value is stored in
 // FILTERSPEC as it is read (FILTERSPAN, LOWERCUT, UPPERCUT,
 // IMPULSERESPONSEWIDTH), so a failing check leaves the values read before it,
-// and its own, stored. An integer box holds digits only; one too large for
-// 32 bits is refused with the message of the range it would be held to,
-// unstored. A text that is not a number gets its box's not-a-number message,
-// unstored. The binomial span N (4 to 23) is made even by dropping its lowest
-// binary digit: FILTERORDER := N and FILTERSPAN := N + 1; after the binomial
-// checks, passed or failed, FILTERORDER := FILTERSPAN - 1. True when every
-// check passed; false, silently, for a family other than the four.
+// and its own, stored. An integer box holds digits only (readWholeNumber);
+// one too large for 32 bits is refused with the message of the range it would
+// be held to, unstored. A cut-off box holds digits with at most one point
+// (readDecimal). A text that is not a number of its box's kind (a cut-off too
+// large for a double included) gets its box's not-a-number message, unstored. The binomial span N (4 to 23) is made
+// even by dropping its lowest binary digit: FILTERORDER := N and FILTERSPAN := N + 1; after the binomial checks, passed
+// or failed, FILTERORDER := FILTERSPAN - 1. True when every check passed; false, silently, for a family other than the
+// four.
 bool CHECKFIRSETTINGS(SESSION& S, Host& host, const FIRENTRIES& ENTRIES, FIRCHECKS WHICH = FIRCHECKS::ALL);
 
 // ---- the actions ------------------------------------------------------------------------

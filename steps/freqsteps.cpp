@@ -1,6 +1,5 @@
 #include "steps/freqsteps.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/utils.h"
@@ -8,7 +7,6 @@
 #include "numerics/perigram.h"
 #include "numerics/trigonom.h"
 #include "plot/captions.h"
-#include "steps/menusteps.h"
 
 const char* const MSGPOSITIVEINTEGERONLY = "Enter positive integer values only";
 const char* const MSGPOSITIVEONLY = "Enter positive numeric values only";
@@ -37,20 +35,11 @@ const char* const MSGTOOMANYFREQUENCIES =
     "The seasonal frequencies and their neighbours may number at most 200 in all. Enter smaller numbers of "
     "neighbouring frequencies";
 
+const KeyRule above60Keys = {BoxKeys::digits, MSGABOVE60ONLY};
+
 namespace {
 
-constexpr char BACKSPACE = 8;
 constexpr double HALFTURNDEGREES = 180;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool digitsOnly(const std::string& text)
-{
-    if (text.empty()) return false;
-    for (const char c : text)
-        if (!isDigit(c)) return false;
-    return true;
-}
 
 // What became of one value of a check.
 enum class VALUESTATE {
@@ -78,11 +67,12 @@ const VALUECHECK SMOOTHING = {MSGNOSMOOTHING, MSGSMOOTHINGNOTNUMBER, MSGSMOOTHIN
 VALUESTATE checkValue(Host& host, const std::string& TEXT, const VALUECHECK& CHECK, double& FIELD)
 {
     double v = 0;
-    switch (READUNSIGNED(TEXT, v)) {
-    case NUMBERTEXT::EMPTY: host.message(CHECK.EMPTY); return VALUESTATE::MISSING;
-    case NUMBERTEXT::NOTNUMBER: host.message(CHECK.NOTNUMBER); return VALUESTATE::MISSING;
-    case NUMBERTEXT::TOOLARGE: host.message(CHECK.RANGE); return VALUESTATE::INVALID;
-    case NUMBERTEXT::NUMBER: break;
+    switch (readDecimal(TEXT, v)) {
+    case TypedNumber::empty: host.message(CHECK.EMPTY); return VALUESTATE::MISSING;
+    case TypedNumber::unfinished:
+    case TypedNumber::notNumber: host.message(CHECK.NOTNUMBER); return VALUESTATE::MISSING;
+    case TypedNumber::tooLarge: host.message(CHECK.RANGE); return VALUESTATE::INVALID;
+    case TypedNumber::number: break;
     }
     FIELD = v;
     const bool aboveLowest = CHECK.LOWESTALLOWED ? v >= CHECK.LOWEST : v > CHECK.LOWEST;
@@ -96,19 +86,13 @@ VALUESTATE checkValue(Host& host, const std::string& TEXT, const VALUECHECK& CHE
 // and not stored.
 VALUESTATE checkOrder(Host& host, const std::string& TEXT, std::int32_t& FILTERORDER)
 {
-    if (TEXT.empty()) {
-        host.message(MSGNOFILTERORDER);
-        return VALUESTATE::MISSING;
-    }
-    if (!digitsOnly(TEXT)) {
-        host.message(MSGORDERNOTNUMBER);
-        return VALUESTATE::MISSING;
-    }
     std::int32_t order = 0;
-    const auto res = std::from_chars(TEXT.data(), TEXT.data() + TEXT.size(), order);
-    if (res.ec != std::errc()) {
-        host.message(MSGFILTERORDERRANGE);
-        return VALUESTATE::INVALID;
+    switch (readWholeNumber(TEXT, order)) {
+    case TypedNumber::empty: host.message(MSGNOFILTERORDER); return VALUESTATE::MISSING;
+    case TypedNumber::unfinished:
+    case TypedNumber::notNumber: host.message(MSGORDERNOTNUMBER); return VALUESTATE::MISSING;
+    case TypedNumber::tooLarge: host.message(MSGFILTERORDERRANGE); return VALUESTATE::INVALID;
+    case TypedNumber::number: break;
     }
     FILTERORDER = order;
     if (order >= 1 && order <= MAXFREQUENCYORDER) return VALUESTATE::VALID;
@@ -333,17 +317,15 @@ bool TURNINGPOINTSOFFERED(const SESSION& S)
     return S.FILTERSPEC.FILTERFAMILY == IDEALLOWPASS && S.WEHAVEPOLYRESIDUALS;
 }
 
-bool CHECKFREQUENCYKEY(Host& host, FREQUENCYBOX BOX, char key)
+KeyRule frequencyKeys(FREQUENCYBOX BOX)
 {
-    const bool point = key == '.' && BOX != FREQUENCYBOX::FILTERORDER;
-    if (isDigit(key) || point || key == BACKSPACE || key == 0) return true;
     switch (BOX) {
-    case FREQUENCYBOX::FILTERORDER: host.message(MSGPOSITIVEINTEGERONLY); break;
+    case FREQUENCYBOX::FILTERORDER: return {BoxKeys::digits, MSGPOSITIVEINTEGERONLY};
     case FREQUENCYBOX::LOWERCUTOFF:
-    case FREQUENCYBOX::SMOOTHING: host.message(MSGNONNEGATIVEONLY); break;
-    case FREQUENCYBOX::UPPERCUTOFF: host.message(MSGPOSITIVEONLY); break;
+    case FREQUENCYBOX::SMOOTHING: return {BoxKeys::digitsAndPoint, MSGNONNEGATIVEONLY};
+    case FREQUENCYBOX::UPPERCUTOFF: break;
     }
-    return false;
+    return {BoxKeys::digitsAndPoint, MSGPOSITIVEONLY};
 }
 
 bool CHECKLOWPASS(Host& host, const std::string& UPPERTEXT, FILTERRECORD& FILTERSPEC)
@@ -463,11 +445,11 @@ std::int32_t BANDSTOPENTRIES(std::int32_t DATAFREQUENCY)
     return 0;
 }
 
-bool CHECKNEIGHBOURKEY(Host& host, char key, const char* MESSAGE)
+KeyRule neighbourKeys(std::int32_t DATAFREQUENCY, std::int32_t ENTRY)
 {
-    if (isDigit(key) || key == BACKSPACE || key == 0) return true;
-    host.message(MESSAGE);
-    return false;
+    // The fourth box of monthly data lies above 60 degrees.
+    constexpr std::int32_t ABOVE60ENTRY = 4;
+    return DATAFREQUENCY == MONTHLY && ENTRY == ABOVE60ENTRY ? above60Keys : integerKeys;
 }
 
 std::string MSGNEIGHBOURSNOTNUMBER(std::int32_t DATAFREQUENCY, std::int32_t ENTRY, const std::string& TEXT)
@@ -487,12 +469,13 @@ bool CHECKTHEADDITIONS(Host& host, std::int32_t DATAFREQUENCY, const SEASTRINGVE
     for (std::int32_t i = 1; i <= BANDSTOPENTRIES(DATAFREQUENCY); ++i) {
         const std::string& text = SEASONALADDITIONS[i];
         counts[i] = 0;
-        if (text.empty()) continue;
-        if (!digitsOnly(text)) {
-            host.message(MSGNEIGHBOURSNOTNUMBER(DATAFREQUENCY, i, text));
-            return false;
+        switch (readWholeNumber(text, counts[i])) {
+        case TypedNumber::empty:
+        case TypedNumber::number: break;
+        case TypedNumber::tooLarge: beyond32Bits = true; break;
+        case TypedNumber::unfinished:
+        case TypedNumber::notNumber: host.message(MSGNEIGHBOURSNOTNUMBER(DATAFREQUENCY, i, text)); return false;
         }
-        if (std::from_chars(text.data(), text.data() + text.size(), counts[i]).ec != std::errc()) beyond32Bits = true;
     }
     if (beyond32Bits || SUPPLEMENTARYPOINTCOUNT(counts, DATAFREQUENCY) > MAXFREQUENCYPOINTS) {
         host.message(MSGTOOMANYFREQUENCIES);

@@ -31,15 +31,15 @@ void CHOOSEFREQUENCYFILTER(SESSION& S, std::int32_t FAMILY);
 // residuals (WEHAVEPOLYRESIDUALS).
 bool TURNINGPOINTSOFFERED(const SESSION& S);
 
-// ---- key filters ---------------------------------------------------------------------
+// ---- the keys of the boxes ---------------------------------------------------------------
 enum class FREQUENCYBOX { FILTERORDER, LOWERCUTOFF, SMOOTHING, UPPERCUTOFF };
 extern const char* const MSGPOSITIVEINTEGERONLY;  // "Enter positive integer values only" (the order)
 extern const char* const MSGPOSITIVEONLY;         // "Enter positive numeric values only" (the upper cut-off)
-// The order box takes digits, the others digits and the full stop; backspace
-// (8) and code 0 pass everywhere. Any other key is refused with the box's
-// message (MSGNONNEGATIVEONLY for the lower cut-off and the smoothing
-// parameter). True when the key passes.
-bool CHECKFREQUENCYKEY(Host& host, FREQUENCYBOX BOX, char key);
+// The key rule of a box (keyPasses of steps/typedtext.h): the order box
+// takes digits, the others digits and the full stop. Any other key is
+// refused with the box's message (MSGNONNEGATIVEONLY of steps/stepcommon.h
+// for the lower cut-off and the smoothing parameter).
+KeyRule frequencyKeys(FREQUENCYBOX BOX);
 
 // ---- the checks ----------------------------------------------------------------------
 // The cut-off boxes also answer with MSGNOLOWERCUTOFF, MSGNOUPPERCUTOFF,
@@ -130,9 +130,12 @@ extern const char* const MSGABOVE60ONLY;  // "Enter an integer values only betwe
 // The entries the bandstop page converts for the data frequency: 3 for
 // quarterly, 11 for monthly data, 0 otherwise.
 std::int32_t BANDSTOPENTRIES(std::int32_t DATAFREQUENCY);
-// Digits, backspace (8) and code 0 pass; any other key is refused with
-// MESSAGE. True when the key passes.
-bool CHECKNEIGHBOURKEY(Host& host, char key, const char* MESSAGE);
+// The keys of the page's boxes: digits. Any other key is refused with
+// MSGINTEGERONLY (integerKeys of steps/stepcommon.h), or in the box above 60
+// degrees of monthly data (EdtAbove60) with MSGABOVE60ONLY (above60Keys).
+extern const KeyRule above60Keys;
+// The rule of entry ENTRY (1 .. BANDSTOPENTRIES) for the data frequency.
+KeyRule neighbourKeys(std::int32_t DATAFREQUENCY, std::int32_t ENTRY);
 // A text that is not a whole number: "The number of neighbouring frequencies
 // below 30 degrees must be a whole number, 0 or more, not "TEXT"".
 std::string MSGNEIGHBOURSNOTNUMBER(std::int32_t DATAFREQUENCY, std::int32_t ENTRY, const std::string& TEXT);
@@ -141,7 +144,7 @@ extern const char* const MSGTOOMANYFREQUENCIES;
 
 // Converts the entries of the data frequency (1 .. 3 quarterly, 1 .. 11
 // monthly): an empty text counts 0, any other its value. A text that is not a
-// whole number, or counts that would take more than MAXFREQUENCYPOINTS
+// whole number (readWholeNumber: digits only), or counts that would take more than MAXFREQUENCYPOINTS
 // frequencies in all (a number too large for 32 bits among them), are refused
 // with a message, and ADJACENTPOINTS is left as it was. The entries beyond
 // those of the frequency keep their counts; for another frequency nothing is

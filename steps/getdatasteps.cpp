@@ -6,7 +6,6 @@ const char* const MSGNOPARAMSFORREAD = "There are no page parameters. These are 
 const char* const MSGFIRSTREAD = "First you must read the data";
 const char* const MSGNOPOLYTREND =
     "Before extrapolating the data, the trend must be removed via a polynomial regression";
-const char* const MSGALREADYEXTRAPOLATED = "The data have already been extrapolated";
 const char* const DATAFILEFILTER = "Text files only|*.txt";
 
 READSTEP READTHEDATA(SESSION& S, Host& host)

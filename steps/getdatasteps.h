@@ -9,11 +9,12 @@
 #include "core/globals.h"
 #include "core/host.h"
 #include "io/reader.h"
+#include "steps/stepcommon.h"
 
-extern const char* const MSGNOPARAMSFORREAD;      // row 0 before the page parameters are set
-extern const char* const MSGFIRSTREAD;            // "First you must read the data"
-extern const char* const MSGNOPOLYTREND;          // row 8 before a polynomial trend
-extern const char* const MSGALREADYEXTRAPOLATED;  // row 8 a second time
+extern const char* const MSGNOPARAMSFORREAD;  // row 0 before the page parameters are set
+extern const char* const MSGFIRSTREAD;        // "First you must read the data"
+extern const char* const MSGNOPOLYTREND;      // row 8 before a polynomial trend
+// Row 8 a second time: MSGALREADYEXTRAPOLATED of steps/stepcommon.h.
 // The filter of the file-open dialog.
 extern const char* const DATAFILEFILTER;  // "Text files only|*.txt"
 

@@ -1,8 +1,5 @@
 #include "steps/menusteps.h"
 
-const char* const MSGNOPAGEPARAMETERS = "There are no page parameters";
-const char* const MSGNODATAREAD = "No data have yet been read";
-
 bool CHECKPAGENEEDS(const SESSION& S, Host& host, const PAGENEEDS& needs)
 {
     if (needs.pageParameters && S.NOPAGEPARAMETERS) {

@@ -5,9 +5,10 @@
 
 #include "core/globals.h"
 #include "core/host.h"
+#include "steps/stepcommon.h"
 
-extern const char* const MSGNOPAGEPARAMETERS;  // "There are no page parameters"
-extern const char* const MSGNODATAREAD;        // "No data have yet been read"
+// The rows refuse with MSGNOPAGEPARAMETERS and MSGNODATAREAD of
+// steps/stepcommon.h.
 
 // What a page needs before it opens from the list.
 struct PAGENEEDS {

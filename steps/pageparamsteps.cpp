@@ -1,7 +1,5 @@
 #include "steps/pageparamsteps.h"
 
-#include "core/utils.h"
-
 const char* const MSGNOVALIDSIZES = "You must enter valid numbers for the width and the height!";
 const char* const MSGNOVALIDWIDTH = "You must enter a valid number for the width!";
 const char* const MSGNOVALIDHEIGHT = "You must enter a valid numbers for the height!";
@@ -11,9 +9,10 @@ namespace {
 bool enterSize(EntryBox& box, const std::string& text, double lo, double hi, double& size)
 {
     double value = 0;
-    // A lone sign or full stop passes the character test but is no number:
-    // it counts as invalid.
-    if (DECIMALSTRING(text) && TEXTTODOUBLE(text, value)) {
+    // A decimal string (DECIMALSTRING: an optional minus, digits with at most
+    // one full stop); a lone sign or full stop is no number: it counts as
+    // invalid, as does a number too large for a double.
+    if (readDecimal(text, value, LeadingSign::minus) == TypedNumber::number) {
         box.markRefused(false);
         if (value < lo) value = lo;
         if (value > hi) value = hi;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/utils.h"
 #include "numerics/polynome.h"
@@ -37,13 +36,6 @@ const char* const MSGWEIGHTSUMZERO =
 
 namespace {
 
-bool hasDigit(const std::string& text)
-{
-    for (const char c : text)
-        if (c >= '0' && c <= '9') return true;
-    return false;
-}
-
 // A text that is no number: the box red while the message shows, then
 // emptied and black again.
 void refuseAsNoNumber(Host& host, EntryBox& box, const char* message)
@@ -63,19 +55,20 @@ ENTRYCHECK ENTERDEGREE(Host& host, EntryBox& box, const std::string& TEXT, std::
                        TYPING typing)
 {
     ENTRYCHECK outcome = ENTRYCHECK::ACCEPTED;
-    if (!INTEGERSTRING(TEXT)) {
-        outcome = ENTRYCHECK::NOTNUMBER;
-    } else if (TEXT == "-") {
+    // The box holds a short integer (INTEGERSTRING: a minus or a digit, then
+    // digits, five characters at most), so the value always fits.
+    std::int32_t N = 0;
+    const TypedNumber read =
+        INTEGERSTRING(TEXT) ? readWholeNumber(TEXT, N, LeadingSign::minus) : TypedNumber::notNumber;
+    if (read == TypedNumber::unfinished) {
         outcome = typing == TYPING::UNDERWAY ? ENTRYCHECK::UNFINISHED : ENTRYCHECK::NOTNUMBER;
+    } else if (read != TypedNumber::number) {
+        outcome = ENTRYCHECK::NOTNUMBER;
+    } else if (N < 1 || N > MAXFITDEGREE) {
+        outcome = ENTRYCHECK::OUTOFRANGE;
     } else {
-        // At most five characters: the value always fits.
-        const long N = std::strtol(TEXT.c_str(), nullptr, 10);
-        if (N < 1 || N > MAXFITDEGREE) {
-            outcome = ENTRYCHECK::OUTOFRANGE;
-        } else {
-            DEGREE = static_cast<std::int32_t>(N);
-            DEGREESPECIFIED = true;
-        }
+        DEGREE = N;
+        DEGREESPECIFIED = true;
     }
     switch (outcome) {
     case ENTRYCHECK::NOTNUMBER: refuseAsNoNumber(host, box, MSGDEGREE); break;
@@ -91,12 +84,16 @@ ENTRYCHECK ENTERDEGREE(Host& host, EntryBox& box, const std::string& TEXT, std::
 
 ENTRYCHECK CHECKWEIGHTENTRY(const WEIGHTENTRY& ENTRY, const std::string& TEXT, double& VALUE)
 {
-    if (!DECIMALSTRING(TEXT)) return ENTRYCHECK::NOTNUMBER;
+    // A decimal string (DECIMALSTRING: digits with at most one full stop
+    // after an optional minus) without a digit is a number still being typed;
+    // one too large for a double is out of range.
     double number = 0;
-    if (!TEXTTODOUBLE(TEXT, number)) {
-        // A decimal string without a digit is a number still being typed; one
-        // with digits that does not convert is beyond the range of doubles.
-        return hasDigit(TEXT) ? ENTRYCHECK::OUTOFRANGE : ENTRYCHECK::UNFINISHED;
+    switch (readDecimal(TEXT, number, LeadingSign::minus)) {
+    case TypedNumber::empty:
+    case TypedNumber::notNumber: return ENTRYCHECK::NOTNUMBER;
+    case TypedNumber::unfinished: return ENTRYCHECK::UNFINISHED;
+    case TypedNumber::tooLarge: return ENTRYCHECK::OUTOFRANGE;
+    case TypedNumber::number: break;
     }
     if (number < ENTRY.LOWEST || number > ENTRY.HIGHEST) return ENTRYCHECK::OUTOFRANGE;
     VALUE = number;

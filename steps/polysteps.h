@@ -42,7 +42,8 @@ extern const WEIGHTENTRY MINWGTENTRY;      // 1 .. 80
 extern const WEIGHTENTRY MAXWGTENTRY;      // 1 or more
 extern const WEIGHTENTRY MIDSEGMENTENTRY;  // 0 .. 80 per cent
 
-// Checks a weight box's text (DECIMALSTRING, then the range); on ACCEPTED,
+// Checks a weight box's text (a DECIMALSTRING read by readDecimal with an
+// optional minus, then the range); on ACCEPTED,
 // VALUE := the number, otherwise VALUE is left as it was. No message.
 ENTRYCHECK CHECKWEIGHTENTRY(const WEIGHTENTRY& ENTRY, const std::string& TEXT, double& VALUE);
 

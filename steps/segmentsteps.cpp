@@ -4,8 +4,6 @@
 #include "numerics/taper.h"
 #include "steps/getdatasteps.h"
 
-const char* const MSGNONNEGATIVEONLY = "Enter non-negative numeric values only";
-
 const char* const TRENDALERT = "There is a trend in the data, which must be removed";
 const char* const NOTRENDALERT = "The data are free of trend";
 const std::string DIFFERENCINGNOTE = std::string("A highpass component is extracted from the differenced data and") +
@@ -40,14 +38,13 @@ const char* const MORPHLEGEND =
     "The data rotated to place the extrapolated segment in the middle. The segment assists the transition between "
     "the two ends.";
 
+const KeyRule lengthKeys = {BoxKeys::digitsAndPoint, MSGNONNEGATIVEONLY};
+
 namespace {
 
-constexpr char BACKSPACE = 8;
 // The longest extension, per cent of the data.
 constexpr double LONGESTEXTENSION = 50;
 constexpr double PERCENT = 100;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool seasonalData(std::int32_t DATAFREQUENCY) { return DATAFREQUENCY == MONTHLY || DATAFREQUENCY == QUARTERLY; }
 
@@ -68,35 +65,6 @@ const char* planRefusal(const SEGMENTPLAN& plan, std::int32_t DATAFREQUENCY, std
 
 }  // namespace
 
-NUMBERTEXT READUNSIGNED(const std::string& TEXT, double& VALUE)
-{
-    if (TEXT.empty()) return NUMBERTEXT::EMPTY;
-    int points = 0;
-    int digits = 0;
-    for (const char c : TEXT) {
-        if (c == '.')
-            ++points;
-        else if (isDigit(c))
-            ++digits;
-        else
-            return NUMBERTEXT::NOTNUMBER;
-    }
-    if (points > 1 || digits == 0) return NUMBERTEXT::NOTNUMBER;
-    double number = 0;
-    // Digits and one point always convert, unless the value is beyond the
-    // range of a double.
-    if (!TEXTTODOUBLE(TEXT, number)) return NUMBERTEXT::TOOLARGE;
-    VALUE = number;
-    return NUMBERTEXT::NUMBER;
-}
-
-bool CHECKLENGTHKEY(Host& host, char key)
-{
-    if (isDigit(key) || key == '.' || key == BACKSPACE || key == 0) return true;
-    host.message(MSGNONNEGATIVEONLY);
-    return false;
-}
-
 bool TRENDTOREMOVE(const SESSION& S) { return S.TRENDEDDATA && !S.WEHAVEPOLYRESIDUALS; }
 
 void OPENTRENDREMOVAL(SESSION& S) { S.NEXTFORM = false; }
@@ -115,17 +83,17 @@ std::string MSGBEYONDCAPACITY(std::int32_t POINTS)
 bool CHECKEXTENSIONLENGTH(const SESSION& S, Host& host, SEGMENTCHOICE CHOICE, const std::string& TEXT, double& POINTS)
 {
     double v = 0;
-    const NUMBERTEXT kind = READUNSIGNED(TEXT, v);
-    if (kind == NUMBERTEXT::EMPTY) {
+    const TypedNumber kind = readDecimal(TEXT, v);
+    if (kind == TypedNumber::empty) {
         host.message(MSGNOEXTENSIONLENGTH);
         return false;
     }
-    if (kind == NUMBERTEXT::NOTNUMBER) {
+    if (kind == TypedNumber::notNumber || kind == TypedNumber::unfinished) {
         host.message(MSGLENGTHNOTNUMBER);
         return false;
     }
     const bool taper = CHOICE == SEGMENTCHOICE::TAPER;
-    if (kind == NUMBERTEXT::TOOLARGE) {
+    if (kind == TypedNumber::tooLarge) {
         // Far more than half the data, whatever the unit.
         host.message(taper ? MSGTAPERTOOLONG : MSGMORPHTOOLONG);
         return false;

@@ -2,9 +2,7 @@
 // the user when it opens, its length box with its key filter and check, the
 // two synthetic segments (tapered extrapolations, circular morph) with the
 // extensions graph between their two array steps, CONTINUE and RETURN, and the
-// two hand-overs to and from the polynomial regression dialog. Also the
-// reading of the unsigned numbers typed into this dialog and the
-// frequency-filter page.
+// two hand-overs to and from the polynomial regression dialog.
 #pragma once
 
 #include <cstdint>
@@ -14,22 +12,10 @@
 #include "core/host.h"
 #include "steps/stepcommon.h"
 
-// ---- unsigned numbers typed into a box -------------------------------------------
-// What a box that takes digits and a full stop holds.
-enum class NUMBERTEXT {
-    EMPTY,      // nothing typed
-    NUMBER,     // digits with at most one full stop: VALUE is the number
-    TOOLARGE,   // digits with at most one full stop, too large for a double
-    NOTNUMBER,  // anything else: a lone point, two points, a sign, letters, blanks
-};
-NUMBERTEXT READUNSIGNED(const std::string& TEXT, double& VALUE);
-
-// "Enter non-negative numeric values only": the key filter of the length box
-// (and of the lower cut-off and smoothing boxes of the frequency-filter page).
-extern const char* const MSGNONNEGATIVEONLY;
-// Digits, the full stop, backspace (8) and code 0 pass; any other key is
-// refused with MSGNONNEGATIVEONLY. True when the key passes.
-bool CHECKLENGTHKEY(Host& host, char key);
+// ---- the length box ---------------------------------------------------------------
+// Its keys (keyPasses of steps/typedtext.h): digits and the full stop, with
+// MSGNONNEGATIVEONLY of steps/stepcommon.h for any other key.
+extern const KeyRule lengthKeys;
 
 // ---- opening ---------------------------------------------------------------------
 extern const char* const TRENDALERT;    // "There is a trend in the data, which must be removed"
@@ -70,7 +56,8 @@ extern const char* const MSGEXTENSIONTOOLONG;     // the mirror or season needs 
 std::string MSGBEYONDCAPACITY(std::int32_t POINTS);
 
 // The check of the length box for the chosen segment (n = DATABOX.NOPUNCT):
-// empty, not a number; taper: POINTS := v / 100 n, refused above 50 per cent;
+// empty, not a number (readDecimal: digits with at most one full stop; a
+// number too large for a double is too long); taper: POINTS := v / 100 n, refused above 50 per cent;
 // morph: POINTS := 12 v (monthly, v in years), 4 v (quarterly) or v / 100 n
 // (annual and other), refused above 50 per cent of n. POINTS keeps the last
 // value computed. A length that passes must also give a segment that can be

@@ -7,6 +7,13 @@ const char* const MSGNOUPPERCUTOFF = "You have yet to specify the upper cut-off 
 const char* const MSGCUTOFFINTERVAL = "The cut-off point must lie in the interval [0, 180]";
 const char* const MSGUPPERNOTABOVELOWER = "The upper cut-off point must exceed the lower cut-off point";
 const char* const MSGORDERNOTNUMBER = "The filter order must be a whole number from 1 to 15";
+const char* const MSGNONNEGATIVEONLY = "Enter non-negative numeric values only";
+const char* const MSGNOPAGEPARAMETERS = "There are no page parameters";
+const char* const MSGNODATAREAD = "No data have yet been read";
+const char* const MSGALREADYEXTRAPOLATED = "The data have already been extrapolated";
+
+const KeyRule integerKeys = {BoxKeys::digits, MSGINTEGERONLY};
+const KeyRule numericKeys = {BoxKeys::digitsAndPoint, MSGNUMERICONLY};
 
 void COMPONENTSMADE(SESSION& S, const COMPONENTS& MADE)
 {

@@ -30,9 +30,16 @@
 //   - Checks of an edit box that also colour or empty the box take the box as
 //     an EntryBox (below); a page passes its QLineEdit as a LineEditBox
 //     (ui/pagecommon.h), the command-line tool a SilentBox.
+//   - A check reads its box's text with the reader of the box's kind (a
+//     whole number, a decimal number, a year: steps/typedtext.h) and answers
+//     what the reader found with its own messages; no step parses numbers of
+//     its own. The keys a box takes are its KeyRule, passed to the one key
+//     filter keyPasses (the page's KeyPress handler calls it through
+//     filterKey of ui/pagecommon.h).
 //   - Texts the user sees (messages, captions of the plots a step requests)
 //     live with their step as named constants; list rows, labels and button
-//     texts are the page's own.
+//     texts are the page's own. A message that several pages show lives in
+//     the table of shared messages below.
 //   - The trendex-cli command of a page builds a session, reads the file with
 //     READTHEDATA (steps/getdatasteps.h, through cliReadSeries) and calls the
 //     same steps with its console host (app/cli/); a plot the steps request
@@ -46,12 +53,17 @@
 #pragma once
 
 #include "core/globals.h"
+#include "steps/typedtext.h"
 
-// ---- messages shared by several pages ------------------------------------------------
-// The message of a box that takes whole numbers only.
-extern const char* const MSGINTEGERONLY;  // "Enter integer values only"
-// The message of a box that takes digits and a point only.
-extern const char* const MSGNUMERICONLY;  // "Enter numeric values only"
+// ---- the messages that several pages share ------------------------------------------
+// The one table of them: a message that more than one page (or the command
+// line and a page) shows lives here; a message of one page lives with that
+// page's steps.
+//
+// The keys a box refuses (steps/typedtext.h):
+extern const char* const MSGINTEGERONLY;      // "Enter integer values only": a box of whole numbers
+extern const char* const MSGNUMERICONLY;      // "Enter numeric values only": a box of digits and a point
+extern const char* const MSGNONNEGATIVEONLY;  // "Enter non-negative numeric values only"
 // The cut-off boxes of the FIR and frequency-filter pages.
 extern const char* const MSGNOLOWERCUTOFF;       // "You have yet to specify the lower cut-off point"
 extern const char* const MSGNOUPPERCUTOFF;       // "You have yet to specify the upper cut-off point"
@@ -60,6 +72,19 @@ extern const char* const MSGUPPERNOTABOVELOWER;  // "The upper cut-off point mus
 // An order box of the Wiener-Kolmogorov or frequency-filter page holding no
 // whole number: "The filter order must be a whole number from 1 to 15".
 extern const char* const MSGORDERNOTNUMBER;
+// What a page needs before it acts: the page parameters (the main menu, the
+// frequency-filter page), a series read (the main menu, the regression page).
+extern const char* const MSGNOPAGEPARAMETERS;  // "There are no page parameters"
+extern const char* const MSGNODATAREAD;        // "No data have yet been read"
+// A second synthetic segment (the get-the-data menu, the trend-removal
+// dialog): "The data have already been extrapolated".
+extern const char* const MSGALREADYEXTRAPOLATED;
+
+// The key rules of the boxes of whole numbers and of decimal numbers that
+// refuse a key with the two messages above (a box with a message of its own
+// has its rule with its page's steps).
+extern const KeyRule integerKeys;  // digits; MSGINTEGERONLY
+extern const KeyRule numericKeys;  // digits and the point; MSGNUMERICONLY
 
 // The outcome of checking the text of an entry box.
 enum class ENTRYCHECK {

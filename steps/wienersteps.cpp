@@ -1,7 +1,5 @@
 #include "steps/wienersteps.h"
 
-#include <charconv>
-
 #include "core/utils.h"
 #include "numerics/filtergains.h"
 #include "numerics/wiener.h"
@@ -50,48 +48,17 @@ std::string MSGTOOFEWPOINTS(std::int32_t N, std::int32_t M, const std::string& w
 
 namespace {
 
-constexpr char BACKSPACE = 8;
-
-bool isDigit(char key) { return key >= '0' && key <= '9'; }
-
-// How a text of an edit box converts.
-enum class CONVERSION {
-    EMPTY,      // nothing typed
-    NUMBER,     // a number: the value
-    TOOLARGE,   // digits beyond the range of the value's type: nothing to store
-    NOTNUMBER,  // anything else ("1..2", ".", letters)
-};
-
-CONVERSION realOf(const std::string& text, double& value)
+// A decimal box: a pasted sign is read ("-3" is a number out of range).
+TypedNumber realOf(const std::string& text, double& value)
 {
-    if (text.empty()) return CONVERSION::EMPTY;
-    if (TEXTTODOUBLE(text, value)) return CONVERSION::NUMBER;
-    // A decimal string that does not convert, but has digits, is beyond the
-    // range of doubles; without digits it is no number.
-    if (DECIMALSTRING(text)) {
-        for (const char c : text)
-            if (isDigit(c)) return CONVERSION::TOOLARGE;
-    }
-    return CONVERSION::NOTNUMBER;
+    return readDecimal(text, value, LeadingSign::plusOrMinus);
 }
 
-CONVERSION integerOf(const std::string& text, std::int32_t& value)
+// A box of whole numbers: a pasted minus is read ("-3" is a number out of
+// range; "+3", "3.0" or " 3" no whole number).
+TypedNumber integerOf(const std::string& text, std::int32_t& value)
 {
-    if (text.empty()) return CONVERSION::EMPTY;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    // An optional minus, then digits only (a pasted "-3" is a number out of
-    // range, "+3", "3.0" or " 3" no whole number).
-    const char* digits = *first == '-' ? first + 1 : first;
-    if (digits == last) return CONVERSION::NOTNUMBER;
-    for (const char* p = digits; p != last; ++p)
-        if (!isDigit(*p)) return CONVERSION::NOTNUMBER;
-    std::int32_t v = 0;
-    const auto res = std::from_chars(first, last, v);
-    if (res.ec == std::errc::result_out_of_range) return CONVERSION::TOOLARGE;
-    if (res.ec != std::errc() || res.ptr != last) return CONVERSION::NOTNUMBER;
-    value = v;
-    return CONVERSION::NUMBER;
+    return readWholeNumber(text, value, LeadingSign::minus);
 }
 
 // One box of the filter page: the messages of its check.
@@ -122,10 +89,11 @@ bool checkRealBox(Host& host, const WIENEREDIT& EDIT, const BOXTEXTS& TEXTS, dou
 {
     double value = 0;
     switch (realOf(EDIT.TEXT, value)) {
-    case CONVERSION::EMPTY: host.message(TEXTS.EMPTY); return false;
-    case CONVERSION::NOTNUMBER: return refuseBox(host, EDIT, TEXTS.NOTNUMBER);
-    case CONVERSION::TOOLARGE: return refuseBox(host, EDIT, TEXTS.RANGE);
-    case CONVERSION::NUMBER: break;
+    case TypedNumber::empty: host.message(TEXTS.EMPTY); return false;
+    case TypedNumber::unfinished:
+    case TypedNumber::notNumber: return refuseBox(host, EDIT, TEXTS.NOTNUMBER);
+    case TypedNumber::tooLarge: return refuseBox(host, EDIT, TEXTS.RANGE);
+    case TypedNumber::number: break;
     }
     FIELD = value;
     if (!inRange(value)) return refuseBox(host, EDIT, TEXTS.RANGE);
@@ -136,10 +104,11 @@ bool checkOrderBox(Host& host, const WIENEREDIT& EDIT, std::int32_t& FIELD)
 {
     std::int32_t value = 0;
     switch (integerOf(EDIT.TEXT, value)) {
-    case CONVERSION::EMPTY: host.message(ORDERTEXTS.EMPTY); return false;
-    case CONVERSION::NOTNUMBER: return refuseBox(host, EDIT, ORDERTEXTS.NOTNUMBER);
-    case CONVERSION::TOOLARGE: return refuseBox(host, EDIT, ORDERTEXTS.RANGE);
-    case CONVERSION::NUMBER: break;
+    case TypedNumber::empty: host.message(ORDERTEXTS.EMPTY); return false;
+    case TypedNumber::unfinished:
+    case TypedNumber::notNumber: return refuseBox(host, EDIT, ORDERTEXTS.NOTNUMBER);
+    case TypedNumber::tooLarge: return refuseBox(host, EDIT, ORDERTEXTS.RANGE);
+    case TypedNumber::number: break;
     }
     FIELD = value;
     if (value < MINWIENERORDER || value > MAXWIENERORDER) return refuseBox(host, EDIT, ORDERTEXTS.RANGE);
@@ -354,20 +323,6 @@ bool applyTheFilter(SESSION& S, Host& host)
 
 }  // namespace
 
-bool WIENERDECIMALKEY(Host& host, char key)
-{
-    if (isDigit(key) || key == '.' || key == BACKSPACE || key == 0) return true;
-    host.message(MSGNUMERICONLY);
-    return false;
-}
-
-bool WIENERINTEGERKEY(Host& host, char key)
-{
-    if (isDigit(key) || key == BACKSPACE || key == 0) return true;
-    host.message(MSGINTEGERONLY);
-    return false;
-}
-
 void CHOOSEWIENERFAMILY(SESSION& S, std::int32_t FAMILY)
 {
     S.FILTERSPEC.FILTERFAMILY = FAMILY;
@@ -418,20 +373,22 @@ void CHECKSPECIFICATION(Host& host, const std::string& EDTSAMPLESIZE, const std:
 {
     bool sizeValid = false;
     switch (integerOf(EDTSAMPLESIZE, DATASPAN)) {
-    case CONVERSION::EMPTY: host.message(MSGNOSAMPLESIZE); break;
-    case CONVERSION::NOTNUMBER: host.message(MSGSAMPLESIZENOTNUMBER); break;
-    case CONVERSION::TOOLARGE: host.message(MSGSAMPLESIZERANGE); break;
-    case CONVERSION::NUMBER:
+    case TypedNumber::empty: host.message(MSGNOSAMPLESIZE); break;
+    case TypedNumber::unfinished:
+    case TypedNumber::notNumber: host.message(MSGSAMPLESIZENOTNUMBER); break;
+    case TypedNumber::tooLarge: host.message(MSGSAMPLESIZERANGE); break;
+    case TypedNumber::number:
         sizeValid = DATASPAN >= MINDATASPAN && DATASPAN <= MAXDATASPAN;
         if (!sizeValid) host.message(MSGSAMPLESIZERANGE);
         break;
     }
     bool pointValid = false;
     switch (integerOf(EDTCURRENTPT, IMPULSEPOINT)) {
-    case CONVERSION::EMPTY: host.message(MSGNOCURRENTPOINT); break;
-    case CONVERSION::NOTNUMBER: host.message(MSGCURRENTPOINTNOTNUMBER); break;
-    case CONVERSION::TOOLARGE: host.message(MSGCURRENTPOINTRANGE); break;
-    case CONVERSION::NUMBER:
+    case TypedNumber::empty: host.message(MSGNOCURRENTPOINT); break;
+    case TypedNumber::unfinished:
+    case TypedNumber::notNumber: host.message(MSGCURRENTPOINTNOTNUMBER); break;
+    case TypedNumber::tooLarge: host.message(MSGCURRENTPOINTRANGE); break;
+    case TypedNumber::number:
         pointValid = IMPULSEPOINT >= 0 && IMPULSEPOINT < DATASPAN;
         if (!pointValid) host.message(MSGCURRENTPOINTRANGE);
         break;

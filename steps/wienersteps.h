@@ -14,7 +14,10 @@
 #include "steps/stepcommon.h"
 
 // ---- messages ---------------------------------------------------------------------
-// The key filters: MSGNUMERICONLY and MSGINTEGERONLY of steps/stepcommon.h.
+// The keys of the boxes (keyPasses of steps/typedtext.h): the cut-off, lambda
+// and pole boxes take digits and the point (numericKeys of
+// steps/stepcommon.h, refused with MSGNUMERICONLY), the order box and the two
+// boxes of the impulse page digits (integerKeys, MSGINTEGERONLY).
 
 // The checks of the filter page: an empty box, then a value out of range.
 extern const char* const MSGWKNOCUTOFF;
@@ -70,15 +73,6 @@ constexpr std::int32_t UNSPECIFIEDSPAN = -99;
 extern const char* const SEASONALLAMBDATEXT;  // "0.125"
 extern const char* const SEASONALPOLETEXT;    // "0.6"
 
-// ---- the key filters ----------------------------------------------------------------
-// The cut-off, lambda and pole boxes: digits, the point, backspace (8) and
-// code 0 pass; any other key is refused after MSGNUMERICONLY. True when the
-// key passes.
-bool WIENERDECIMALKEY(Host& host, char key);
-// The order box and the two boxes of the impulse page: digits, backspace and
-// code 0 pass; any other key is refused after MSGINTEGERONLY.
-bool WIENERINTEGERKEY(Host& host, char key);
-
 // ---- the filter page ----------------------------------------------------------------
 // A family button: FILTERFAMILY := FAMILY (BUTTERWORTH, HODRICKPRESCOTT or
 // DESEASONING) and FILTERTYPE := LOWPASS, or BANDSTOP for DESEASONING.
@@ -110,11 +104,14 @@ struct WIENERFLAGS {
 // Each check sets its flags to false, then takes its boxes in order (the
 // second whatever the first found): an empty box gives its "not specified"
 // message; otherwise the value is stored in FILTERSPEC and tested, and a value
-// out of range gives the range message and empties the box. A text that is no
-// number gives the box's not-a-number message, empties the box and stores
-// nothing; so does a whole number beyond 32 bits in the order box (with the
-// range message) and a real beyond the range of doubles (likewise). A flag is
-// true only for a value in range.
+// out of range gives the range message and empties the box. The boxes are
+// read as pasted texts may fill them: a decimal number with an optional sign
+// (readDecimal, LeadingSign::plusOrMinus), the order a whole number with an
+// optional minus (readWholeNumber, LeadingSign::minus); a negative value is
+// out of range. A text that is no number gives the box's not-a-number
+// message, empties the box and stores nothing; so does a whole number beyond
+// 32 bits in the order box (with the range message) and a decimal too large
+// for a double (likewise). A flag is true only for a value in range.
 //
 // The cut-off (0 to 180 degrees, into CUTOFF), then the order (1 to 15, into
 // FILTERORDER).
@@ -169,9 +166,10 @@ bool WIENERLISTCLICK(SESSION& S, Host& host, std::int32_t LINE, const WIENERBOXE
 // ---- the impulse page ----------------------------------------------------------------
 // The sample size (15 to 200, into DATASPAN) and the current point (0 to
 // DATASPAN - 1, into IMPULSEPOINT), each checked whatever the other found,
-// with the page's messages; a text that is no whole number gives its
-// not-a-number message, and a number beyond 32 bits its range message, storing
-// nothing. PROCEED := both valid.
+// with the page's messages; each box is read as a whole number with an
+// optional minus (readWholeNumber, LeadingSign::minus). A text that is no
+// whole number gives its not-a-number message, and a number beyond 32 bits
+// its range message, storing nothing. PROCEED := both valid.
 void CHECKSPECIFICATION(Host& host, const std::string& EDTSAMPLESIZE, const std::string& EDTCURRENTPT, bool& PROCEED,
                         std::int32_t& DATASPAN, std::int32_t& IMPULSEPOINT);
 

@@ -105,15 +105,9 @@ void TFbandstop::FormShow()
 
 void TFbandstop::boxChanged(QLineEdit* box, std::int32_t entry) { S.SEASONALADDITIONS[entry] = fromQt(box->text()); }
 
-void TFbandstop::integerKey(char& key)
-{
-    if (!CHECKNEIGHBOURKEY(host, key, MSGINTEGERONLY)) key = 0;
-}
+void TFbandstop::integerKey(char& key) { filterKey(host, integerKeys, key); }
 
-void TFbandstop::EdtAbove60KeyPress(char& key)
-{
-    if (!CHECKNEIGHBOURKEY(host, key, MSGABOVE60ONLY)) key = 0;
-}
+void TFbandstop::EdtAbove60KeyPress(char& key) { filterKey(host, above60Keys, key); }
 
 void TFbandstop::BtnCONTINUEClick()
 {

@@ -1,7 +1,5 @@
 #include "ui/finitefilters.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,40 +12,6 @@ const char* const FIRLISTROWS[5] = {
 };
 
 namespace {
-
-// Calls handler when the widget receives the focus from another control of
-// its window: by the keyboard, the mouse or the program. The focus coming
-// back when a message box or another window closes does not count, so the
-// advice that a box shows on entry is not shown again when its own message
-// box closes.
-class FocusGainedFilter : public QObject {
-public:
-    FocusGainedFilter(QObject* owner, std::function<void()> handler) : QObject(owner), handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn) {
-            switch (static_cast<QFocusEvent*>(event)->reason()) {
-            case Qt::MouseFocusReason:
-            case Qt::TabFocusReason:
-            case Qt::BacktabFocusReason:
-            case Qt::ShortcutFocusReason:
-            case Qt::OtherFocusReason: handler_(); break;
-            default: break;  // the window becoming active again, a popup closing, ...
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler_;
-};
-
-void onFocusGained(QWidget* widget, std::function<void()> handler)
-{
-    widget->installEventFilter(new FocusGainedFilter(widget, std::move(handler)));
-}
 
 const char* const SPANOFTHEFILTER = "Span of the filter";
 
@@ -146,10 +110,7 @@ void TFfinitefilters::RadioBtnChristFitzChange()
 
 void TFfinitefilters::RadioBtnBinomialChange() { chooseFilter({BINOMIAL, false, false, false, true, SPANOFTHEFILTER}); }
 
-void TFfinitefilters::keyPress(FIRBOX box, char& key)
-{
-    if (!CHECKFIRKEY(host, box, key)) key = 0;
-}
+void TFfinitefilters::keyPress(FIRBOX box, char& key) { filterKey(host, firKeys(box), key); }
 
 void TFfinitefilters::EdtFilterSpanKeyPress(char& key) { keyPress(FIRBOX::SPAN, key); }
 void TFfinitefilters::EdtLowerCutOffKeyPress(char& key) { keyPress(FIRBOX::LOWERCUT, key); }

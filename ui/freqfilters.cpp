@@ -101,10 +101,7 @@ void TFfreqfilters::RadioBtnTaperChange() { askForLength(TAPERNOTE); }
 
 void TFfreqfilters::RadioBtnLogisticChange() { askForLength(MORPHNOTE(S.DATABOX.DATAFREQUENCY)); }
 
-void TFfreqfilters::EdtLengthKeyPress(char& key)
-{
-    if (!CHECKLENGTHKEY(host, key)) key = 0;
-}
+void TFfreqfilters::EdtLengthKeyPress(char& key) { filterKey(host, lengthKeys, key); }
 
 void TFfreqfilters::BtnRETURNClick()
 {

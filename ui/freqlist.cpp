@@ -174,25 +174,13 @@ void TFfreqlist::RadioBtnHodrickPrescottChange()
 
 void TFfreqlist::CheckBoxTurnPtsChange() { S.FINDTURNPOINTS = CheckBoxTurnPts->isChecked(); }
 
-void TFfreqlist::EdtFilterOrderKeyPress(char& key)
-{
-    if (!CHECKFREQUENCYKEY(host, FREQUENCYBOX::FILTERORDER, key)) key = 0;
-}
+void TFfreqlist::EdtFilterOrderKeyPress(char& key) { filterKey(host, frequencyKeys(FREQUENCYBOX::FILTERORDER), key); }
 
-void TFfreqlist::EdtLowerCutOffKeyPress(char& key)
-{
-    if (!CHECKFREQUENCYKEY(host, FREQUENCYBOX::LOWERCUTOFF, key)) key = 0;
-}
+void TFfreqlist::EdtLowerCutOffKeyPress(char& key) { filterKey(host, frequencyKeys(FREQUENCYBOX::LOWERCUTOFF), key); }
 
-void TFfreqlist::EdtSmoothingLambdaKeyPress(char& key)
-{
-    if (!CHECKFREQUENCYKEY(host, FREQUENCYBOX::SMOOTHING, key)) key = 0;
-}
+void TFfreqlist::EdtSmoothingLambdaKeyPress(char& key) { filterKey(host, frequencyKeys(FREQUENCYBOX::SMOOTHING), key); }
 
-void TFfreqlist::EdtUpperCutOffKeyPress(char& key)
-{
-    if (!CHECKFREQUENCYKEY(host, FREQUENCYBOX::UPPERCUTOFF, key)) key = 0;
-}
+void TFfreqlist::EdtUpperCutOffKeyPress(char& key) { filterKey(host, frequencyKeys(FREQUENCYBOX::UPPERCUTOFF), key); }
 
 void TFfreqlist::BtnCONTINUEClick()
 {

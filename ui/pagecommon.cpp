@@ -100,6 +100,30 @@ private:
     std::function<void()> handler_;
 };
 
+class FocusGainedFilter : public QObject {
+public:
+    FocusGainedFilter(QObject* owner, std::function<void()> handler) : QObject(owner), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::MouseFocusReason:
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+            case Qt::OtherFocusReason: handler_(); break;
+            default: break;  // the window becoming active again, a popup closing, ...
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
 void place(QWidget* w, const char* name, int x, int y)
 {
     w->setObjectName(QString::fromLatin1(name));
@@ -296,9 +320,19 @@ void filterKeys(QLineEdit* edit, std::function<void(char& key)> handler)
     edit->installEventFilter(new EditKeyFilter(edit, std::move(handler)));
 }
 
+void filterKey(Host& host, const KeyRule& rule, char& key)
+{
+    if (!keyPasses(host, rule, key)) key = 0;
+}
+
 void onFocusLost(QWidget* widget, std::function<void()> handler)
 {
     widget->installEventFilter(new FocusLostFilter(widget, std::move(handler)));
+}
+
+void onFocusGained(QWidget* widget, std::function<void()> handler)
+{
+    widget->installEventFilter(new FocusGainedFilter(widget, std::move(handler)));
 }
 
 namespace {

@@ -151,6 +151,13 @@ QRadioButton* makeRadio(QWidget* parent, const char* name, int x, int y, const s
 // A check box.
 QCheckBox* makeCheck(QWidget* parent, const char* name, int x, int y, const std::string& text, bool checked = false);
 
+// The keys typed into the edit boxes. Every page routes the keys of a box
+// through its KeyPress handler, named after the box, and the handler of a box
+// that takes only certain keys passes them through the one key filter:
+//
+//   filterKeys(EdtFilterSpan, [this](char& key) { EdtFilterSpanKeyPress(key); });
+//   void TFfinitefilters::EdtFilterSpanKeyPress(char& key) { filterKey(host, firKeys(FIRBOX::SPAN), key); }
+//
 // Installs a key filter on an edit box: every printable key (and backspace)
 // typed into it is first passed to handler, which may set the key to 0 to
 // discard it (e.g. after a message), as a KeyPress handler does. Keys held
@@ -158,10 +165,19 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, int x, int y, const std:
 // must hold certain characters only checks what they put in it when its text
 // changes.
 void filterKeys(QLineEdit* edit, std::function<void(char& key)> handler);
+// The one key filter of the boxes (keyPasses of steps/typedtext.h): a key the
+// box's rule refuses is discarded (set to 0) after the rule's message.
+void filterKey(Host& host, const KeyRule& rule, char& key);
 
 // Calls handler whenever the keyboard focus leaves the widget for another
 // control of the same window.
 void onFocusLost(QWidget* widget, std::function<void()> handler);
+// Calls handler when the widget receives the focus from another control of
+// its window: by the keyboard, the mouse or the program. The focus coming
+// back when a message box or another window closes does not count, so advice
+// that a box shows on entry is not shown again when its own message box
+// closes.
+void onFocusGained(QWidget* widget, std::function<void()> handler);
 
 // Ends the program at once: every open page returns and the event loop ends.
 void ENDPROGRAM();

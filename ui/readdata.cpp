@@ -106,10 +106,7 @@ void TFreaddata::RadioBtnOtherChange()
     EditYear->clear();
 }
 
-void TFreaddata::EditYearKeyPress(char& key)
-{
-    if (!CHECKYEARKEY(host, key)) key = 0;
-}
+void TFreaddata::EditYearKeyPress(char& key) { filterKey(host, yearKeys, key); }
 
 void TFreaddata::EditYearChange()
 {

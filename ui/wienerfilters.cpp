@@ -112,25 +112,10 @@ void TFwienerfilters::RadioBtnSeasonalChange()
     EditPole->setText(toQt(SEASONALPOLETEXT));
 }
 
-void TFwienerfilters::EditCutOffKeyPress(char& key)
-{
-    if (!WIENERDECIMALKEY(host, key)) key = 0;
-}
-
-void TFwienerfilters::EditOrderKeyPress(char& key)
-{
-    if (!WIENERINTEGERKEY(host, key)) key = 0;
-}
-
-void TFwienerfilters::EditLambdaKeyPress(char& key)
-{
-    if (!WIENERDECIMALKEY(host, key)) key = 0;
-}
-
-void TFwienerfilters::EditPoleKeyPress(char& key)
-{
-    if (!WIENERDECIMALKEY(host, key)) key = 0;
-}
+void TFwienerfilters::EditCutOffKeyPress(char& key) { filterKey(host, numericKeys, key); }
+void TFwienerfilters::EditOrderKeyPress(char& key) { filterKey(host, integerKeys, key); }
+void TFwienerfilters::EditLambdaKeyPress(char& key) { filterKey(host, numericKeys, key); }
+void TFwienerfilters::EditPoleKeyPress(char& key) { filterKey(host, numericKeys, key); }
 
 void TFwienerfilters::ListBoxClick(int INDEX)
 {

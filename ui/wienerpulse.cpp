@@ -56,15 +56,8 @@ void TFwienerpulse::RadioBtnImpulseChange() { THECHOICE = PULSERESPONSE; }
 
 void TFwienerpulse::RadioBtnCoeffsChange() { THECHOICE = COEFFICIENTS; }
 
-void TFwienerpulse::EdtSampleSizeKeyPress(char& key)
-{
-    if (!WIENERINTEGERKEY(host, key)) key = 0;
-}
-
-void TFwienerpulse::EdtCurrentPtKeyPress(char& key)
-{
-    if (!WIENERINTEGERKEY(host, key)) key = 0;
-}
+void TFwienerpulse::EdtSampleSizeKeyPress(char& key) { filterKey(host, integerKeys, key); }
+void TFwienerpulse::EdtCurrentPtKeyPress(char& key) { filterKey(host, integerKeys, key); }
 
 void TFwienerpulse::BtnCONTINUEClick()
 {

@@ -1,6 +1,7 @@
-// The frame of trendex-cli: the command line, the help, the console host, the
-// read of the data file and the writing of outputs. The commands themselves
-// are listed in commands.cpp.
+// The frame of trendex-cli: the command line, the help, the console host and
+// the read of the data file. The commands themselves are listed in
+// commands.cpp; the checks of options they share are in options.cpp, the
+// writing of their outputs in outputs.cpp.
 #include "app/cli/cli.h"
 
 #include <charconv>
@@ -9,12 +10,11 @@
 #include <sstream>
 
 #include "app/cli/cli_common.h"
-#include "core/utils.h"
-#include "io/writer.h"
 #include "numerics/filtergains.h"
 #include "plot/graph.h"
 #include "steps/datecheck.h"
 #include "steps/getdatasteps.h"
+#include "steps/typedtext.h"
 
 // ---- console host ------------------------------------------------------------
 
@@ -116,10 +116,10 @@ bool CliContext::oneFile()
 
 // ---- numbers and names ---------------------------------------------------------
 
-std::string cliNumber(double value)
+std::string cliNumber(double value, int digits)
 {
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 10);
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
     return std::string(buf, res.ptr);
 }
 
@@ -159,23 +159,6 @@ bool cliReadSeries(CliContext& ctx, SESSION& S)
     return true;
 }
 
-int cliWriteSeries(CliContext& ctx, RBOX& box, LONGVECTOR& series, const std::string& path)
-{
-    std::string error;
-    if (!SAVEDATAVECTOR(box, series, path, error, ctx.digits)) return ctx.refuse("cannot write " + path + ": " + error);
-    return CLI_DONE;
-}
-
-int cliWritePoints(CliContext& ctx, const POINTSVECTOR& points, int count, const std::string& path)
-{
-    std::string error;
-    // A spectrum is not a series to read back: it keeps every digit unless
-    // --digits asks for fewer.
-    const int digits = ctx.digits > 0 ? ctx.digits : EXACTDIGITS;
-    if (!SAVEPOINTS(points, count, path, error, digits)) return ctx.refuse("cannot write " + path + ": " + error);
-    return CLI_DONE;
-}
-
 int cliGainPoints(const SESSION& S, POINTSVECTOR& points)
 {
     const std::int32_t width = S.PLOTBOX.NOPUNCT;
@@ -183,23 +166,6 @@ int cliGainPoints(const SESSION& S, POINTSVECTOR& points)
     GAINFREQUENCIES(width, *frequencies);
     for (std::int32_t I = 0; I <= width; ++I) points[I] = POINTS{(*frequencies)[I], S.PLOTVECTOR[I]};
     return width + 1;
-}
-
-// VALUES[0 .. count - 1] as two columns, the index and the value (17
-// significant digits unless --digits asks for fewer), lines ended by CR LF,
-// written atomically.
-int cliWriteIndexedValues(CliContext& ctx, const LONGVECTOR& VALUES, std::int32_t count, const std::string& path)
-{
-    const int digits = ctx.digits > 0 ? ctx.digits : EXACTDIGITS;
-    std::string content, text;
-    for (std::int32_t t = 0; t < count; ++t) {
-        if (!FORMATVALUE(VALUES[t], digits, text))
-            return ctx.refuse("cannot write " + path + ": value " + INTEGERTOSTRING(t) + " is not a finite number");
-        content += INTEGERTOSTRING(t) + ' ' + text + "\r\n";
-    }
-    std::string error;
-    if (!WRITETEXTFILEATOMICALLY(path, content, error)) return ctx.refuse("cannot write " + path + ": " + error);
-    return CLI_DONE;
 }
 
 // ---- help --------------------------------------------------------------------------
@@ -227,7 +193,9 @@ const char* const WRITE_OPTIONS_HELP =
     "Series are written one value per line, fixed point with four decimals, lines\n"
     "ended by CR LF, so that the program reads them back; spectra as two columns\n"
     "(frequency, ordinate) with 17 significant digits unless --digits says fewer.\n"
-    "An output file is replaced only once it has been written completely.\n";
+    "An output file is replaced only once it has been written completely; a\n"
+    "command writes all of its outputs, or when one cannot be written changes\n"
+    "none.\n";
 
 const char* const EXIT_HELP =
     "Exit status: 0 done; 1 the data could not be read or the action was refused\n"
@@ -276,13 +244,17 @@ int optionKind(const char* options, const std::string& name)
     return 0;
 }
 
+// A text of digits only (of any length).
 bool wholeNumber(const std::string& text)
 {
-    if (text.empty()) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
+    std::int32_t value = 0;
+    const TypedNumber read = readWholeNumber(text, value);
+    return read == TypedNumber::number || read == TypedNumber::tooLarge;
 }
+
+constexpr CliChoice<bool> JOINANSWERS[] = {{"yes", true}, {"no", false}};
+constexpr CliChoice<int> FREQUENCIES[] = {
+    {"annual", ANNUAL}, {"quarterly", QUARTERLY}, {"monthly", MONTHLY}, {"other", OTHER}};
 
 // Parses the arguments after the command name; false after a usage message.
 bool parseArguments(CliContext& ctx, const std::vector<std::string>& args, std::size_t from, bool& help)
@@ -354,31 +326,10 @@ bool parseArguments(CliContext& ctx, const std::vector<std::string>& args, std::
 // message.
 bool checkCommonOptions(CliContext& ctx)
 {
-    if (ctx.has("join")) {
-        const std::string v = ctx.value("join");
-        if (v == "yes" || v == "no")
-            ctx.host.answerBy(v == "yes", "--join " + v);
-        else {
-            ctx.usage("--join takes yes or no, not '" + v + "'");
-            return false;
-        }
-    }
-    if (ctx.has("frequency")) {
-        const std::string v = ctx.value("frequency");
-        int& frequency = ctx.host.readAnswers.frequency;
-        if (v == "annual")
-            frequency = ANNUAL;
-        else if (v == "quarterly")
-            frequency = QUARTERLY;
-        else if (v == "monthly")
-            frequency = MONTHLY;
-        else if (v == "other")
-            frequency = OTHER;
-        else {
-            ctx.usage("--frequency takes annual, quarterly, monthly or other, not '" + v + "'");
-            return false;
-        }
-    }
+    bool join = false;
+    if (cliChoose(ctx, "join", JOINANSWERS, join) != CLI_DONE) return false;
+    if (ctx.has("join")) ctx.host.answerBy(join, "--join " + ctx.value("join"));
+    if (cliChoose(ctx, "frequency", FREQUENCIES, ctx.host.readAnswers.frequency) != CLI_DONE) return false;
     if (ctx.has("start")) {
         const std::string v = ctx.value("start");
         READDIALOGANSWERS& answers = ctx.host.readAnswers;
@@ -386,11 +337,9 @@ bool checkCommonOptions(CliContext& ctx)
             ctx.usage("--start needs --frequency annual, quarterly or monthly");
             return false;
         }
-        std::size_t digits = 0;
-        while (digits < v.size() && v[digits] >= '0' && v[digits] <= '9') ++digits;
-        answers.startYear = v.substr(0, digits);
-        answers.startPart = v.substr(digits);
-        if (!answers.startPart.empty() && answers.startPart[0] == '-') answers.startPart.erase(0, 1);
+        const StartDateText date = splitStartDate(v);
+        answers.startYear = date.year;
+        answers.startPart = date.part;
         if (answers.frequency == ANNUAL && !answers.startPart.empty()) {
             ctx.usage("--start takes only a year for annual data, not '" + v + "'");
             return false;
@@ -399,9 +348,8 @@ bool checkCommonOptions(CliContext& ctx)
     if (ctx.has("name")) ctx.host.readAnswers.name = ctx.value("name");
     if (ctx.has("digits")) {
         const std::string v = ctx.value("digits");
-        int n = 0;
-        const auto res = std::from_chars(v.data(), v.data() + v.size(), n);
-        if (res.ec != std::errc() || res.ptr != v.data() + v.size() || n < 1 || n > 17) {
+        std::int32_t n = 0;
+        if (readWholeNumber(v, n) != TypedNumber::number || n < 1 || n > EXACTDIGITS) {
             ctx.usage("--digits takes a whole number from 1 to 17, not '" + v + "'");
             return false;
         }

@@ -1,13 +1,47 @@
 // What every command of trendex-cli shares: the command table entry, the
 // parsed command line, the console host that stands in for the message boxes,
-// the read of the data file with the read-the-data dialog's choices, and the
-// writing of outputs.
+// the read of the data file with the read-the-data dialog's choices, the
+// checks of options (choices, options out of place, outputs naming one file),
+// the writing of outputs (all of them or none) and the numbers printed.
 //
 // Adding a command: write `int cmdNAME(CliContext& ctx)` in a file of its own
-// in app/cli/, and add one line to the table in app/cli/commands.cpp.
+// in app/cli/, and add one line to the table in app/cli/commands.cpp (its
+// options, its help). A picture of the command for `trendex-cli plot` is one
+// line in the table of app/cli/cmd_plot.cpp (app/cli/plot_graphs.h).
+//
+// How a command drives a page's steps (the one way; every command does it so):
+//
+//   1. Check what needs no data, each failure a usage error (CLI_USAGE, exit
+//      status 2) before anything is read or written: ctx.oneFile(); the
+//      choices (cliChoose: --filter, --profile, ...); the options that have
+//      no place with the choices made (cliRefuseGiven); at least one output;
+//      the outputs name different files (cliDistinctOutputs); --screen and
+//      --frame (cliScreenAndFrame) where a frame is laid out.
+//   2. Read FILE into a fresh session with cliReadSeries: the program's read
+//      item, the read-the-data dialog answered from --frequency, --start and
+//      --name.
+//   3. Run the page's steps (steps/) as the page's controls run them, with
+//      the option texts for the texts of its boxes: the buttons' steps
+//      (CHOOSE...), then the step of the list line or button that acts. A box
+//      whose page filters its keys gets the option's text through its key
+//      rule first (keysPass of steps/typedtext.h), so a key the page would
+//      refuse is refused with the page's message. A page the steps request
+//      (the impulse page, the bandstop page) is answered by setting
+//      ctx.host.answerPage for the call, which drives that page's own steps
+//      from the options. Each step shows its refusal through the console
+//      host, and the command returns CLI_REFUSED (exit status 1).
+//   4. Take what the outputs need from the session after each step (a later
+//      step may overwrite PLOTVECTOR and the like), then stage every output
+//      with CliOutputs and commit them: every file is written, or none is
+//      changed. Print what goes to standard output after the commit.
+//
+// The graphs of `plot` run step 3 in their prepare function; cmdPlot keeps
+// every plot the steps request and draws the one of the graph's type.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -142,26 +176,122 @@ struct CliContext {
 // ctx.read and ctx.choicesAccepted tell the rest.
 bool cliReadSeries(CliContext& ctx, SESSION& S);
 
+// ---- checking options ----------------------------------------------------------------
+// Whether an options field (as in the command table: "out= diff? log") lists
+// the option NAME, whatever its kind.
+bool cliListsOption(const char* options, const std::string& name);
+
+// One value of a choice option: its text on the command line and what it
+// chooses.
+template <class VALUE>
+struct CliChoice {
+    const char* name;
+    VALUE value;
+};
+
+enum class CliNeed { optional, required };
+
+// "a, b or c" (between "or") or "a|b|c" (between "|") of the names.
+std::string cliChoiceList(const std::vector<std::string>& names, const char* between);
+
+// The value of --OPTION, which must name one of CHOICES (an array or vector
+// of CliChoice). Without the option: a usage error "--OPTION a|b|c is needed"
+// when it is required, else CLI_DONE with value as it was. A text that names
+// none: "--OPTION takes a, b or c, not 'TEXT'". CLI_DONE or CLI_USAGE.
+template <class CHOICES, class VALUE>
+int cliChoose(CliContext& ctx, const char* option, const CHOICES& choices, VALUE& value,
+              CliNeed need = CliNeed::optional)
+{
+    std::vector<std::string> names;
+    for (const auto& choice : choices) names.emplace_back(choice.name);
+    if (!ctx.has(option)) {
+        if (need == CliNeed::optional) return CLI_DONE;
+        return ctx.usage(std::string("--") + option + " " + cliChoiceList(names, "|") + " is needed");
+    }
+    const std::string given = ctx.value(option);
+    for (const auto& choice : choices) {
+        if (given == choice.name) {
+            value = choice.value;
+            return CLI_DONE;
+        }
+    }
+    return ctx.usage(std::string("--") + option + " takes " + cliChoiceList(names, "or") + ", not '" + given + "'");
+}
+
+// A usage error "--OPTION WHY" for the first of OPTIONS given, where it has
+// no place ("is not a parameter of the hp filter", "needs --degree");
+// CLI_DONE when none of them is given.
+int cliRefuseGiven(CliContext& ctx, std::initializer_list<const char*> options, const std::string& why);
+
+// A usage error "--A and --B name the same file" when two of the OPTIONS
+// given name one file (the same path, however written: "out.txt",
+// "./out.txt", a link to it); CLI_DONE otherwise.
+int cliDistinctOutputs(CliContext& ctx, std::initializer_list<const char*> options);
+
+// ---- writing outputs -------------------------------------------------------------------
 // The significant digits that give a double back exactly.
 constexpr int EXACTDIGITS = 17;
 
-// Write a series (values 0 .. NOPUNCT - 1 of the record) or a two-column table
-// atomically, with --digits; on failure report "cannot write PATH: reason"
-// and return CLI_REFUSED, else CLI_DONE.
-int cliWriteSeries(CliContext& ctx, RBOX& box, LONGVECTOR& series, const std::string& path);
-int cliWritePoints(CliContext& ctx, const POINTSVECTOR& points, int count, const std::string& path);
+// The files a command writes: every one of them, or none. Each output is first
+// written completely, flushed to disk, to a file of its own beside its PATH
+// (PATH.partXXXXXX), and nothing at PATH changes; commit() then puts the
+// outputs in place one after the other by renaming. A file that an output
+// replaces is kept aside (PATH.oldXXXXXX, a second link to it where the file
+// system has links, else the file itself moved) until every output is in
+// place, so that when any output cannot be put in place every file that was
+// replaced gets its content back and every new one goes. What is staged and
+// not committed is removed when the object goes; nothing else is left.
+//
+// A failure shows "cannot write PATH: REASON" (the system's reason, or the
+// value that is not a finite number) and the command returns CLI_REFUSED.
+class CliOutputs {
+public:
+    explicit CliOutputs(CliContext& context) : ctx(context) {}
+    ~CliOutputs();
+    CliOutputs(const CliOutputs&) = delete;
+    CliOutputs& operator=(const CliOutputs&) = delete;
+
+    // A series (values 0 .. NOPUNCT - 1 of the record) in the program's
+    // saved-series format, or with --digits significant digits.
+    bool series(const std::string& path, const RBOX& box, const LONGVECTOR& values);
+    // A two-column table (a spectrum, a gain): 17 significant digits unless
+    // --digits asks for fewer.
+    bool points(const std::string& path, const POINTSVECTOR& values, int count);
+    // values[0 .. count - 1] as two columns, the whole-number index and the
+    // value (17 significant digits unless --digits asks for fewer).
+    bool indexedValues(const std::string& path, const LONGVECTOR& values, std::int32_t count);
+    // Any other output: write makes the whole file at the staged path it is
+    // given (replacing the empty file there; WRITETEXTFILEATOMICALLY of
+    // io/writer.h does), or returns false with the reason in error.
+    bool stage(const std::string& path,
+               const std::function<bool(const std::string& staged, std::string& error)>& write);
+
+    // Puts every output staged in its place. CLI_DONE, or CLI_REFUSED after
+    // the message with every file as it was before.
+    int commit();
+
+private:
+    struct Staged {
+        std::string path;
+        std::string staged;
+    };
+    bool refuse(const std::string& path, const std::string& reason);
+    CliContext& ctx;
+    std::vector<Staged> staged_;
+};
+
 // The gain a page left in PLOTVECTOR[0 .. PLOTBOX.NOPUNCT] as (frequency,
 // gain) pairs, at the frequencies the gain routine used (GAINFREQUENCIES of
 // numerics/filtergains.h); returns their count.
 int cliGainPoints(const SESSION& S, POINTSVECTOR& points);
-// VALUES[0 .. count - 1] as two columns, the whole-number index and the value
-// (17 significant digits unless --digits asks for fewer); as above.
-int cliWriteIndexedValues(CliContext& ctx, const LONGVECTOR& VALUES, std::int32_t count, const std::string& path);
 
-// A number for standard output: as printf's %.10g gives it in the C locale
-// (10 significant digits, trailing zeros dropped, full stop), whatever the
-// user's locale.
-std::string cliNumber(double value);
+// ---- printing --------------------------------------------------------------------------
+// A number for standard output, with the full stop whatever the user's
+// locale: as printf's %.DIGITSg gives it in the C locale (DIGITS significant
+// digits, trailing zeros dropped, exponent notation below 1e-4 and from
+// 1e+DIGITS): 10 digits for the numbers of describe, EXACTDIGITS for numbers
+// that must give their double back.
+std::string cliNumber(double value, int digits = 10);
 // annual, quarterly, monthly or other.
 const char* cliFrequencyName(int DATAFREQUENCY);
 

@@ -4,7 +4,7 @@
 // and the fir-gain, fir-impulse, fir-trend, fir-cycle and fir-bicycle graphs
 // of `plot`.
 #include <memory>
-#include <set>
+#include <vector>
 
 #include "app/cli/cli_common.h"
 #include "app/cli/plot_graphs.h"
@@ -71,32 +71,14 @@ constexpr FirFilter FIRFILTERS[] = {
 // missing and of a parameter the filter's page boxes do not take.
 const FirFilter* chosenFilter(CliContext& ctx)
 {
-    if (!ctx.has("filter")) {
-        ctx.usage("--filter henderson|baxter-king|binomial|christiano-fitzgerald is needed");
-        return nullptr;
-    }
-    const std::string name = ctx.value("filter");
+    std::vector<CliChoice<const FirFilter*>> choices;
+    for (const FirFilter& f : FIRFILTERS) choices.push_back({f.name, &f});
     const FirFilter* filter = nullptr;
-    for (const FirFilter& f : FIRFILTERS)
-        if (name == f.name) filter = &f;
-    if (filter == nullptr) {
-        ctx.usage("--filter takes henderson, baxter-king, binomial or christiano-fitzgerald, not '" + name + "'");
-        return nullptr;
-    }
-    const struct {
-        const char* option;
-        bool taken;
-    } parameters[] = {{"span", filter->span},
-                      {"lower", filter->cutOffs},
-                      {"upper", filter->cutOffs},
-                      {"width", filter->impulse},
-                      {"point", filter->impulse}};
-    for (const auto& p : parameters) {
-        if (!p.taken && ctx.has(p.option)) {
-            ctx.usage(std::string("--") + p.option + " is not a setting of the " + filter->name + " filter");
-            return nullptr;
-        }
-    }
+    if (cliChoose(ctx, "filter", choices, filter, CliNeed::required) != CLI_DONE) return nullptr;
+    const std::string notHere = std::string("is not a setting of the ") + filter->name + " filter";
+    if (!filter->span && cliRefuseGiven(ctx, {"span"}, notHere) != CLI_DONE) return nullptr;
+    if (!filter->cutOffs && cliRefuseGiven(ctx, {"lower", "upper"}, notHere) != CLI_DONE) return nullptr;
+    if (!filter->impulse && cliRefuseGiven(ctx, {"width", "point"}, notHere) != CLI_DONE) return nullptr;
     return filter;
 }
 
@@ -124,19 +106,22 @@ int cmdFir(CliContext& ctx)
     const struct {
         const char* option;
         bool produced;
-    } outputs[] = {{"trend", filter->trend},
-                   {"cycle", filter->cycle},
-                   {"residuals", filter->residuals},
-                   {"gain", true},  // refused with the page's message for christiano-fitzgerald
-                   {"impulse", true}};
-    std::set<std::string> paths;
-    for (const auto& o : outputs) {
+    } produced[] = {{"trend", filter->trend},
+                    {"cycle", filter->cycle},
+                    {"residuals", filter->residuals},
+                    {"gain", true},  // refused with the page's message for christiano-fitzgerald
+                    {"impulse", true}};
+    bool any = false;
+    for (const auto& o : produced) {
         if (!ctx.has(o.option)) continue;
+        any = true;
         if (!o.produced)
             return ctx.usage(std::string("the ") + filter->name + " filter has no --" + o.option + " output");
-        if (!paths.insert(ctx.value(o.option)).second) return ctx.usage("two outputs name the same file");
     }
-    if (paths.empty()) return ctx.usage("name at least one output: --trend, --cycle, --residuals, --gain, --impulse");
+    if (!any) return ctx.usage("name at least one output: --trend, --cycle, --residuals, --gain, --impulse");
+    if (const int usage = cliDistinctOutputs(ctx, {"trend", "cycle", "residuals", "gain", "impulse"});
+        usage != CLI_DONE)
+        return usage;
     if (const int usage = cliScreenAndFrame(ctx); usage != CLI_DONE) return usage;
 
     auto session = std::make_unique<SESSION>();
@@ -164,29 +149,19 @@ int cmdFir(CliContext& ctx)
     const bool components = ctx.has("trend") || ctx.has("cycle") || ctx.has("residuals");
     if (components && APPLYFIRFILTER(S, ctx.host) != FIRAPPLIED::APPLIED) return CLI_REFUSED;
 
-    if (ctx.has("gain")) {
-        if (const int w = cliWritePoints(ctx, *gain, gainCount, ctx.value("gain")); w != CLI_DONE) return w;
-    }
-    if (impulse) {
-        if (const int w = cliWriteIndexedValues(ctx, *response, responseCount, ctx.value("impulse")); w != CLI_DONE)
-            return w;
-    }
-    if (ctx.has("trend")) {
-        if (const int w = cliWriteSeries(ctx, S.TRENDBOX, S.TRENDVECTOR, ctx.value("trend")); w != CLI_DONE) return w;
-    }
+    CliOutputs outputs(ctx);
+    if (ctx.has("gain") && !outputs.points(ctx.value("gain"), *gain, gainCount)) return CLI_REFUSED;
+    if (impulse && !outputs.indexedValues(ctx.value("impulse"), *response, responseCount)) return CLI_REFUSED;
+    if (ctx.has("trend") && !outputs.series(ctx.value("trend"), S.TRENDBOX, S.TRENDVECTOR)) return CLI_REFUSED;
     if (ctx.has("cycle")) {
         // The Baxter-King and binomial cycles are left in the plot's series,
         // the Christiano-Fitzgerald cycle in the business cycle.
         const bool ofPlot = filter->family != CHRISTFITZ;
-        RBOX& box = ofPlot ? S.PLOTBOX : S.CYCLEBOX;
-        LONGVECTOR& cycle = ofPlot ? S.PLOTVECTOR : S.CYCLEVEC;
-        if (const int w = cliWriteSeries(ctx, box, cycle, ctx.value("cycle")); w != CLI_DONE) return w;
+        if (!outputs.series(ctx.value("cycle"), ofPlot ? S.PLOTBOX : S.CYCLEBOX, ofPlot ? S.PLOTVECTOR : S.CYCLEVEC))
+            return CLI_REFUSED;
     }
-    if (ctx.has("residuals")) {
-        if (const int w = cliWriteSeries(ctx, S.RESIDUEBOX, S.RESIDUEVEC, ctx.value("residuals")); w != CLI_DONE)
-            return w;
-    }
-    return CLI_DONE;
+    if (ctx.has("residuals") && !outputs.series(ctx.value("residuals"), S.RESIDUEBOX, S.RESIDUEVEC)) return CLI_REFUSED;
+    return outputs.commit();
 }
 
 // ---- the plot graphs --------------------------------------------------------------------

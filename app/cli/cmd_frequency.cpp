@@ -2,7 +2,6 @@
 // polynomial trend of the regression page and the synthetic segment of the
 // trend-removal dialog before it when asked for; and the freq-* and extension
 // graphs of `plot`.
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -68,14 +67,11 @@ const char* frequencyHelp()
 
 namespace {
 
-struct FilterName {
-    const char* name;
-    std::int32_t family;
-};
-constexpr FilterName FILTERS[] = {
+constexpr CliChoice<std::int32_t> FILTERS[] = {
     {"lowpass", IDEALLOWPASS},    {"bandpass", IDEALBANDPASS}, {"bandstop", IDEALDESEASONING},
     {"butterworth", BUTTERWORTH}, {"hp", HODRICKPRESCOTT},
 };
+constexpr CliChoice<SEGMENTCHOICE> SEGMENTS[] = {{"taper", SEGMENTCHOICE::TAPER}, {"morph", SEGMENTCHOICE::MORPH}};
 
 // The parameter options, and the families that take each.
 struct Parameter {
@@ -92,23 +88,18 @@ constexpr const char* OUTPUTS[] = {"trend", "cycle", "residuals", "seasonal", "a
 
 // What was chosen on the command line.
 struct FrequencyChoice {
-    std::int32_t family = 0;  // 0 when no --filter (the extension graph only)
-    std::int32_t scheme = 0;  // the weight profile of the fit, 0 for ordinary least squares
-    bool detrended = false;   // --degree: the residuals of a polynomial trend are filtered
+    std::int32_t family = 0;                      // 0 when no --filter (the extension graph only)
+    std::int32_t scheme = 0;                      // the weight profile of the fit, 0 for ordinary least squares
+    bool detrended = false;                       // --degree: the residuals of a polynomial trend are filtered
+    SEGMENTCHOICE segment = SEGMENTCHOICE::NONE;  // --extend
     bool turningPoints = false;
     std::vector<std::string> neighbours;  // the texts of the bandstop page's boxes, in entry order
 };
 
-// Where the plots of a run begin in the host's record.
-struct FrequencyRun {
-    int extensionPlot = -1;  // the extensions graph
-    int filterFirst = -1;    // the first plot of the filter
-};
-
 const char* filterName(std::int32_t family)
 {
-    for (const FilterName& f : FILTERS)
-        if (f.family == family) return f.name;
+    for (const auto& f : FILTERS)
+        if (f.value == family) return f.name;
     return "";
 }
 
@@ -127,36 +118,30 @@ std::vector<std::string> splitList(const std::string& text)
 // The checks of the options that need no data. CLI_DONE or a usage error.
 int checkChoice(CliContext& ctx, FrequencyChoice& choice, bool filterNeeded)
 {
-    if (ctx.has("filter")) {
-        const std::string name = ctx.value("filter");
-        for (const FilterName& f : FILTERS)
-            if (name == f.name) choice.family = f.family;
-        if (choice.family == 0)
-            return ctx.usage("--filter takes lowpass, bandpass, bandstop, butterworth or hp, not '" + name + "'");
-    } else if (filterNeeded) {
-        return ctx.usage("--filter lowpass|bandpass|bandstop|butterworth|hp is needed");
-    }
+    const CliNeed need = filterNeeded ? CliNeed::required : CliNeed::optional;
+    if (const int usage = cliChoose(ctx, "filter", FILTERS, choice.family, need); usage != CLI_DONE) return usage;
     for (const Parameter& p : PARAMETERS) {
-        if (ctx.has(p.option) && !takes(p, choice.family))
-            return ctx.usage(std::string("--") + p.option + " is not a parameter of --filter " +
-                             (choice.family == 0 ? "(none given)" : filterName(choice.family)));
+        if (takes(p, choice.family)) continue;
+        const std::string family = choice.family == 0 ? "(none given)" : filterName(choice.family);
+        if (const int usage = cliRefuseGiven(ctx, {p.option}, "is not a parameter of --filter " + family);
+            usage != CLI_DONE)
+            return usage;
     }
     choice.detrended = ctx.has("degree");
     if (choice.detrended) {
         if (const int usage = checkFitOptions(ctx, choice.scheme); usage != CLI_DONE) return usage;
-    } else {
-        for (const char* option : {"profile", "min", "max", "mid"})
-            if (ctx.has(option)) return ctx.usage(std::string("--") + option + " needs --degree");
+    } else if (const int usage = cliRefuseGiven(ctx, {"profile", "min", "max", "mid"}, "needs --degree");
+               usage != CLI_DONE) {
+        return usage;
     }
+    if (const int usage = cliChoose(ctx, "extend", SEGMENTS, choice.segment); usage != CLI_DONE) return usage;
     if (ctx.has("extend")) {
-        const std::string kind = ctx.value("extend");
-        if (kind != "taper" && kind != "morph") return ctx.usage("--extend takes taper or morph, not '" + kind + "'");
         if (!ctx.has("length")) return ctx.usage("--extend needs --length");
         if (!choice.detrended)
             return ctx.usage(
                 "--extend needs --degree: the synthetic segment extends the residuals of a polynomial trend");
-    } else if (ctx.has("length")) {
-        return ctx.usage("--length needs --extend taper|morph");
+    } else if (const int usage = cliRefuseGiven(ctx, {"length"}, "needs --extend taper|morph"); usage != CLI_DONE) {
+        return usage;
     }
     choice.turningPoints = ctx.has("turning-points");
     if (choice.turningPoints && !(choice.family == IDEALLOWPASS && choice.detrended))
@@ -195,34 +180,18 @@ int checkOutputs(CliContext& ctx, const FrequencyChoice& choice)
         return ctx.usage(
             "name at least one output: --trend, --cycle, --residuals, --seasonal, --adjusted "
             "or --turning-points");
-    constexpr std::size_t COUNT = std::size(OUTPUTS);
-    for (std::size_t a = 0; a < COUNT; ++a)
-        for (std::size_t b = a + 1; b < COUNT; ++b)
-            if (ctx.has(OUTPUTS[a]) && ctx.has(OUTPUTS[b]) && ctx.value(OUTPUTS[a]) == ctx.value(OUTPUTS[b]))
-                return ctx.usage(std::string("--") + OUTPUTS[a] + " and --" + OUTPUTS[b] + " name the same file");
-    return CLI_DONE;
-}
-
-// A text typed into a box key by key, each key through the box's filter;
-// false after the filter's message.
-template <typename KEYCHECK>
-bool typeKeys(const std::string& text, KEYCHECK check)
-{
-    for (const char key : text)
-        if (!check(key)) return false;
-    return true;
+    return cliDistinctOutputs(ctx, {"trend", "cycle", "residuals", "seasonal", "adjusted"});
 }
 
 // The synthetic segment of the trend-removal dialog, as CONTINUE makes it with
 // the segment chosen and the length typed. CLI_DONE or CLI_REFUSED.
-int addSegment(CliContext& ctx, SESSION& S)
+int addSegment(CliContext& ctx, SESSION& S, const FrequencyChoice& choice)
 {
     const std::string length = ctx.value("length");
-    if (!typeKeys(length, [&](char key) { return CHECKLENGTHKEY(ctx.host, key); })) return CLI_REFUSED;
-    const SEGMENTCHOICE choice = ctx.value("extend") == "morph" ? SEGMENTCHOICE::MORPH : SEGMENTCHOICE::TAPER;
+    if (!keysPass(ctx.host, lengthKeys, length)) return CLI_REFUSED;
     bool proceed = true;
     double points = 0;
-    if (!TRENDREMOVALCONTINUE(S, ctx.host, choice, length, proceed, points)) return CLI_REFUSED;
+    if (!TRENDREMOVALCONTINUE(S, ctx.host, choice.segment, length, proceed, points)) return CLI_REFUSED;
     return S.DATAEXTRAPOLATED ? CLI_DONE : CLI_REFUSED;
 }
 
@@ -233,10 +202,7 @@ bool answerBandstop(CliContext& ctx, SESSION& S, const FrequencyChoice& choice)
     if (choice.neighbours.empty()) return true;
     for (std::size_t k = 0; k < choice.neighbours.size(); ++k) {
         const auto entry = static_cast<std::int32_t>(k + 1);
-        // The box above 60 degrees of monthly data has a message of its own.
-        const char* message = S.DATABOX.DATAFREQUENCY == MONTHLY && entry == 4 ? MSGABOVE60ONLY : MSGINTEGERONLY;
-        if (!typeKeys(choice.neighbours[k], [&](char key) { return CHECKNEIGHBOURKEY(ctx.host, key, message); }))
-            return false;
+        if (!keysPass(ctx.host, neighbourKeys(S.DATABOX.DATAFREQUENCY, entry), choice.neighbours[k])) return false;
         S.SEASONALADDITIONS[entry] = choice.neighbours[k];
     }
     return BANDSTOPCONTINUE(S, ctx.host);
@@ -265,7 +231,7 @@ int applyFilter(CliContext& ctx, SESSION& S, const FrequencyChoice& choice)
     for (const Box& b : boxes) {
         if (!ctx.has(b.option)) continue;
         *b.text = ctx.value(b.option);
-        if (!typeKeys(*b.text, [&](char key) { return CHECKFREQUENCYKEY(ctx.host, b.box, key); })) return CLI_REFUSED;
+        if (!keysPass(ctx.host, frequencyKeys(b.box), *b.text)) return CLI_REFUSED;
     }
     ctx.host.answerPage = [&ctx, &choice](SESSION& s, const PAGEREQUEST& request) {
         return request.page == PAGE::BANDSTOPPAGE && answerBandstop(ctx, s, choice);
@@ -276,59 +242,53 @@ int applyFilter(CliContext& ctx, SESSION& S, const FrequencyChoice& choice)
 }
 
 // The whole run on the series read: the fit, the segment, the filter.
-int runFrequency(CliContext& ctx, SESSION& S, const FrequencyChoice& choice, FrequencyRun& run)
+int runFrequency(CliContext& ctx, SESSION& S, const FrequencyChoice& choice)
 {
     if (choice.detrended) {
         if (const int fitted = fitPolyTrend(ctx, S, choice.scheme); fitted != CLI_DONE) return fitted;
     }
-    if (ctx.has("extend")) {
-        run.extensionPlot = static_cast<int>(ctx.host.plots.size());
-        if (const int added = addSegment(ctx, S); added != CLI_DONE) return added;
+    if (choice.segment != SEGMENTCHOICE::NONE) {
+        if (const int added = addSegment(ctx, S, choice); added != CLI_DONE) return added;
     }
     if (choice.family == 0) return CLI_DONE;
-    run.filterFirst = static_cast<int>(ctx.host.plots.size());
     return applyFilter(ctx, S, choice);
-}
-
-// A series written over the data's points.
-int writeOverData(CliContext& ctx, const SESSION& S, LONGVECTOR& series, const std::string& path)
-{
-    RBOX box = S.DATABOX;
-    return cliWriteSeries(ctx, box, series, path);
 }
 
 int writeOutputs(CliContext& ctx, SESSION& S, const FrequencyChoice& choice)
 {
+    // With a polynomial trend the residuals are those less the cycle (the
+    // Fourier residuals, kept in PLOTVECTOR); otherwise the data less the
+    // trend. The seasonal component and the adjusted series are written over
+    // the data's points.
     const bool routeB = choice.detrended;
-    int status = CLI_DONE;
-    auto write = [&](const char* option, auto&& writer) {
-        if (status == CLI_DONE && ctx.has(option)) status = writer(ctx.value(option));
+    const struct {
+        const char* option;
+        const RBOX& box;
+        const LONGVECTOR& series;
+    } outputs[] = {
+        {"trend", S.TRENDBOX, S.TRENDVECTOR},
+        {"cycle", S.CYCLEBOX, S.CYCLEVEC},
+        {"residuals", routeB ? S.FOURIERRESBOX : S.RESIDUEBOX, routeB ? S.PLOTVECTOR : S.RESIDUEVEC},
+        {"seasonal", S.DATABOX, S.SEASONVEC},
+        {"adjusted", S.DATABOX, S.TRENDVECTOR},
     };
-    write("trend", [&](const std::string& path) { return cliWriteSeries(ctx, S.TRENDBOX, S.TRENDVECTOR, path); });
-    write("cycle", [&](const std::string& path) { return cliWriteSeries(ctx, S.CYCLEBOX, S.CYCLEVEC, path); });
-    write("residuals", [&](const std::string& path) {
-        // With a polynomial trend: the residuals less the cycle (the Fourier
-        // residuals, kept in PLOTVECTOR); otherwise the data less the trend.
-        return routeB ? cliWriteSeries(ctx, S.FOURIERRESBOX, S.PLOTVECTOR, path)
-                      : cliWriteSeries(ctx, S.RESIDUEBOX, S.RESIDUEVEC, path);
-    });
-    write("seasonal", [&](const std::string& path) { return writeOverData(ctx, S, S.SEASONVEC, path); });
-    write("adjusted", [&](const std::string& path) { return writeOverData(ctx, S, S.TRENDVECTOR, path); });
-    if (status == CLI_DONE && choice.turningPoints) {
+    CliOutputs files(ctx);
+    for (const auto& o : outputs)
+        if (ctx.has(o.option) && !files.series(ctx.value(o.option), o.box, o.series)) return CLI_REFUSED;
+    if (const int written = files.commit(); written != CLI_DONE) return written;
+    if (choice.turningPoints) {
         const std::int32_t count = S.TURNPOINT[0];
         ctx.out << "turning_points: " << count << '\n';
         for (std::int32_t k = 1; k <= count; ++k) ctx.out << "turning_point: " << S.TURNPOINT[k] << '\n';
     }
-    return status;
+    return CLI_DONE;
 }
 
-// The plot of a run that a graph type names, as an offset into the filter's
-// plots (or the extensions graph), and the conditions it needs.
+// The conditions of the picture a graph type names, for the usage message.
 struct FrequencyGraph {
     const char* name;
-    const char* needs;  // for the usage message
+    const char* needs;
     bool (*drawn)(const FrequencyChoice&);
-    int (*offset)(const FrequencyChoice&);  // -1: the extensions graph
 };
 
 bool levelsOfTrend(const FrequencyChoice& c)
@@ -336,27 +296,21 @@ bool levelsOfTrend(const FrequencyChoice& c)
     return !c.detrended && c.family != 0 && c.family != IDEALDESEASONING && c.family != IDEALBANDPASS;
 }
 bool cycleOfResiduals(const FrequencyChoice& c) { return c.detrended && c.family != 0 && c.family != IDEALDESEASONING; }
+bool bandstopChosen(const FrequencyChoice& c) { return c.family == IDEALDESEASONING; }
 
 const FrequencyGraph FREQUENCYGRAPHS[] = {
     {"freq-trend", "--filter lowpass, butterworth or hp, or with --degree also bandpass",
-     [](const FrequencyChoice& c) { return levelsOfTrend(c) || cycleOfResiduals(c); },
-     [](const FrequencyChoice& c) { return c.detrended ? 1 : 0; }},
+     [](const FrequencyChoice& c) { return levelsOfTrend(c) || cycleOfResiduals(c); }},
     {"freq-cycle", "--filter lowpass, bandpass, butterworth or hp without --degree",
-     [](const FrequencyChoice& c) { return !c.detrended && c.family != 0 && c.family != IDEALDESEASONING; },
-     [](const FrequencyChoice& c) { return c.family == IDEALBANDPASS ? 0 : 1; }},
-    {"freq-bicycle", "--degree and --filter lowpass, bandpass, butterworth or hp", cycleOfResiduals,
-     [](const FrequencyChoice&) { return 0; }},
+     [](const FrequencyChoice& c) { return !c.detrended && c.family != 0 && c.family != IDEALDESEASONING; }},
+    {"freq-bicycle", "--degree and --filter lowpass, bandpass, butterworth or hp", cycleOfResiduals},
     {"freq-turning-points", "--filter lowpass and --degree",
-     [](const FrequencyChoice& c) { return c.detrended && c.family == IDEALLOWPASS; },
-     [](const FrequencyChoice&) { return 2; }},
-    {"freq-residual-periodogram", "--filter bandstop",
-     [](const FrequencyChoice& c) { return c.family == IDEALDESEASONING; }, [](const FrequencyChoice&) { return 0; }},
-    {"freq-seasonal", "--filter bandstop", [](const FrequencyChoice& c) { return c.family == IDEALDESEASONING; },
-     [](const FrequencyChoice&) { return 1; }},
-    {"freq-adjusted", "--filter bandstop", [](const FrequencyChoice& c) { return c.family == IDEALDESEASONING; },
-     [](const FrequencyChoice&) { return 2; }},
-    {"extension", "--degree and --extend taper|morph --length L", [](const FrequencyChoice&) { return true; },
-     [](const FrequencyChoice&) { return -1; }},
+     [](const FrequencyChoice& c) { return c.detrended && c.family == IDEALLOWPASS; }},
+    {"freq-residual-periodogram", "--filter bandstop", bandstopChosen},
+    {"freq-seasonal", "--filter bandstop", bandstopChosen},
+    {"freq-adjusted", "--filter bandstop", bandstopChosen},
+    {"extension", "--degree and --extend taper|morph --length L",
+     [](const FrequencyChoice& c) { return c.segment != SEGMENTCHOICE::NONE; }},
 };
 
 }  // namespace
@@ -371,8 +325,7 @@ int cmdFrequency(CliContext& ctx)
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
     if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
-    FrequencyRun run;
-    if (const int done = runFrequency(ctx, S, choice, run); done != CLI_DONE) return done;
+    if (const int done = runFrequency(ctx, S, choice); done != CLI_DONE) return done;
     return writeOutputs(ctx, S, choice);
 }
 
@@ -386,20 +339,9 @@ int plotFrequency(CliContext& ctx, SESSION& S)
     const bool extension = name == "extension";
     FrequencyChoice choice;
     if (const int usage = checkChoice(ctx, choice, !extension); usage != CLI_DONE) return usage;
-    if (extension && !ctx.has("extend")) return ctx.usage("--graph extension needs " + std::string(graph->needs));
     if (!graph->drawn(choice)) return ctx.usage("--graph " + name + " needs " + graph->needs);
     // The turning-point graph asks for the turning points itself.
     if (name == "freq-turning-points") choice.turningPoints = true;
-
-    FrequencyRun run;
-    if (const int done = runFrequency(ctx, S, choice, run); done != CLI_DONE) return done;
-    const int offset = graph->offset(choice);
-    const int index = offset < 0 ? run.extensionPlot : run.filterFirst + offset;
-    auto& plots = ctx.host.plots;
-    if (index < 0 || index >= static_cast<int>(plots.size())) return ctx.refuse("the filter drew no such picture");
-    // The picture the graph names becomes the last (and only) plot kept.
-    std::unique_ptr<SESSION> chosen = std::move(plots[static_cast<std::size_t>(index)]);
-    plots.clear();
-    plots.push_back(std::move(chosen));
-    return CLI_DONE;
+    // cmdPlot draws the plot of the graph's type among those of the run.
+    return runFrequency(ctx, S, choice);
 }

@@ -27,7 +27,9 @@ int cmdPeriodogram(CliContext& ctx)
     SESSION& S = *session;
     if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
     if (!PERIODOGRAMOFTHEDATA(S, ctx.host)) return CLI_REFUSED;
-    return cliWritePoints(ctx, S.SPECTRAVECTOR, S.SPECTRABOX.NOPUNCT, ctx.value("out"));
+    CliOutputs outputs(ctx);
+    if (!outputs.points(ctx.value("out"), S.SPECTRAVECTOR, S.SPECTRABOX.NOPUNCT)) return CLI_REFUSED;
+    return outputs.commit();
 }
 
 int plotPeriodogram(CliContext& ctx, SESSION& S) { return PERIODOGRAMOFTHEDATA(S, ctx.host) ? CLI_DONE : CLI_REFUSED; }

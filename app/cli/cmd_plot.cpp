@@ -4,58 +4,83 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/cli/cli_common.h"
 #include "app/cli/plot_graphs.h"
-#include "core/utils.h"
 #include "plot/cairo/eps_picture.h"
+#include "plot/captions.h"
 #include "plot/qt/file_canvas.h"
 #include "steps/plotsteps.h"
+#include "steps/typedtext.h"
 
 // ---- the graph types ---------------------------------------------------------------
+namespace {
+
+// The pictures of a type that the steps request more than once in a run.
+bool weightsShown(const SESSION& S) { return S.LEGEND == POLYNOMIALWEIGHTS(); }
+bool residualsShown(const SESSION& S) { return S.LEGEND == POLYNOMIALRESIDUALS(S.POLYPARAS, S.DATABOX, S.DATANAME); }
+bool turningPointsShown(const SESSION& S) { return S.PLOTTURNINGPTS; }
+bool cycleOverResidualsShown(const SESSION& S) { return !S.PLOTTURNINGPTS; }
+
+}  // namespace
+
 const std::vector<PlotGraph>& plotGraphs()
 {
     static const std::vector<PlotGraph> table = {
-        {"data", "the series read", plotData, -1},
-        {"periodogram", "the periodogram of the series read", plotPeriodogram, -1},
+        {"data", "the series read", "", plotData, DATAGRAPH},
+        {"periodogram", "the periodogram of the series read", "", plotPeriodogram, PERIODOGRAPH},
         // The fits plot the data with the trend, then the residuals; a shaped
         // profile first plots the weights.
-        {"polytrend", "the data with the polynomial trend (--degree N, weights as for polytrend)", plotPolynomialFit,
-         -2},
-        {"residuals", "the residuals from the polynomial trend (options as for polytrend)", plotPolynomialFit, -1},
-        {"weights", "the weight profile of a weighted fit (--degree N --profile P --max W ...)", plotPolynomialFit, 0},
-        // The FIR page: each graph is the last plot its action requests.
-        {"fir-gain", "the frequency response of a FIR filter (--filter F and its parameters, as for fir)", plotFirGain,
-         -1},
-        {"fir-impulse", "the impulse response of a FIR filter (options as for fir)", plotFirImpulse, -1},
-        {"fir-trend", "the data with the henderson or binomial trend (options as for fir)", plotFirTrend, -1},
-        {"fir-cycle", "the baxter-king, binomial or christiano-fitzgerald cycle (options as for fir)", plotFirCycle,
-         -1},
+        {"polytrend", "the data with the polynomial trend (--degree N, weights as for polytrend)", FIT_OPTIONS,
+         plotPolynomialFit, DATAOVERPLOTGRAPH},
+        {"residuals", "the residuals from the polynomial trend (options as for polytrend)", FIT_OPTIONS,
+         plotPolynomialFit, DATAGRAPH, residualsShown},
+        {"weights", "the weight profile of a weighted fit (--degree N --profile P --max W ...)", FIT_OPTIONS,
+         plotPolynomialFit, DATAGRAPH, weightsShown},
+        // The FIR page.
+        {"fir-gain", "the frequency response of a FIR filter (--filter F and its parameters, as for fir)",
+         FIR_PLOT_OPTIONS, plotFirGain, SPECTRAGRAPH},
+        {"fir-impulse", "the impulse response of a FIR filter (options as for fir)", FIR_IMPULSE_PLOT_OPTIONS,
+         plotFirImpulse, IMPULSEGRAPH},
+        {"fir-trend", "the data with the henderson or binomial trend (options as for fir)", FIR_PLOT_OPTIONS,
+         plotFirTrend, DATAOVERPLOTGRAPH},
+        {"fir-cycle", "the baxter-king, binomial or christiano-fitzgerald cycle (options as for fir)", FIR_PLOT_OPTIONS,
+         plotFirCycle, DATAGRAPH},
         {"fir-bicycle", "the data less the end-year line with the christiano-fitzgerald cycle over them",
-         plotFirBicycle, -1},
+         FIR_PLOT_OPTIONS, plotFirBicycle, BICYCLEGRAPH},
         // The Wiener-Kolmogorov page: one click of its list each; applying
         // the filter plots the data with the trend, then the cycle.
         {"wk-polezero", "the pole-zero diagram of a Wiener-Kolmogorov filter (--filter F, options as for wiener)",
-         plotWiener, -1},
-        {"wk-gain", "the frequency response of a Wiener-Kolmogorov filter (options as for wiener)", plotWiener, -1},
-        {"wk-impulse", "its impulse response or coefficients (--span T --point K [--coefficients])", plotWiener, -1},
-        {"wk-trend", "the data with the Wiener-Kolmogorov trend or seasonally adjusted series over them", plotWiener,
-         -2},
-        {"wk-cycle", "the Wiener-Kolmogorov cycle or seasonal component", plotWiener, -1},
-        // The frequency-filter page's pictures (options as for frequency);
-        // the prepare function keeps only the plot the graph names.
-        {"freq-trend", "the data with the trend or trend-cycle of a frequency filter", plotFrequency, -1},
-        {"freq-cycle", "the cycle of a frequency filter of data not detrended", plotFrequency, -1},
-        {"freq-bicycle", "the polynomial residuals with their frequency-filter cycle", plotFrequency, -1},
-        {"freq-turning-points", "the lowpass cycle of the residuals, its derivative and turning points", plotFrequency,
-         -1},
-        {"freq-residual-periodogram", "the periodogram of the residuals the bandstop shows first", plotFrequency, -1},
-        {"freq-seasonal", "the seasonal component of the bandstop filter", plotFrequency, -1},
-        {"freq-adjusted", "the data with the seasonally adjusted series of the bandstop", plotFrequency, -1},
-        {"extension", "the synthetic segment of --extend taper|morph (with --degree)", plotFrequency, -1},
+         WIENER_OPTIONS, plotWiener, POLEZEROGRAPH},
+        {"wk-gain", "the frequency response of a Wiener-Kolmogorov filter (options as for wiener)", WIENER_OPTIONS,
+         plotWiener, SPECTRAGRAPH},
+        {"wk-impulse", "its impulse response or coefficients (--span T --point K [--coefficients])",
+         WIENER_IMPULSE_OPTIONS, plotWiener, IMPULSEGRAPH},
+        {"wk-trend", "the data with the Wiener-Kolmogorov trend or seasonally adjusted series over them",
+         WIENER_OPTIONS, plotWiener, DATAOVERPLOTGRAPH},
+        {"wk-cycle", "the Wiener-Kolmogorov cycle or seasonal component", WIENER_OPTIONS, plotWiener, DATAGRAPH},
+        // The frequency-filter page's pictures (options as for frequency),
+        // after the fit of --degree and the segment of --extend.
+        {"freq-trend", "the data with the trend or trend-cycle of a frequency filter", FREQUENCY_PLOT_OPTIONS,
+         plotFrequency, DATAOVERPLOTGRAPH},
+        {"freq-cycle", "the cycle of a frequency filter of data not detrended", FREQUENCY_PLOT_OPTIONS, plotFrequency,
+         DATAGRAPH},
+        {"freq-bicycle", "the polynomial residuals with their frequency-filter cycle", FREQUENCY_PLOT_OPTIONS,
+         plotFrequency, BICYCLEGRAPH, cycleOverResidualsShown},
+        {"freq-turning-points", "the lowpass cycle of the residuals, its derivative and turning points",
+         TURNING_PLOT_OPTIONS, plotFrequency, BICYCLEGRAPH, turningPointsShown},
+        // The bandstop's run goes on through the bandstop page after its
+        // first picture: the three take the page's counts.
+        {"freq-residual-periodogram", "the periodogram of the residuals the bandstop shows first",
+         BANDSTOP_PLOT_OPTIONS, plotFrequency, PERIODOGRAPH},
+        {"freq-seasonal", "the seasonal component of the bandstop filter", BANDSTOP_PLOT_OPTIONS, plotFrequency,
+         DATAGRAPH},
+        {"freq-adjusted", "the data with the seasonally adjusted series of the bandstop", BANDSTOP_PLOT_OPTIONS,
+         plotFrequency, DATAOVERPLOTGRAPH},
+        {"extension", "the synthetic segment of --extend taper|morph (with --degree)", SEGMENT_OPTIONS, plotFrequency,
+         EXTENSIONSGRAPH},
     };
     return table;
 }
@@ -75,14 +100,18 @@ bool parseSize(const std::string& text, bool whole, double& w, double& h)
     if (x == std::string::npos) return false;
     const std::string a = text.substr(0, x), b = text.substr(x + 1);
     if (whole) {
-        for (const std::string* s : {&a, &b}) {
-            if (s->empty() || s->size() > 6 || s->find_first_not_of("0123456789") != std::string::npos) return false;
-        }
-        w = std::atoi(a.c_str());
-        h = std::atoi(b.c_str());
+        // Pixels: at most six digits each.
+        constexpr std::size_t MOSTDIGITS = 6;
+        std::int32_t iw = 0, ih = 0;
+        if (a.size() > MOSTDIGITS || b.size() > MOSTDIGITS || readWholeNumber(a, iw) != TypedNumber::number ||
+            readWholeNumber(b, ih) != TypedNumber::number)
+            return false;
+        w = iw;
+        h = ih;
         return true;
     }
-    return TEXTTODOUBLE(a, w) && TEXTTODOUBLE(b, h);
+    return readDecimal(a, w, LeadingSign::plusOrMinus) == TypedNumber::number &&
+           readDecimal(b, h, LeadingSign::plusOrMinus) == TypedNumber::number;
 }
 
 constexpr int MAXSCREEN = 8192;  // the largest picture side, in pixels
@@ -131,14 +160,13 @@ int cmdPlot(CliContext& ctx)
     if (!ctx.oneFile()) return CLI_USAGE;
     if (!ctx.has("graph")) return ctx.usage("--graph TYPE is needed");
     if (!ctx.has("out")) return ctx.usage("--out PATH is needed");
-    const std::string graphName = ctx.value("graph");
+    std::vector<CliChoice<const PlotGraph*>> graphs;
+    for (const PlotGraph& g : plotGraphs()) graphs.push_back({g.name, &g});
     const PlotGraph* graph = nullptr;
-    for (const PlotGraph& g : plotGraphs())
-        if (graphName == g.name) graph = &g;
-    if (graph == nullptr) {
-        std::string names;
-        for (const PlotGraph& g : plotGraphs()) names += (names.empty() ? "" : ", ") + std::string(g.name);
-        return ctx.usage("--graph takes " + names + ", not '" + graphName + "'");
+    if (const int usage = cliChoose(ctx, "graph", graphs, graph); usage != CLI_DONE) return usage;
+    for (const auto& option : ctx.options) {
+        if (cliListsOption(PLOT_COMMON_OPTIONS, option.first) || cliListsOption(graph->options, option.first)) continue;
+        return ctx.usage("--" + option.first + " is not used by --graph " + graph->name);
     }
     const std::string out = ctx.value("out");
     const PICTUREFORMAT format = pictureFormatFor(out);
@@ -154,10 +182,12 @@ int cmdPlot(CliContext& ctx)
     ctx.host.keepPlots = true;
     const int prepared = graph->prepare(ctx, S);
     if (prepared != CLI_DONE) return prepared;
-    const int count = static_cast<int>(ctx.host.plots.size());
-    const int index = graph->plot < 0 ? count + graph->plot : graph->plot;
-    if (index < 0 || index >= count) return ctx.refuse("the steps requested no such plot");
-    S = *ctx.host.plots[static_cast<std::size_t>(index)];
+    const SESSION* picture = nullptr;
+    for (const auto& plot : ctx.host.plots)
+        if (plot->GRAPHTYPE == graph->graphType && (graph->shows == nullptr || graph->shows(*plot)))
+            picture = plot.get();
+    if (picture == nullptr) return ctx.refuse("the steps requested no such plot");
+    S = *picture;
 
     std::string error;
     if (printed) {
@@ -191,6 +221,9 @@ const char* plotHelp()
             "of the frame's size in points (18x12 cm gives 510x340), the frame inset\n"
             "by margins for its numbers and the caption, fonts of 7 and 8 points.\n"
             "--screen plays no part then.\n"
+            "\n"
+            "Each graph type takes the options of the command whose picture it draws\n"
+            "that bear on its picture; another option is a usage error.\n"
             "\n"
             "Graph types:\n";
         for (const PlotGraph& g : plotGraphs()) {

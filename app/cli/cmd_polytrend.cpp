@@ -34,11 +34,7 @@ const char* polytrendHelp()
 
 namespace {
 
-struct Profile {
-    const char* name;
-    std::int32_t scheme;
-};
-constexpr Profile PROFILES[] = {
+constexpr CliChoice<std::int32_t> PROFILES[] = {
     {"uniform", CONSTANTWGTS},
     {"cosine", COSINEWGTS},
     {"quadratic", QUADWGTS},
@@ -77,16 +73,8 @@ int checkFitOptions(CliContext& ctx, std::int32_t& scheme)
 {
     if (!ctx.has("degree")) return ctx.usage("--degree N is needed");
     scheme = 0;
-    if (ctx.has("profile")) {
-        const std::string name = ctx.value("profile");
-        for (const Profile& p : PROFILES)
-            if (name == p.name) scheme = p.scheme;
-        if (scheme == 0)
-            return ctx.usage("--profile takes uniform, cosine, quadratic or crenellated, not '" + name + "'");
-    } else {
-        for (const char* option : {"min", "max", "mid"})
-            if (ctx.has(option)) return ctx.usage(std::string("--") + option + " needs --profile");
-    }
+    if (const int usage = cliChoose(ctx, "profile", PROFILES, scheme); usage != CLI_DONE) return usage;
+    if (!ctx.has("profile")) return cliRefuseGiven(ctx, {"min", "max", "mid"}, "needs --profile");
     return CLI_DONE;
 }
 
@@ -120,21 +108,17 @@ int cmdPolytrend(CliContext& ctx)
     const bool trend = ctx.has("trend"), residuals = ctx.has("residuals"), coefficients = ctx.has("coefficients");
     if (!trend && !residuals && !coefficients)
         return ctx.usage("name --trend PATH, --residuals PATH or --coefficients");
-    if (trend && residuals && ctx.value("trend") == ctx.value("residuals"))
-        return ctx.usage("--trend and --residuals name the same file");
+    if (const int usage = cliDistinctOutputs(ctx, {"trend", "residuals"}); usage != CLI_DONE) return usage;
 
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
     if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
     if (const int fitted = fitPolyTrend(ctx, S, scheme); fitted != CLI_DONE) return fitted;
 
-    if (trend) {
-        if (const int w = cliWriteSeries(ctx, S.TRENDBOX, S.TRENDVECTOR, ctx.value("trend")); w != CLI_DONE) return w;
-    }
-    if (residuals) {
-        if (const int w = cliWriteSeries(ctx, S.RESIDUEBOX, S.RESIDUEVEC, ctx.value("residuals")); w != CLI_DONE)
-            return w;
-    }
+    CliOutputs outputs(ctx);
+    if (trend && !outputs.series(ctx.value("trend"), S.TRENDBOX, S.TRENDVECTOR)) return CLI_REFUSED;
+    if (residuals && !outputs.series(ctx.value("residuals"), S.RESIDUEBOX, S.RESIDUEVEC)) return CLI_REFUSED;
+    if (const int written = outputs.commit(); written != CLI_DONE) return written;
     if (coefficients)
         for (const std::string& line : POLYCOEFFICIENTLINES(S.POLYPARAS)) ctx.out << line << '\n';
     return CLI_DONE;

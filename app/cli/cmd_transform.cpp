@@ -67,8 +67,9 @@ int cmdTransform(CliContext& ctx)
         ctx.host.answerBy(true, step.option);
         if (!TRANSFORMTHEDATA(S, ctx.host, step.item)) return CLI_REFUSED;
     }
-    const int written = cliWriteSeries(ctx, S.DATABOX, S.DATAVECTOR, ctx.value("out"));
-    if (written != CLI_DONE) return written;
+    CliOutputs outputs(ctx);
+    if (!outputs.series(ctx.value("out"), S.DATABOX, S.DATAVECTOR)) return CLI_REFUSED;
+    if (const int written = outputs.commit(); written != CLI_DONE) return written;
     ctx.out << "name: " << S.DATANAME << '\n';
     return CLI_DONE;
 }

@@ -4,15 +4,12 @@
 // page's own steps: the pole-zero diagram, the frequency response, the impulse
 // page answered from --span, --point and --coefficients, and "Apply the
 // Filter". The wk-... graphs of `plot` run the same clicks.
-#include <charconv>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/cli/cli_common.h"
 #include "app/cli/plot_graphs.h"
-#include "core/utils.h"
-#include "io/writer.h"
 #include "steps/wienersteps.h"
 
 const char* wienerHelp()
@@ -54,11 +51,7 @@ const char* wienerHelp()
 
 namespace {
 
-struct Family {
-    const char* name;
-    std::int32_t family;
-};
-constexpr Family FAMILIES[] = {
+constexpr CliChoice<std::int32_t> FAMILIES[] = {
     {"butterworth", BUTTERWORTH},
     {"hp", HODRICKPRESCOTT},
     {"seasonal", DESEASONING},
@@ -68,12 +61,9 @@ constexpr Family FAMILIES[] = {
 // own parameters. family := the family chosen. CLI_DONE or a usage error.
 int checkWienerOptions(CliContext& ctx, std::int32_t& family)
 {
-    if (!ctx.has("filter")) return ctx.usage("--filter butterworth|hp|seasonal is needed");
+    if (const int usage = cliChoose(ctx, "filter", FAMILIES, family, CliNeed::required); usage != CLI_DONE)
+        return usage;
     const std::string name = ctx.value("filter");
-    family = 0;
-    for (const Family& f : FAMILIES)
-        if (name == f.name) family = f.family;
-    if (family == 0) return ctx.usage("--filter takes butterworth, hp or seasonal, not '" + name + "'");
     struct Parameter {
         const char* option;
         bool butterworth, hp, seasonal;
@@ -86,8 +76,10 @@ int checkWienerOptions(CliContext& ctx, std::int32_t& family)
     };
     for (const Parameter& p : PARAMETERS) {
         const bool takes = family == BUTTERWORTH ? p.butterworth : family == HODRICKPRESCOTT ? p.hp : p.seasonal;
-        if (!takes && ctx.has(p.option))
-            return ctx.usage(std::string("--") + p.option + " is not a parameter of the " + name + " filter");
+        if (takes) continue;
+        if (const int usage = cliRefuseGiven(ctx, {p.option}, "is not a parameter of the " + name + " filter");
+            usage != CLI_DONE)
+            return usage;
     }
     return CLI_DONE;
 }
@@ -127,14 +119,6 @@ bool clickWienerList(CliContext& ctx, SESSION& S, std::int32_t family, std::int3
     return done;
 }
 
-// A number with 17 significant digits and the full stop.
-std::string exactNumber(double value)
-{
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, EXACTDIGITS);
-    return std::string(buf, res.ptr);
-}
-
 // The lines of --poles, from the pole-zero diagram's session.
 std::vector<std::string> poleZeroLines(const SESSION& S)
 {
@@ -142,9 +126,9 @@ std::vector<std::string> poleZeroLines(const SESSION& S)
     const std::int32_t zeros = S.FILTERSPEC.FILTERFAMILY == HODRICKPRESCOTT ? 0 : n;
     std::vector<std::string> lines;
     for (std::int32_t k = 1; k <= n; ++k)
-        lines.push_back("pole: " + exactNumber(S.POLES[k].RE) + " " + exactNumber(S.POLES[k].IM));
+        lines.push_back("pole: " + cliNumber(S.POLES[k].RE, EXACTDIGITS) + " " + cliNumber(S.POLES[k].IM, EXACTDIGITS));
     for (std::int32_t k = 1; k <= zeros; ++k)
-        lines.push_back("zero: " + exactNumber(S.ZEROS[k].RE) + " " + exactNumber(S.ZEROS[k].IM));
+        lines.push_back("zero: " + cliNumber(S.ZEROS[k].RE, EXACTDIGITS) + " " + cliNumber(S.ZEROS[k].IM, EXACTDIGITS));
     return lines;
 }
 
@@ -172,14 +156,12 @@ int cmdWiener(CliContext& ctx)
     if (!trend && !cycle && !gain && !poles && !impulse)
         return ctx.usage("name --trend PATH, --cycle PATH, --gain PATH, --poles or --impulse PATH");
     if (!impulse) {
-        for (const char* option : {"span", "point", "coefficients"})
-            if (ctx.has(option)) return ctx.usage(std::string("--") + option + " needs --impulse PATH");
+        if (const int usage = cliRefuseGiven(ctx, {"span", "point", "coefficients"}, "needs --impulse PATH");
+            usage != CLI_DONE)
+            return usage;
     }
-    const char* const files[] = {"trend", "cycle", "gain", "impulse"};
-    for (const char* a : files)
-        for (const char* b : files)
-            if (a < b && ctx.has(a) && ctx.has(b) && ctx.value(a) == ctx.value(b))
-                return ctx.usage(std::string("--") + a + " and --" + b + " name the same file");
+    if (const int usage = cliDistinctOutputs(ctx, {"trend", "cycle", "gain", "impulse"}); usage != CLI_DONE)
+        return usage;
     if (const int usage = cliScreenAndFrame(ctx); usage != CLI_DONE) return usage;
 
     auto session = std::make_unique<SESSION>();
@@ -210,20 +192,12 @@ int cmdWiener(CliContext& ctx)
         *kept.cycle = seasonal ? S.SEASONVEC : S.RESIDUEVEC;
     }
 
-    if (trend) {
-        if (const int w = cliWriteSeries(ctx, kept.trendBox, *kept.trend, ctx.value("trend")); w != CLI_DONE) return w;
-    }
-    if (cycle) {
-        if (const int w = cliWriteSeries(ctx, kept.cycleBox, *kept.cycle, ctx.value("cycle")); w != CLI_DONE) return w;
-    }
-    if (gain) {
-        if (const int w = cliWritePoints(ctx, *kept.gain, kept.gainCount, ctx.value("gain")); w != CLI_DONE) return w;
-    }
-    if (impulse) {
-        if (const int w = cliWriteIndexedValues(ctx, *kept.impulse, kept.impulseCount, ctx.value("impulse"));
-            w != CLI_DONE)
-            return w;
-    }
+    CliOutputs outputs(ctx);
+    if (trend && !outputs.series(ctx.value("trend"), kept.trendBox, *kept.trend)) return CLI_REFUSED;
+    if (cycle && !outputs.series(ctx.value("cycle"), kept.cycleBox, *kept.cycle)) return CLI_REFUSED;
+    if (gain && !outputs.points(ctx.value("gain"), *kept.gain, kept.gainCount)) return CLI_REFUSED;
+    if (impulse && !outputs.indexedValues(ctx.value("impulse"), *kept.impulse, kept.impulseCount)) return CLI_REFUSED;
+    if (const int written = outputs.commit(); written != CLI_DONE) return written;
     for (const std::string& line : kept.poleZero) ctx.out << line << '\n';
     return CLI_DONE;
 }

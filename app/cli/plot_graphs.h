@@ -1,13 +1,21 @@
 // The graph types of `trendex-cli plot`. Each entry runs the steps of the page
 // that requests that picture (its prepare function), with the console host
 // keeping the session of every plot the steps request; the picture saved is
-// that of the plot the entry names. A refusal comes with the program's
-// message (CLI_REFUSED). The series of FILE has been read into the session,
-// with the page parameters of --frame, before it runs.
+// the last plot requested of the entry's type (its GRAPHTYPE, and where the
+// steps request several pictures of one GRAPHTYPE, the one that shows what
+// the entry names), wherever the steps put it in their sequence of plots. A
+// refusal comes with the program's message (CLI_REFUSED). The series of FILE
+// has been read into the session, with the page parameters of --frame, before
+// it runs.
+//
+// Each entry lists the options its picture uses; any other option of `plot`
+// is a usage error naming it, before FILE is read.
 //
 // Adding a graph type: write `int plotNAME(CliContext& ctx, SESSION& S)` in the
-// file of its capability (it calls the page's step) and add one line to the
-// table in app/cli/cmd_plot.cpp.
+// file of its capability (it calls the page's step, as in the way a command
+// drives a page's steps of app/cli/cli_common.h) and add one line to the
+// table in app/cli/cmd_plot.cpp, with its options and its picture's type;
+// add its options to PLOT_OPTIONS below when they are new to `plot`.
 #pragma once
 
 #include <vector>
@@ -17,10 +25,15 @@
 struct PlotGraph {
     const char* name;     // the value of --graph
     const char* summary;  // one line for `trendex-cli plot --help`
+    // The options the picture uses besides those of every graph (--graph,
+    // --out, --screen, --frame, --printed and those of reading FILE), written
+    // as in the command table ("degree= profile= coefficients").
+    const char* options;
     int (*prepare)(CliContext& ctx, SESSION& S);
-    // Which of the plots requested is drawn: 0 the first, -1 the last, -2 the
-    // one before the last.
-    int plot;
+    // The picture: the last plot requested with this GRAPHTYPE, among those
+    // that shows accepts (every one when shows is null).
+    int graphType;
+    bool (*shows)(const SESSION& S) = nullptr;
 };
 
 const std::vector<PlotGraph>& plotGraphs();
@@ -43,7 +56,8 @@ int plotFirImpulse(CliContext& ctx, SESSION& S);
 int plotFirTrend(CliContext& ctx, SESSION& S);
 int plotFirCycle(CliContext& ctx, SESSION& S);
 int plotFirBicycle(CliContext& ctx, SESSION& S);
-#define FIR_PLOT_OPTIONS "filter= span= lower= upper= width= point="
+#define FIR_PLOT_OPTIONS "filter= span= lower= upper="
+#define FIR_IMPULSE_PLOT_OPTIONS FIR_PLOT_OPTIONS " width= point="
 // --graph freq-trend, freq-cycle, freq-bicycle, freq-turning-points,
 // freq-residual-periodogram, freq-seasonal, freq-adjusted, extension: the
 // frequency-filter page's plots and the extensions graph of the trend-removal
@@ -59,10 +73,20 @@ int cliScreenAndFrame(CliContext& ctx);
 // The command itself and its help text (which lists the graph types of the table).
 int cmdPlot(CliContext& ctx);
 const char* plotHelp();
-// The parameters of the Wiener-Kolmogorov page and its impulse page.
-#define WIENER_OPTIONS "filter= order= cutoff= lambda= pole= span= point= coefficients"
-// The parameters of the frequency-domain pages.
-#define FREQUENCY_PLOT_OPTIONS "filter= cutoff= lower= upper= order= lambda= neighbours= extend= length= turning-points"
-#define PLOT_OPTIONS                                                                                          \
-    "graph= out= screen= frame= printed degree= profile= min= max= mid= " FIR_PLOT_OPTIONS " " WIENER_OPTIONS \
-    " " FREQUENCY_PLOT_OPTIONS " " CLI_READ_OPTIONS
+// The options of every graph.
+#define PLOT_COMMON_OPTIONS "graph= out= screen= frame= printed " CLI_READ_OPTIONS
+// The polynomial fit of the regression and weights pages.
+#define FIT_OPTIONS "degree= profile= min= max= mid="
+// The parameters of the Wiener-Kolmogorov page, and of its impulse page.
+#define WIENER_OPTIONS "filter= order= cutoff= lambda= pole="
+#define WIENER_IMPULSE_OPTIONS WIENER_OPTIONS " span= point= coefficients"
+// The parameters of the frequency-filter page with the fit and the synthetic
+// segment before it; the bandstop page's counts; the turning points.
+#define SEGMENT_OPTIONS FIT_OPTIONS " extend= length="
+#define FREQUENCY_PLOT_OPTIONS SEGMENT_OPTIONS " filter= cutoff= lower= upper= order= lambda="
+#define BANDSTOP_PLOT_OPTIONS FREQUENCY_PLOT_OPTIONS " neighbours="
+#define TURNING_PLOT_OPTIONS FREQUENCY_PLOT_OPTIONS " turning-points"
+// Every option of `plot`, for the command table.
+#define PLOT_OPTIONS                                                                                      \
+    PLOT_COMMON_OPTIONS " " FIR_IMPULSE_PLOT_OPTIONS " " WIENER_IMPULSE_OPTIONS " " BANDSTOP_PLOT_OPTIONS \
+                        " turning-points"

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <numbers>
 
 #include "tests/app/cli_run.h"
 #include "tests/support/fir_page_reference.h"
@@ -236,7 +237,7 @@ TEST(CliFir, GainFrequenciesAreThoseOfTheGainRoutineForEveryCommand)
     for (int I = 0; I <= W; ++I) {
         EXPECT_EQ(a[I][0], omega) << I;
         EXPECT_EQ(b[I][0], omega) << I;
-        omega += firref::PI / W;
+        omega += std::numbers::pi / W;
     }
 }
 

@@ -1,13 +1,14 @@
-// The layering of the source tree, read from the files themselves: no include
-// cycle among the project's files (a header and its source count as one
-// unit), numerics as pure computation, and no Qt below the pages but for the
-// QPainter canvases.
+// The layering of the source tree, read from the files themselves: the order
+// of the folders (no include climbs it), no include cycle among the project's
+// files (a header and its source count as one unit), numerics as pure
+// computation, and no Qt below the pages but for the QPainter canvases.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -18,7 +19,18 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path ROOT = TRENDEX_SOURCE_DIR;
-const char* const FOLDERS[] = {"core", "engine", "io", "numerics", "steps", "plot", "ui", "app", "bench", "tests"};
+const char* const FOLDERS[] = {"core", "engine", "io",    "numerics", "steps", "plot",
+                               "ui",   "app",    "bench", "fuzz",     "tests", "python"};
+
+// The folders from the bottom up: a file may include the files of its own
+// folder and of the folders below it, never those of a folder above it. The
+// engine stands below everything but core (and includes nothing of core
+// either: TheEngineStandsAlone); the numerical routines wrap the engine; the
+// reader and writer use the routines on series records; the plots write
+// their files through the writer; the steps use all of these; the pages
+// call the steps; the two programs stand on the pages and the steps. Above
+// them all, and free to include any of them: bench, fuzz, tests, python.
+const char* const LAYERS[] = {"core", "engine", "numerics", "io", "plot", "steps", "ui", "app"};
 
 struct SourceFile {
     std::string path;  // relative to the root, e.g. "ui/getdata.cpp"
@@ -30,6 +42,7 @@ const std::vector<SourceFile>& projectFiles()
     static const std::vector<SourceFile> files = [] {
         std::vector<SourceFile> out;
         for (const char* folder : FOLDERS) {
+            if (!fs::exists(ROOT / folder)) continue;  // python/ arrives with the Python module
             for (const auto& entry : fs::recursive_directory_iterator(ROOT / folder)) {
                 const std::string ext = entry.path().extension().string();
                 if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
@@ -79,12 +92,75 @@ bool includesQt(const SourceFile& file)
 
 bool inFolder(const SourceFile& file, const std::string& folder) { return file.path.rfind(folder + "/", 0) == 0; }
 
+// The place of a path's first folder in LAYERS, or -1 for a folder on top
+// (bench, fuzz, tests, python) or a path without a folder.
+int layerOf(const std::string& path)
+{
+    const std::size_t slash = path.find('/');
+    if (slash == std::string::npos) return -1;
+    const std::string folder = path.substr(0, slash);
+    for (int k = 0; k < static_cast<int>(std::size(LAYERS)); ++k)
+        if (folder == LAYERS[k]) return k;
+    return -1;
+}
+
+// The includes of a file that climb the order of the folders, each as
+// 'FILE includes "TARGET"'.
+std::vector<std::string> climbingIncludes(const SourceFile& file)
+{
+    std::vector<std::string> climbs;
+    const int from = layerOf(file.path);
+    if (from < 0) return climbs;
+    for (const std::string& included : quotedIncludes(file))
+        if (layerOf(included) > from) climbs.push_back(file.path + " includes \"" + included + "\"");
+    return climbs;
+}
+
 }  // namespace
 
 TEST(Layering, TheTreeIsThere)
 {
     // A scan that finds nothing would pass everything below.
     EXPECT_GT(projectFiles().size(), 50u);
+}
+
+TEST(Layering, NoIncludeClimbsTheOrderOfTheFolders)
+{
+    std::vector<std::string> climbs;
+    for (const SourceFile& file : projectFiles())
+        for (const std::string& climb : climbingIncludes(file)) climbs.push_back(climb);
+    std::string list;
+    for (const std::string& climb : climbs) list += "\n  " + climb;
+    EXPECT_TRUE(climbs.empty()) << climbs.size() << " include(s) climb the order of the folders:" << list;
+}
+
+TEST(Layering, TheOrderOfTheFoldersCatchesAClimbingInclude)
+{
+    // Small files that break the order, and their neighbours that keep it.
+    const struct {
+        SourceFile file;
+        std::vector<std::string> climbs;
+    } cases[] = {
+        {{"io/reader.cpp",
+          {"#include \"io/reader.h\"", "#include \"numerics/databox.h\"", "  #  include \"steps/x.h\""}},
+         {"io/reader.cpp includes \"steps/x.h\""}},
+        {{"core/globals.h", {"#include \"engine/series.h\"", "#include <vector>"}},
+         {"core/globals.h includes \"engine/series.h\""}},
+        {{"engine/series.cpp", {"#include \"numerics/fourier.h\"", "#include \"core/utils.h\""}},
+         {"engine/series.cpp includes \"numerics/fourier.h\""}},
+        {{"plot/qt/file_canvas.cpp", {"#include \"io/writer.h\"", "#include \"ui/pagecommon.h\""}},
+         {"plot/qt/file_canvas.cpp includes \"ui/pagecommon.h\""}},
+        {{"steps/firsteps.cpp", {"#include \"app/cli/cli.h\"", "#include \"plot/captions.h\""}},
+         {"steps/firsteps.cpp includes \"app/cli/cli.h\""}},
+        {{"app/cli/cli.cpp", {"#include \"ui/pagecommon.h\"", "#include \"steps/typedtext.h\""}}, {}},
+        {{"tests/steps/test_x.cpp", {"#include \"app/cli/cli.h\"", "#include \"ui/pagecommon.h\""}}, {}},
+        {{"fuzz/fuzz_x.cpp", {"#include \"app/cli/cli.h\""}}, {}},
+        {{"ui/page.cpp", {"#include \"cli_run.h\"", "// #include \"app/cli/cli.h\" is not an include"}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.path);
+        EXPECT_EQ(climbingIncludes(c.file), c.climbs);
+    }
 }
 
 TEST(Layering, NoIncludeCycle)

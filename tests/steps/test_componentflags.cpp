@@ -19,6 +19,7 @@
 #include "steps/segmentsteps.h"
 #include "steps/wienersteps.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/series_loader.h"
 
 namespace {
 
@@ -68,12 +69,13 @@ protected:
         S.BOXHEIGHT = 12;
         PAGEPARAMETERS(S, S.SCREENBOX, S.POSTBOX, S.BOXWIDTH, S.BOXHEIGHT);
         S.DATANAME = "sales";
-        for (int t = 0; t < LENGTH; ++t)
-            S.DATAVECTOR[t] = 50 + 0.4 * t + 3 * std::sin(t / 9.0) + 2 * std::cos(2 * 3.14159265358979 * t / 12);
         S.DATABOX = RBOX();
-        S.DATABOX.NOPUNCT = LENGTH;
-        S.DATABOX.DATAFREQUENCY = MONTHLY;
-        S.THEREISDATA = true;
+        loadSeries(
+            S, LENGTH,
+            [](std::int32_t t) {
+                return 50 + 0.4 * t + 3 * std::sin(t / 9.0) + 2 * std::cos(2 * 3.14159265358979 * t / 12);
+            },
+            MONTHLY);
         auto weights = std::make_unique<LONGVECTOR>();
         EXPECT_TRUE(FITBYORDINARYLEASTSQUARES(S, host, *weights, 2));
         host.clear();

@@ -96,7 +96,7 @@ TEST_F(FirSteps, KeyFilters)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(1, c.key));
         host.clear();
-        EXPECT_EQ(CHECKFIRKEY(host, c.box, c.key), c.message == nullptr);
+        EXPECT_EQ(keyPasses(host, firKeys(c.box), c.key), c.message == nullptr);
         if (c.message == nullptr)
             EXPECT_TRUE(host.messages().empty());
         else
@@ -203,6 +203,10 @@ TEST_F(FirSteps, ChecksInTheirOrderWithTheValuesTheyStore)
         {BAXTERKING, {"25", ".", "60", ""}, LOWERNN, {25, KEPT, KEPT, KEPT, KEPT}},
         {BAXTERKING, {"25", "-5", "60", ""}, LOWERNN, {25, KEPT, KEPT, KEPT, KEPT}},
         {BAXTERKING, {"25", "11.25", "sixty", ""}, UPPERNN, {25, KEPT, KEPT, 11.25, KEPT}},
+        // A cut-off too large for a double is no number of degrees; one too
+        // small for a double is 0 degrees.
+        {BAXTERKING, {"25", "11.25", std::string(400, '9'), ""}, UPPERNN, {25, KEPT, KEPT, 11.25, KEPT}},
+        {BAXTERKING, {"25", "0", "0." + std::string(400, '0') + "1", ""}, BKRANGE, {25, KEPT, KEPT, 0, 0}},
         {BAXTERKING, {"25", "11.25", "60", "junk"}, nullptr, {25, KEPT, KEPT, 11.25, 60}},
         {CHRISTFITZ, {"", "", "60", "30"}, NOLOWER, {KEPT, KEPT, KEPT, KEPT, KEPT}},
         {CHRISTFITZ, {"", "10", "60", "30"}, CFRANGE, {KEPT, KEPT, KEPT, 10, KEPT}},

@@ -17,6 +17,7 @@
 #include "tests/support/frequency_reference.h"
 #include "tests/support/same_record.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/series_loader.h"
 
 namespace {
 
@@ -72,12 +73,13 @@ protected:
     // A trending series with a slow cycle, a seasonal pattern and wiggles.
     void giveData(int n, int frequency)
     {
-        for (int t = 0; t < n; ++t)
-            S.DATAVECTOR[t] = 50 + 0.4 * t + 6 * std::sin(2 * PI * t / 45.0) + 2 * std::cos(PI * t / 6) +
-                              std::sin(1.9 * t) + 0.3 * std::cos(0.77 * t * t);
-        S.DATABOX.NOPUNCT = n;
-        S.DATABOX.DATAFREQUENCY = frequency;
-        S.THEREISDATA = true;
+        loadSeries(
+            S, n,
+            [](std::int32_t t) {
+                return 50 + 0.4 * t + 6 * std::sin(2 * PI * t / 45.0) + 2 * std::cos(PI * t / 6) + std::sin(1.9 * t) +
+                       0.3 * std::cos(0.77 * t * t);
+            },
+            frequency);
     }
     void fitLine()
     {
@@ -125,15 +127,22 @@ TEST_F(FreqSteps, KeyFilters)
     };
     for (const Case& c : cases) {
         host.clear();
-        EXPECT_EQ(CHECKFREQUENCYKEY(host, c.box, c.key), c.message == nullptr) << c.key;
+        EXPECT_EQ(keyPasses(host, frequencyKeys(c.box), c.key), c.message == nullptr) << c.key;
         EXPECT_EQ(host.messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     }
     host.clear();
-    EXPECT_TRUE(CHECKNEIGHBOURKEY(host, '3', MSGINTEGERONLY));
-    EXPECT_FALSE(CHECKNEIGHBOURKEY(host, '.', MSGINTEGERONLY));
-    EXPECT_FALSE(CHECKNEIGHBOURKEY(host, 'x', MSGABOVE60ONLY));
+    // The bandstop page's boxes: the one above 60 degrees of monthly data has
+    // a message of its own, every other box of either frequency the common one.
+    EXPECT_TRUE(keyPasses(host, neighbourKeys(MONTHLY, 4), '3'));
+    EXPECT_FALSE(keyPasses(host, neighbourKeys(QUARTERLY, 3), '.'));
+    EXPECT_FALSE(keyPasses(host, neighbourKeys(MONTHLY, 4), 'x'));
+    EXPECT_FALSE(keyPasses(host, neighbourKeys(QUARTERLY, 4), 'x'));
+    EXPECT_FALSE(keyPasses(host, neighbourKeys(MONTHLY, 3), '.'));
+    EXPECT_FALSE(keyPasses(host, neighbourKeys(MONTHLY, 5), '-'));
     EXPECT_EQ(host.messages(),
-              (std::vector<std::string>{"Enter integer values only", "Enter an integer values only between 0 and 5"}));
+              (std::vector<std::string>{"Enter integer values only", "Enter an integer values only between 0 and 5",
+                                        "Enter integer values only", "Enter integer values only",
+                                        "Enter integer values only"}));
 }
 
 TEST_F(FreqSteps, TheChecksOfTheCutOffs)
@@ -407,10 +416,8 @@ TEST_F(FreqSteps, AStraightLinePassesTheDifferencingRouteUnchanged)
         for (int frequency : {MONTHLY, QUARTERLY, ANNUAL}) {
             host.clear();
             const int n = 77;
-            for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 12.5 - 0.75 * t;
-            S.DATABOX.NOPUNCT = n;
-            S.DATABOX.DATAFREQUENCY = frequency;
-            S.THEREISDATA = true;
+            loadSeries(
+                S, n, [](std::int32_t t) { return 12.5 - 0.75 * t; }, frequency);
             choose(c.family);
             ASSERT_EQ(apply(c.entries), FREQUENCYOUTCOME::APPLIED);
             for (int t = 0; t < n; ++t) {

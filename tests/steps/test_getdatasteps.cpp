@@ -90,8 +90,8 @@ TEST_F(ReadSteps, RefusalsAndEmptyReads)
 TEST(ReadDialogChecks, TheYearBoxTakesDigitsOnlyHoweverTheTextArrives)
 {
     ScriptedHost host;
-    for (char key : {'0', '9', char(8), char(0)}) EXPECT_TRUE(CHECKYEARKEY(host, key));
-    for (char key : {'a', '-', ' ', '.', char(22)}) EXPECT_FALSE(CHECKYEARKEY(host, key)) << int(key);
+    for (char key : {'0', '9', char(8), char(0)}) EXPECT_TRUE(keyPasses(host, yearKeys, key));
+    for (char key : {'a', '-', ' ', '.', char(22)}) EXPECT_FALSE(keyPasses(host, yearKeys, key)) << int(key);
     EXPECT_TRUE(CHECKYEARTEXT(host, "1984"));
     EXPECT_TRUE(CHECKYEARTEXT(host, ""));
     for (const char* pasted : {"19a4", "-1990", " 1990", "+1990", "1990\n"}) EXPECT_FALSE(CHECKYEARTEXT(host, pasted));

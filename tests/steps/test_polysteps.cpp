@@ -11,6 +11,7 @@
 #include "tests/support/comma_locale.h"
 #include "tests/support/reference/least_squares.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/series_loader.h"
 
 TEST(CoefficientList, TheGeneralTenDigitFormat)
 {
@@ -66,9 +67,7 @@ protected:
     // A series with some curvature and wiggles, named gdp.
     void giveWiggly(int n)
     {
-        for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 10 + 0.3 * t - 0.01 * t * t + std::sin(1.7 * t);
-        S.DATABOX.NOPUNCT = n;
-        S.THEREISDATA = true;
+        loadSeries(S, n, [](std::int32_t t) { return 10 + 0.3 * t - 0.01 * t * t + std::sin(1.7 * t); });
         S.DATANAME = "gdp";
     }
     std::vector<double> data() const { return {&S.DATAVECTOR[0], &S.DATAVECTOR[0] + S.DATABOX.NOPUNCT}; }

@@ -16,6 +16,7 @@
 #include "steps/segmentsteps.h"
 #include "tests/support/same_record.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/series_loader.h"
 
 namespace {
 
@@ -70,10 +71,8 @@ protected:
     // straight line fitted to them.
     void giveResiduals(int n, int frequency)
     {
-        for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 3 + 0.1 * t + std::sin(0.9 * t) + 0.4 * std::cos(2.3 * t);
-        S.DATABOX.NOPUNCT = n;
-        S.DATABOX.DATAFREQUENCY = frequency;
-        S.THEREISDATA = true;
+        loadSeries(
+            S, n, [](std::int32_t t) { return 3 + 0.1 * t + std::sin(0.9 * t) + 0.4 * std::cos(2.3 * t); }, frequency);
         S.DATANAME = "gdp";
         S.DATAEXTRAPOLATED = false;
         LONGVECTOR ones;
@@ -128,9 +127,9 @@ TEST_F(SegmentSteps, OpeningTellsWhetherATrendMustBeRemoved)
 
 TEST_F(SegmentSteps, TheLengthKeyFilter)
 {
-    for (char key : {'0', '7', '9', '.', char(8), char(0)}) EXPECT_TRUE(CHECKLENGTHKEY(host, key)) << int(key);
+    for (char key : {'0', '7', '9', '.', char(8), char(0)}) EXPECT_TRUE(keyPasses(host, lengthKeys, key)) << int(key);
     EXPECT_TRUE(host.events.empty());
-    for (char key : {'-', 'a', ',', ' ', '+'}) EXPECT_FALSE(CHECKLENGTHKEY(host, key)) << key;
+    for (char key : {'-', 'a', ',', ' ', '+'}) EXPECT_FALSE(keyPasses(host, lengthKeys, key)) << key;
     EXPECT_EQ(host.messages(), std::vector<std::string>(5, "Enter non-negative numeric values only"));
 }
 
@@ -167,6 +166,9 @@ TEST_F(SegmentSteps, TheLengthCheck)
         // Segments that cannot be built.
         {100, ANNUAL, SEGMENTCHOICE::TAPER, "0.4", EMPTY, 0.4},
         {100, ANNUAL, SEGMENTCHOICE::TAPER, "0", EMPTY, 0},
+        // A length too small for a double is no length at all, not one too
+        // long.
+        {100, ANNUAL, SEGMENTCHOICE::TAPER, "0." + std::string(400, '0') + "1", EMPTY, 0},
         {100, MONTHLY, SEGMENTCHOICE::MORPH, "0.25", BELOWYEAR, 3},
         {100, QUARTERLY, SEGMENTCHOICE::MORPH, "0.5", BELOWYEAR, 2},
         {100, ANNUAL, SEGMENTCHOICE::MORPH, "5", BELOWSTRETCH, 5},

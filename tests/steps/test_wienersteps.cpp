@@ -278,11 +278,13 @@ TEST_F(WienerSteps, LambdaAndPoleChecks)
 
 TEST_F(WienerSteps, KeyFilters)
 {
-    for (const char key : {'0', '5', '9', '.', '\b', '\0'}) EXPECT_TRUE(WIENERDECIMALKEY(host, key)) << int(key);
-    for (const char key : {'0', '9', '\b', '\0'}) EXPECT_TRUE(WIENERINTEGERKEY(host, key)) << int(key);
+    // The cut-off, lambda and pole boxes take digits and the point, the order
+    // box and the impulse page's boxes digits.
+    for (const char key : {'0', '5', '9', '.', '\b', '\0'}) EXPECT_TRUE(keyPasses(host, numericKeys, key)) << int(key);
+    for (const char key : {'0', '9', '\b', '\0'}) EXPECT_TRUE(keyPasses(host, integerKeys, key)) << int(key);
     EXPECT_TRUE(host.messages().empty());
-    for (const char key : {'a', '-', ',', ' ', 'e'}) EXPECT_FALSE(WIENERDECIMALKEY(host, key)) << key;
-    for (const char key : {'.', 'a', '-'}) EXPECT_FALSE(WIENERINTEGERKEY(host, key)) << key;
+    for (const char key : {'a', '-', ',', ' ', 'e'}) EXPECT_FALSE(keyPasses(host, numericKeys, key)) << key;
+    for (const char key : {'.', 'a', '-'}) EXPECT_FALSE(keyPasses(host, integerKeys, key)) << key;
     std::vector<std::string> expected(5, "Enter numeric values only");
     expected.insert(expected.end(), 3, "Enter integer values only");
     EXPECT_EQ(host.messages(), expected);

@@ -16,12 +16,6 @@
 
 namespace {
 
-void clickRow(QListWidget* list, int row)
-{
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
 class FiniteFilters : public UiTest {
 protected:
     TFfinitefilters page{S, host};
@@ -31,7 +25,6 @@ protected:
         page.show();
         QApplication::setActiveWindow(&page);
     }
-    std::string text(const QLineEdit* box) const { return box->text().toStdString(); }
 };
 
 const char* const HENDERSONADVICE = "The span of the Henderson filter  must be 5, 7, 13 or 23";
@@ -65,7 +58,7 @@ TEST_F(FiniteFilters, FilterButtonsSetTheBoxes)
         page.EdtLowerCutOff->setText("11");
         page.EdtUpperCutOff->setText("60");
         page.EdtImpulseWdt->setText("30");
-        QTest::mouseClick(c.button, Qt::LeftButton);
+        click(c.button);
         EXPECT_EQ(S.FILTERSPEC.FILTERFAMILY, c.family);
         EXPECT_EQ(S.FILTERSPEC.FILTERTYPE, c.type);
         const struct {
@@ -80,17 +73,17 @@ TEST_F(FiniteFilters, FilterButtonsSetTheBoxes)
             EXPECT_EQ(p.label->isEnabled(), p.enabled) << p.box->objectName().toStdString();
             EXPECT_EQ(p.box->isEnabled(), p.enabled) << p.box->objectName().toStdString();
         }
-        EXPECT_EQ(text(page.EdtFilterSpan), c.spanEmptied ? "" : "7");
-        EXPECT_EQ(text(page.EdtLowerCutOff), c.cutOffsEmptied ? "" : "11");
-        EXPECT_EQ(text(page.EdtUpperCutOff), c.cutOffsEmptied ? "" : "60");
-        EXPECT_EQ(text(page.EdtImpulseWdt), "30");
+        EXPECT_EQ(textOf(page.EdtFilterSpan), c.spanEmptied ? "" : "7");
+        EXPECT_EQ(textOf(page.EdtLowerCutOff), c.cutOffsEmptied ? "" : "11");
+        EXPECT_EQ(textOf(page.EdtUpperCutOff), c.cutOffsEmptied ? "" : "60");
+        EXPECT_EQ(textOf(page.EdtImpulseWdt), "30");
         EXPECT_EQ(page.LblFilterSpan->text().toStdString(), c.spanCaption);
     }
 }
 
 TEST_F(FiniteFilters, KeyFiltersOfTheBoxes)
 {
-    QTest::mouseClick(page.RadioBtnChristFitz, Qt::LeftButton);
+    click(page.RadioBtnChristFitz);
     const struct {
         QLineEdit* box;
         const char* typed;
@@ -107,7 +100,7 @@ TEST_F(FiniteFilters, KeyFiltersOfTheBoxes)
         c.box->setFocus(Qt::OtherFocusReason);
         host.clear();
         QTest::keyClicks(c.box, c.typed);
-        EXPECT_EQ(text(c.box), c.shown);
+        EXPECT_EQ(textOf(c.box), c.shown);
         const bool cutOff = c.box == page.EdtLowerCutOff || c.box == page.EdtUpperCutOff;
         int refusals = 0;
         for (const std::string& m : host.messages())
@@ -116,12 +109,12 @@ TEST_F(FiniteFilters, KeyFiltersOfTheBoxes)
     }
     // Backspace passes.
     QTest::keyClick(page.EdtUpperCutOff, Qt::Key_Backspace);
-    EXPECT_EQ(text(page.EdtUpperCutOff), "6");
+    EXPECT_EQ(textOf(page.EdtUpperCutOff), "6");
 }
 
 TEST_F(FiniteFilters, AdviceShowsOnceWhenTheBoxIsEntered)
 {
-    QTest::mouseClick(page.RadioBtnHenderson, Qt::LeftButton);
+    click(page.RadioBtnHenderson);
     host.clear();
     // A click into the box: the advice, once.
     QTest::mouseClick(page.EdtFilterSpan, Qt::LeftButton);
@@ -143,7 +136,7 @@ TEST_F(FiniteFilters, AdviceShowsOnceWhenTheBoxIsEntered)
     page.ListBox->setFocus(Qt::TabFocusReason);
     page.EdtFilterSpan->setFocus(Qt::BacktabFocusReason);
     EXPECT_EQ(host.messages(), std::vector<std::string>(2, HENDERSONADVICE));
-    QTest::mouseClick(page.RadioBtnBaxterKing, Qt::LeftButton);
+    click(page.RadioBtnBaxterKing);
     QTest::mouseClick(page.EdtFilterSpan, Qt::LeftButton);
     EXPECT_EQ(host.messages().size(), 2u);
     QTest::mouseClick(page.EdtUpperCutOff, Qt::LeftButton);
@@ -154,13 +147,13 @@ TEST_F(FiniteFilters, AdviceShowsOnceWhenTheBoxIsEntered)
 TEST_F(FiniteFilters, PastedTextThatIsNoNumberIsRefusedWhenTheListIsClicked)
 {
     S.FILTERSPEC.LOWERCUT = 7;
-    QTest::mouseClick(page.RadioBtnBaxterKing, Qt::LeftButton);
+    click(page.RadioBtnBaxterKing);
     QTest::keyClicks(page.EdtFilterSpan, "25");
     page.EdtLowerCutOff->setFocus(Qt::OtherFocusReason);
     QGuiApplication::clipboard()->setText(QStringLiteral("1.2.3"));
     QTest::keyClick(page.EdtLowerCutOff, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(page.EdtUpperCutOff, "60");
-    EXPECT_EQ(text(page.EdtLowerCutOff), "1.2.3");
+    EXPECT_EQ(textOf(page.EdtLowerCutOff), "1.2.3");
     host.clear();
     clickRow(page.ListBox, 0);
     EXPECT_EQ(host.messages(),

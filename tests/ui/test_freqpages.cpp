@@ -25,22 +25,6 @@
 
 namespace {
 
-void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-void clickRow(QListWidget* list, int row)
-{
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-void type(QLineEdit* box, const char* text)
-{
-    box->setFocus();
-    QTest::keyClicks(box, text);
-}
-
-std::string textOf(const QLabel* label) { return label->text().toStdString(); }
-
 class FreqPages : public UiTest {
 protected:
     FreqPages()
@@ -52,11 +36,10 @@ protected:
     }
     void giveSeries(int n, int frequency)
     {
-        for (int t = 0; t < n; ++t)
-            S.DATAVECTOR[t] = 20 + 0.3 * t + 3 * std::sin(t / 7.0) + 1.5 * std::cos(3.14159265 * t / 6);
-        S.DATABOX.NOPUNCT = n;
-        S.DATABOX.DATAFREQUENCY = frequency;
-        S.THEREISDATA = true;
+        loadSeries(
+            S, n,
+            [](std::int32_t t) { return 20 + 0.3 * t + 3 * std::sin(t / 7.0) + 1.5 * std::cos(3.14159265 * t / 6); },
+            frequency);
     }
     void fitTrend()
     {

@@ -256,14 +256,14 @@ protected:
         const std::int32_t f = frequencies[pick(std::size(frequencies))];
         std::normal_distribution<double> step(0.5, 2.0);
         double level = 100;
-        for (std::int32_t t = 0; t < n; ++t) {
-            level += step(random);
-            S.DATAVECTOR[t] = level + (f == ANNUAL || f == OTHER ? 0.0 : 5.0 * std::sin(2 * std::numbers::pi * t / f));
-        }
-        S.DATABOX.NOPUNCT = n;
-        S.DATABOX.DATAFREQUENCY = f;
+        loadSeries(
+            S, n,
+            [&](std::int32_t t) {
+                level += step(random);
+                return level + (f == ANNUAL || f == OTHER ? 0.0 : 5.0 * std::sin(2 * std::numbers::pi * t / f));
+            },
+            f);
         S.STARTDATE.DATAFREQUENCY = f;
-        S.THEREISDATA = true;
         S.ENOUGHDATA = n >= ENOUGHPOINTS;
         S.DATANAME = "walk";
     }

@@ -33,21 +33,6 @@
 
 namespace {
 
-// The text a control shows: a label's or button's text, a group's title, a
-// list's rows one per line.
-std::string textOf(const QWidget* w)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text().toStdString();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text().toStdString();
-    if (const auto* group = qobject_cast<const QGroupBox*>(w)) return group->title().toStdString();
-    if (const auto* list = qobject_cast<const QListWidget*>(w)) {
-        std::string rows;
-        for (int k = 0; k < list->count(); ++k) rows += (k ? "\n" : "") + list->item(k)->text().toStdString();
-        return rows;
-    }
-    return "?";
-}
-
 // Lines joined by line breaks; "" for an empty line.
 std::string lines(std::initializer_list<const char*> parts)
 {

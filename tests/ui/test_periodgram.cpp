@@ -2,10 +2,11 @@
 // analyses and its caption, the refusal of a short series, the rebuilding of
 // the list when a plot or message closes, and the get-the-data menu's
 // periodogram item.
+#include <QListWidget>
+
 #include <cmath>
 #include <numbers>
 
-#include "tests/ui/list_rows.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/getdata.h"
 #include "ui/mainpage.h"

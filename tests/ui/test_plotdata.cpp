@@ -1,6 +1,7 @@
 // The plot-the-series menu: the items offered by the flags, the series, record
 // and caption of each plot, and the rebuilding of the list when a plot closes.
-#include "tests/ui/list_rows.h"
+#include <QListWidget>
+
 #include "tests/ui/ui_fixture.h"
 #include "ui/mainpage.h"
 #include "ui/plotdata.h"

@@ -48,10 +48,9 @@ protected:
     // A series with some curvature and noise-like wiggles.
     void giveWiggly(int n)
     {
-        for (int t = 0; t < n; ++t)
-            S.DATAVECTOR[t] = 10 + 0.3 * t - 0.01 * t * t + std::sin(1.7 * t) + 0.5 * std::cos(0.4 * t * t);
-        S.DATABOX.NOPUNCT = n;
-        S.THEREISDATA = true;
+        loadSeries(S, n, [](std::int32_t t) {
+            return 10 + 0.3 * t - 0.01 * t * t + std::sin(1.7 * t) + 0.5 * std::cos(0.4 * t * t);
+        });
     }
     std::vector<double> dataValues() const
     {
@@ -110,9 +109,7 @@ TEST_F(PolyRegress, TheDegreeBox)
 TEST_F(PolyRegress, OrdinaryLeastSquaresOnAParabola)
 {
     const int n = 30;
-    for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 2 - 0.5 * t + 0.25 * t * t;
-    S.DATABOX.NOPUNCT = n;
-    S.THEREISDATA = true;
+    loadSeries(S, n, [](std::int32_t t) { return 2 - 0.5 * t + 0.25 * t * t; });
     S.REOPENFREQFILTERS = true;
     TFpolyregress page(S, host);
     page.show();

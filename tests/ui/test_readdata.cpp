@@ -9,10 +9,6 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/readdata.h"
 
-namespace {
-std::string caption(QLabel* l) { return l->text().toStdString(); }
-}  // namespace
-
 class ReadData : public UiTest {};
 
 TEST_F(ReadData, OpeningShowsTheCountAndSetsOther)
@@ -26,7 +22,7 @@ TEST_F(ReadData, OpeningShowsTheCountAndSetsOther)
     EXPECT_TRUE(page.RadioBtnOther->isChecked());
     for (QLabel* l :
          {page.LblStartDate, page.LblBeginYear, page.LblYearEg, page.LblMonthOrQuarter, page.LblQuartOrMonthEg}) {
-        EXPECT_EQ(caption(l), "");
+        EXPECT_EQ(textOf(l), "");
         EXPECT_FALSE(l->isEnabled());
     }
     EXPECT_FALSE(page.EditYear->isEnabled());
@@ -64,11 +60,11 @@ TEST_F(ReadData, DateControlsFollowTheFrequency)
         if (std::string(c.radio) == "RadioBtnMonthly") page.RadioBtnOther->setChecked(true);  // so it changes
         page.findChild<QRadioButton*>(c.radio)->setChecked(true);
         EXPECT_EQ(S.DATABOX.DATAFREQUENCY, c.frequency);
-        EXPECT_EQ(caption(page.LblStartDate), c.startDate);
-        EXPECT_EQ(caption(page.LblBeginYear), c.beginYear);
-        EXPECT_EQ(caption(page.LblYearEg), c.yearExample);
-        EXPECT_EQ(caption(page.LblMonthOrQuarter), c.beginning);
-        EXPECT_EQ(caption(page.LblQuartOrMonthEg), c.example);
+        EXPECT_EQ(textOf(page.LblStartDate), c.startDate);
+        EXPECT_EQ(textOf(page.LblBeginYear), c.beginYear);
+        EXPECT_EQ(textOf(page.LblYearEg), c.yearExample);
+        EXPECT_EQ(textOf(page.LblMonthOrQuarter), c.beginning);
+        EXPECT_EQ(textOf(page.LblQuartOrMonthEg), c.example);
         const bool year = *c.startDate != 0;
         const bool part = *c.beginning != 0;
         EXPECT_EQ(page.LblStartDate->isEnabled(), year);

@@ -10,12 +10,6 @@
 #include "ui/saveandexit.h"
 
 namespace {
-std::vector<std::string> rowsOf(QListWidget* list)
-{
-    std::vector<std::string> rows;
-    for (int k = 0; k < list->count(); ++k) rows.push_back(list->item(k)->text().toStdString());
-    return rows;
-}
 int lineCount(const std::string& text)
 {
     int n = 0;
@@ -55,13 +49,13 @@ TEST_F(SaveAndExit, ListShowsTheAvailableItemsEachFollowedByAnEmptyRow)
         S.THEREISDATA = true;
         TFsaveandexit page(S, host);
         page.show();
-        EXPECT_EQ(rowsOf(page.SaveList), (std::vector<std::string>{"(d) Save the data to a file", ""}));
+        EXPECT_EQ(listRows(page.SaveList), (std::vector<std::string>{"(d) Save the data to a file", ""}));
     }
     {
         setAllFlags(true);
         TFsaveandexit page(S, host);
         page.show();
-        EXPECT_EQ(rowsOf(page.SaveList),
+        EXPECT_EQ(listRows(page.SaveList),
                   (std::vector<std::string>{"(d) Save the data to a file", "", "(t) Save the trend to a file", "",
                                             "(r) Save the trend residuals to a file", "",
                                             "(f) Save the Fourier residuals to a file", "",
@@ -74,8 +68,8 @@ TEST_F(SaveAndExit, ListShowsTheAvailableItemsEachFollowedByAnEmptyRow)
         S.WEHAVEFOURIERRESIDUALS = true;
         TFsaveandexit page(S, host);
         page.show();
-        EXPECT_EQ(rowsOf(page.SaveList), (std::vector<std::string>{"(f) Save the Fourier residuals to a file", "",
-                                                                   "(s) Save the seasonal component to a file", ""}));
+        EXPECT_EQ(listRows(page.SaveList), (std::vector<std::string>{"(f) Save the Fourier residuals to a file", "",
+                                                                     "(s) Save the seasonal component to a file", ""}));
     }
 }
 

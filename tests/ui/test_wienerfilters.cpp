@@ -16,7 +16,6 @@
 
 #include <cmath>
 
-#include "tests/ui/list_rows.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/mainpage.h"
 #include "ui/periodgram.h"
@@ -27,22 +26,6 @@
 #include "ui/wienerpulse.h"
 
 namespace {
-
-void clickRow(QListWidget* list, int row)
-{
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-void type(QLineEdit* box, const char* text)
-{
-    box->setFocus();
-    QTest::keyClicks(box, text);
-}
-
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 class WienerPages : public UiTest {
 protected:
@@ -56,10 +39,9 @@ protected:
     }
     void giveSeries(int n, std::int32_t frequency)
     {
-        for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 100 + 0.5 * t + 3 * std::sin(1.5708 * t) + std::sin(0.3 * t);
-        S.DATABOX.NOPUNCT = n;
-        S.DATABOX.DATAFREQUENCY = frequency;
-        S.THEREISDATA = true;
+        loadSeries(
+            S, n, [](std::int32_t t) { return 100 + 0.5 * t + 3 * std::sin(1.5708 * t) + std::sin(0.3 * t); },
+            frequency);
     }
     // The enabled states of the four boxes and five labels, in the order
     // order, cut-off, degrees, lambda, pole (boxes), then their labels.

@@ -31,21 +31,6 @@
 
 namespace {
 
-void clickRow(QListWidget* list, int row)
-{
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-// Types text into a box that has the focus, as keys.
-void type(QLineEdit* box, const char* text)
-{
-    box->setFocus();
-    QTest::keyClicks(box, text);
-}
-
 class Wiring : public UiTest {
 protected:
     ScratchFiles files;
@@ -56,11 +41,9 @@ protected:
     }
     void giveSeries(int n)
     {
-        for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = 10 + 0.5 * t + std::sin(1.3 * t);
-        S.DATABOX.NOPUNCT = n;
+        loadSeries(S, n, [](std::int32_t t) { return 10 + 0.5 * t + std::sin(1.3 * t); });
         S.DATABOX.YMEAN = 0;
         for (int t = 0; t < n; ++t) S.DATABOX.YMEAN += S.DATAVECTOR[t] / n;
-        S.THEREISDATA = true;
     }
 };
 

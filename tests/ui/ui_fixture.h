@@ -1,5 +1,7 @@
 // Shared by the page tests: a fresh session after a session start, a scripted
-// host, and a scratch directory for data files.
+// host, a scratch directory for data files, the widget helpers
+// (tests/support/qt/widgets.h) and the series loader
+// (tests/support/series_loader.h).
 #pragma once
 
 #include <cstdlib>
@@ -13,7 +15,9 @@
 
 #include "core/globals.h"
 #include "tests/support/qt/scripted_page_host.h"
+#include "tests/support/qt/widgets.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/series_loader.h"
 
 class UiTest : public ::testing::Test {
 protected:
@@ -26,9 +30,7 @@ protected:
     // A series of n points already read (values 1, 2, ..., n).
     void giveData(int n)
     {
-        for (int t = 0; t < n; ++t) S.DATAVECTOR[t] = t + 1;
-        S.DATABOX.NOPUNCT = n;
-        S.THEREISDATA = true;
+        loadSeries(S, n, [](std::int32_t t) { return t + 1.0; });
     }
 };
 
