@@ -236,7 +236,7 @@ TEST(CliFir, GainFrequenciesAreThoseOfTheGainRoutineForEveryCommand)
     for (int I = 0; I <= W; ++I) {
         EXPECT_EQ(a[I][0], omega) << I;
         EXPECT_EQ(b[I][0], omega) << I;
-        omega += firref::PI / W;
+        omega += firpage::PI / W;
     }
 }
 

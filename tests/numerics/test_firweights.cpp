@@ -290,7 +290,7 @@ TEST(FurlongWeights, CloseCutOffsKeepTheirDigitsAtEveryLag)
     // precision at the same double angles; the allowance is relative to the
     // envelope 2 sin(j (w2 - w1)/2) / (j pi) of the weights.
     const double lower = 59.9999, upper = 60;
-    const double w1 = firref::PI * lower / 180, w2 = firref::PI * upper / 180;
+    const double w1 = reference::fir::PI * lower / 180, w2 = reference::fir::PI * upper / 180;
     RBOX box;
     box.NOPUNCT = MAXARRAY + 1;
     LONGVECTOR b;
@@ -301,11 +301,11 @@ TEST(FurlongWeights, CloseCutOffsKeepTheirDigitsAtEveryLag)
     for (int j = 1; j <= MAXARRAY; ++j) {
         const long double ref =
             (std::sin(j * static_cast<long double>(w2)) - std::sin(j * static_cast<long double>(w1))) / (j * PIL);
-        const double envelope = 2 * std::sin(j * (w2 - w1) / 2) / (j * firref::PI);
+        const double envelope = 2 * std::sin(j * (w2 - w1) / 2) / (j * reference::fir::PI);
         ASSERT_NEAR(b[j], static_cast<double>(ref), 2e-12 * envelope) << j;
         if (j <= 99) {
             ASSERT_NEAR(truncated[j], static_cast<double>(ref), 2e-12 * envelope) << j;
         }
     }
-    EXPECT_NEAR(b[0], (w2 - w1) / firref::PI, 1e-22);
+    EXPECT_NEAR(b[0], (w2 - w1) / reference::fir::PI, 1e-22);
 }
