@@ -63,7 +63,7 @@ struct MorphSegment {
 // 4 for quarterly data, 12 for monthly) or, for data without seasons
 // (yearLength 1), requested div 6; the length is R S with R = requested div
 // S, raised by one when odd: a whole, even number of seasons (monthly data
-// and 30 points requested give 48). Refuses a yearLength of 0 and a
+// and 40 points requested give 48). Refuses a yearLength of 0 and a
 // request that makes no season or is shorter than one (fewer than 6 points
 // for data without seasons). O(1).
 Result<MorphSegment> morphSegment(std::size_t requested, std::size_t yearLength);

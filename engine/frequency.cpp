@@ -231,9 +231,13 @@ void filterSpectrum(std::span<const double> x, FourierBand band, Factor factor, 
             // The coefficients as fourierCoefficients forms them: the mean at
             // j = 0, the cosine once and no sine at the Nyquist frequency of
             // an even sample.
-            const bool single = j == 0 || 2 * j == T;
-            coefficients->alpha[j] = (single ? X[j].real() * tTh : scale * X[j].real()) * g;
-            coefficients->beta[j] = single ? 0.0 : -scale * X[j].imag() * g;
+            double a = scale * X[j].real();
+            double b = -scale * X[j].imag();
+            if (j == 0) a = X[0].real() / static_cast<double>(T);
+            if (j == 0 || 2 * j == T) b = 0;
+            if (2 * j == T) a /= 2;
+            coefficients->alpha[j] = a * g;
+            coefficients->beta[j] = b * g;
         }
         X[j] *= g * tTh;
     }
