@@ -38,8 +38,8 @@ Status checkExtended(std::span<const double> y, std::span<const double> out, std
 Status checkLength(std::size_t length, std::size_t longest, const char* what, const char* why)
 {
     if (length >= 1 && length <= longest) return {};
-    return {ErrorCode::outOfRange, std::string(what) + " must be from 1 to " + count(longest) + " points" + why +
-                                       "; it is " + count(length)};
+    return {ErrorCode::outOfRange,
+            std::string(what) + " must be from 1 to " + count(longest) + " points" + why + "; it is " + count(length)};
 }
 
 template <typename Filler>

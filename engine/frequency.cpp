@@ -101,8 +101,7 @@ public:
     {
         switch (p_.family) {
         case FrequencyFamily::idealLowpass: return omega > p_.cutoff ? 1 / twofold(omega) : 0;
-        case FrequencyFamily::idealBandpass:
-            return p_.lower <= omega && omega <= p_.upper ? 1 / twofold(omega) : 0;
+        case FrequencyFamily::idealBandpass: return p_.lower <= omega && omega <= p_.upper ? 1 / twofold(omega) : 0;
         case FrequencyFamily::butterworth: return butterworth(omega);
         case FrequencyFamily::hodrickPrescott: return hodrickPrescott(omega);
         case FrequencyFamily::binomial: return binomial(omega);
@@ -283,13 +282,15 @@ Status checkFrequencyFilter(const FrequencyFilterParams& params)
         if (Status s = checkRange(params.upper, 0, PI, "The upper cut-off of the ideal bandpass filter (radians)"); !s)
             return s;
         if (params.lower > params.upper) {
-            return {ErrorCode::outOfRange, "The lower cut-off of the ideal bandpass filter must not lie above its "
-                                           "upper cut-off; they are " +
-                                               number(params.lower) + " and " + number(params.upper)};
+            return {ErrorCode::outOfRange,
+                    "The lower cut-off of the ideal bandpass filter must not lie above its "
+                    "upper cut-off; they are " +
+                        number(params.lower) + " and " + number(params.upper)};
         }
         return {};
     case FrequencyFamily::butterworth:
-        if (params.order < 1) return {ErrorCode::outOfRange, "The order of the Butterworth filter must be 1 or more; it is 0"};
+        if (params.order < 1)
+            return {ErrorCode::outOfRange, "The order of the Butterworth filter must be 1 or more; it is 0"};
         return checkRange(params.cutoff, 0, PI, "The cut-off of the Butterworth filter (radians)");
     case FrequencyFamily::hodrickPrescott:
         return checkRange(params.lambda, 0, std::numeric_limits<double>::max(),
@@ -429,8 +430,8 @@ Result<TrendCycle> twofoldDifferencingFilter(std::span<const double> y, const Fr
 
 // ---- Route B: a series free of trend ---------------------------------------------------
 
-Status residualFrequencyFilter(std::span<const double> r, const FrequencyFilterParams& params,
-                               std::span<double> cycle, FourierCoefficients* coefficients)
+Status residualFrequencyFilter(std::span<const double> r, const FrequencyFilterParams& params, std::span<double> cycle,
+                               FourierCoefficients* coefficients)
 {
     if (Status s = checkFrequencyFilter(params); !s) return s;
     if (Status s = checkSeries(r, 1, "A frequency-domain filter"); !s) return s;
@@ -485,10 +486,10 @@ Status fourierResiduals(std::span<const double> residuals, std::span<const doubl
     if (Status s = checkSeries(residuals, 0, "The Fourier residuals"); !s) return s;
     if (Status s = checkSeries(cycle, 0, "The Fourier residuals"); !s) return s;
     if (cycle.size() != residuals.size() || out.size() != residuals.size()) {
-        return {ErrorCode::sizeMismatch, "The residuals, the cycle and the output must hold as many points each; they "
-                                         "hold " +
-                                             count(residuals.size()) + ", " + count(cycle.size()) + " and " +
-                                             count(out.size())};
+        return {ErrorCode::sizeMismatch,
+                "The residuals, the cycle and the output must hold as many points each; they "
+                "hold " +
+                    count(residuals.size()) + ", " + count(cycle.size()) + " and " + count(out.size())};
     }
     for (std::size_t t = 0; t < out.size(); ++t) out[t] = residuals[t] - cycle[t];
     return {};
@@ -500,9 +501,9 @@ Result<std::vector<double>> bandstopFrequencies(const BandstopParams& params, do
 {
     const std::size_t s = params.yearLength;
     if (s < 2) {
-        return Status(ErrorCode::outOfRange,
-                      "The bandstop needs a year of at least 2 observations, which has a seasonal frequency; it has " +
-                          count(s));
+        return Status(
+            ErrorCode::outOfRange,
+            "The bandstop needs a year of at least 2 observations, which has a seasonal frequency; it has " + count(s));
     }
     if (params.neighbours.size() > s - 1) {
         return Status(ErrorCode::outOfRange, "A year of " + count(s) + " observations takes at most " + count(s - 1) +
@@ -517,10 +518,11 @@ Result<std::vector<double>> bandstopFrequencies(const BandstopParams& params, do
     for (std::size_t i = 0; i < params.neighbours.size(); ++i) {
         const std::size_t n = params.neighbours[i];
         if (static_cast<double>(n) * step > TWOPI * (1 + 1e-12)) {
-            return Status(ErrorCode::outOfRange,
-                          "Count " + count(i + 1) + " of neighbouring frequencies would reach more than a full turn "
-                                                    "from its seasonal frequency: at most " +
-                              count(static_cast<std::size_t>(TWOPI / step + 1e-9)) + " are taken; it is " + count(n));
+            return Status(ErrorCode::outOfRange, "Count " + count(i + 1) +
+                                                     " of neighbouring frequencies would reach more than a full turn "
+                                                     "from its seasonal frequency: at most " +
+                                                     count(static_cast<std::size_t>(TWOPI / step + 1e-9)) +
+                                                     " are taken; it is " + count(n));
         }
         total += n;
     }
@@ -587,8 +589,9 @@ Status bandstopFilter(std::span<const double> y, int degree, std::span<const dou
     const std::size_t T = y.size();
     if (Status s = checkOutputs(T, adjusted, seasonal); !s) return s;
     if (overlaps(adjusted, seasonal)) {
-        return {ErrorCode::sizeMismatch, "The adjusted series and the seasonal component must be held in two "
-                                         "separate outputs"};
+        return {ErrorCode::sizeMismatch,
+                "The adjusted series and the seasonal component must be held in two "
+                "separate outputs"};
     }
     std::vector<double> polynomial(T), residuals(T);
     if (Status s = polynomialTrend(y, degree, weights, polynomial, residuals); !s) return s;
@@ -623,9 +626,10 @@ Status fourierDerivative(std::span<const double> alpha, std::span<const double> 
     const std::size_t n = derivative.size();
     if (n < 1) return {ErrorCode::tooShort, "The derivative needs at least 1 point to make"};
     if (alpha.empty() || alpha.size() != beta.size()) {
-        return {ErrorCode::sizeMismatch, "The cosine and the sine coefficients must hold as many values, at least "
-                                         "one; they hold " +
-                                             count(alpha.size()) + " and " + count(beta.size())};
+        return {ErrorCode::sizeMismatch,
+                "The cosine and the sine coefficients must hold as many values, at least "
+                "one; they hold " +
+                    count(alpha.size()) + " and " + count(beta.size())};
     }
     if (Status s = checkSeries(alpha, 0, "The derivative of a trigonometric series"); !s) return s;
     if (Status s = checkSeries(beta, 0, "The derivative of a trigonometric series"); !s) return s;
@@ -698,8 +702,8 @@ Result<TurningPoints> lowpassTurningPoints(std::span<const double> r, double cut
     const std::size_t T = r.size();
     if (gridPoints < 1) return Status(ErrorCode::tooShort, "The turning points need a grid of at least 1 point");
     if (span > T) {
-        return Status(ErrorCode::outOfRange, "The span of the grid must not exceed the series' " + count(T) +
-                                                 " points; it is " + count(span));
+        return Status(ErrorCode::outOfRange,
+                      "The span of the grid must not exceed the series' " + count(T) + " points; it is " + count(span));
     }
     if (span == 0) span = T;
     const FourierBand band{0, cutoffIndex(cutoff, T)};

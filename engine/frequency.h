@@ -24,12 +24,24 @@
 // The gains are evaluated in forms that keep their digits where the textbook
 // forms lose them: u as (2 sin(omega/2))^2, not 2 - 2 cos(omega); the
 // Butterworth highpass gain over u as 1 / (u (1 + q^(2n))) with q =
-// tan(c/2) / tan(omega/2), not u^(n-1) / (u^n + v^n), whose powers underflow
-// together; the binomial highpass gain over u as the geometric sum
-// (1 + c + ... + c^(n-1)) / (8 cos(omega/4)^2), c = cos(omega/2), not
-// (1 - c^n) / u, whose difference cancels near the zero frequency. Every
+// tan(c/2) / tan(omega/2) (the product u q^(2n) formed as v q^(2n-2), v =
+// u q^2 = (2 cos(omega/2) tan(c/2))^2, so that nothing overflows), not
+// u^(n-1) / (u^n + v^n), whose powers underflow together; the
+// Hodrick-Prescott one, lambda u / (1 + lambda u^2), as 1 / (1 / (lambda u) +
+// u), finite for every lambda; the binomial one as the geometric sum (1 + c +
+// ... + c^(n-1)) / (8 cos(omega/4)^2), c = cos(omega/2), not (1 - c^n) / u,
+// whose difference cancels near the zero frequency. Every
 // factor is finite at every frequency above zero for every parameter
 // accepted, and within a few units of rounding of the exact value.
+//
+// Accuracy. The transforms err by a few units of rounding times log T of
+// the norm of what they transform (engine/fft.h). The residuals route passes
+// that on as it is; the differencing route multiplies the error at each
+// frequency by its factor, at most about 1 / u(2 pi / T) = (T / 2 pi)^2 at the
+// lowest Fourier frequency for the ideal filters (the smooth ones keep it
+// bounded there), so that a cycle of a long series by an ideal
+// filter whose band reaches down to the lowest frequencies carries errors of
+// about 1e-16 log T (T / 2 pi)^2 of the differences' norm.
 //
 // Frequencies are in radians. A cut-off names the Fourier frequency nearest
 // to it (cutoffIndex). Every filter goes through one real FFT of T points each
@@ -71,8 +83,8 @@ struct FrequencyFilterParams {
     double cutoff = std::numbers::pi / 6;  // radians, 0 to pi
     double lower = std::numbers::pi / 16;  // radians, 0 <= lower <= upper <= pi
     double upper = std::numbers::pi / 3;
-    std::size_t order = 6;     // Butterworth 1 or more, binomial 0 or more
-    double lambda = 1600;      // 0 or more, finite
+    std::size_t order = 6;  // Butterworth 1 or more, binomial 0 or more
+    double lambda = 1600;   // 0 or more, finite
     std::size_t yearLength = 1;
 };
 
@@ -186,8 +198,8 @@ Result<TrendCycle> twofoldDifferencingFilter(std::span<const double> y, const Fr
 // checkFrequencyFilter refuses, an empty series or one with a value that is
 // not finite, and an output of another length; cycle may be r itself.
 // O(T log T).
-Status residualFrequencyFilter(std::span<const double> r, const FrequencyFilterParams& params,
-                               std::span<double> cycle, FourierCoefficients* coefficients = nullptr);
+Status residualFrequencyFilter(std::span<const double> r, const FrequencyFilterParams& params, std::span<double> cycle,
+                               FourierCoefficients* coefficients = nullptr);
 Result<std::vector<double>> residualFrequencyFilter(std::span<const double> r, const FrequencyFilterParams& params);
 
 // The filter of a polynomial trend's residuals, all its parts: y = polynomial

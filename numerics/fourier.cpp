@@ -77,8 +77,8 @@ trendex::FrequencyFilterParams FILTEROF(trendex::FrequencyFamily FAMILY, const F
 // at the frequencies j FOURIERINC. Arguments the engine refuses (a
 // parameter out of range, a spacing not above 0, an ideal band from 0 on the
 // differencing route) change nothing, as do indices outside the vectors.
-void WEIGHTCOEFFICIENTS(const trendex::FrequencyFilterParams& PARAMS, trendex::FrequencyRoute ROUTE,
-                        std::int32_t LOWER, std::int32_t UPPER, double FOURIERINC, FOURIERVEC& ALPHA, FOURIERVEC& BETA)
+void WEIGHTCOEFFICIENTS(const trendex::FrequencyFilterParams& PARAMS, trendex::FrequencyRoute ROUTE, std::int32_t LOWER,
+                        std::int32_t UPPER, double FOURIERINC, FOURIERVEC& ALPHA, FOURIERVEC& BETA)
 {
     if (LOWER < 0 || UPPER < 0 || UPPER > HALFMAXARRAY) return;
     const trendex::FourierBand band{static_cast<std::size_t>(LOWER), static_cast<std::size_t>(UPPER)};
@@ -168,15 +168,15 @@ void BUTTERFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPER
 void HPFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC, FOURIERVEC& ALPHA,
                           FOURIERVEC& BETA)
 {
-    WEIGHTFROMZERO(FILTEROF(trendex::FrequencyFamily::hodrickPrescott, FILTERSPEC),
-                   trendex::FrequencyRoute::residuals, UPPERINT, FOURIERINC, ALPHA, BETA);
+    WEIGHTFROMZERO(FILTEROF(trendex::FrequencyFamily::hodrickPrescott, FILTERSPEC), trendex::FrequencyRoute::residuals,
+                   UPPERINT, FOURIERINC, ALPHA, BETA);
 }
 
 void INFLATEBUTTERORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUISTINT, double FOURIERINC,
                             FOURIERVEC& ALPHA, FOURIERVEC& BETA)
 {
-    WEIGHTFROMZERO(FILTEROF(trendex::FrequencyFamily::butterworth, FILTERSPEC),
-                   trendex::FrequencyRoute::differencing, NYQUISTINT, FOURIERINC, ALPHA, BETA);
+    WEIGHTFROMZERO(FILTEROF(trendex::FrequencyFamily::butterworth, FILTERSPEC), trendex::FrequencyRoute::differencing,
+                   NYQUISTINT, FOURIERINC, ALPHA, BETA);
 }
 
 void INFLATEHPORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC, FOURIERVEC& ALPHA,

@@ -287,7 +287,8 @@ bool GETTURNINGPOINTS(const FILTERRECORD& FILTERSPEC, const RBOX& RESIDUEBOX, RB
     // of them are kept.
     const std::vector<std::size_t> turns = trendex::signChanges(derivative);
     const std::int32_t COUNT = static_cast<std::int32_t>(std::min<std::size_t>(turns.size(), MAXTURNINGPOINTS));
-    for (std::int32_t i = 1; i <= COUNT; ++i) TURNPOINT[i] = static_cast<std::int32_t>(turns[static_cast<std::size_t>(i - 1)]);
+    for (std::int32_t i = 1; i <= COUNT; ++i)
+        TURNPOINT[i] = static_cast<std::int32_t>(turns[static_cast<std::size_t>(i - 1)]);
     TURNPOINT[0] = COUNT;
     return true;
 }

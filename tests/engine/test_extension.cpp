@@ -136,8 +136,8 @@ TEST(EngineExtension, RotationMovesEachElementCircularly)
         std::ptrdiff_t places;
         std::vector<double> expected;
     };
-    const Case CASES[] = {{2, {4, 5, 1, 2, 3}},  {-1, {2, 3, 4, 5, 1}}, {7, {4, 5, 1, 2, 3}},
-                          {0, {1, 2, 3, 4, 5}},  {5, {1, 2, 3, 4, 5}},  {-12, {3, 4, 5, 1, 2}}};
+    const Case CASES[] = {{2, {4, 5, 1, 2, 3}}, {-1, {2, 3, 4, 5, 1}}, {7, {4, 5, 1, 2, 3}},
+                          {0, {1, 2, 3, 4, 5}}, {5, {1, 2, 3, 4, 5}},  {-12, {3, 4, 5, 1, 2}}};
     for (const Case& c : CASES) {
         std::vector<double> x = {1, 2, 3, 4, 5};
         trendex::rotateSeries(x, c.places);
@@ -214,8 +214,8 @@ TEST(EngineExtension, RefusalsSayWhatIsAcceptedAndLeaveTheOutputAlone)
          "images); it is 11"},
         {"circular not finite", trendex::circularTaper(gap, 2, std::span<double>(out).first(13)), ErrorCode::notFinite,
          "Point 4 of the series is not a finite number (inf): A tapered extension takes finite values only"},
-        {"morph season beyond the series", trendex::circularMorph(y, MorphSegment{11, 4}, std::span<double>(out).first(14)),
-         ErrorCode::outOfRange,
+        {"morph season beyond the series",
+         trendex::circularMorph(y, MorphSegment{11, 4}, std::span<double>(out).first(14)), ErrorCode::outOfRange,
          "The season of a circular morph must be from 1 to 10 points (a season of the series); it is 11"},
         {"morph of no points", trendex::circularMorph(y, MorphSegment{2, 0}, std::span<double>(out).first(10)),
          ErrorCode::outOfRange, "A circular morph must be 1 point long or more; it is 0"},

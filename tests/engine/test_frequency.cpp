@@ -125,7 +125,7 @@ freqref::Filter referenceOf(const FrequencyFilterParams& p)
 // The filters of the agreement tests. The cut-offs are no simple fractions
 // of pi, so that no sample length puts a Fourier frequency half-way across
 // one, where the engine and the reference might round the index apart.
-const FrequencyFilterParams FILTERS[] = {lowpass(1.3),         bandpass(1.3, 2.6),   butterworth(3, 0.5),
+const FrequencyFilterParams FILTERS[] = {lowpass(1.3),         bandpass(1.3, 2.6),    butterworth(3, 0.5),
                                          butterworth(12, 1.7), hodrickPrescott(1600), binomial(22)};
 
 std::string nameOf(const FrequencyFilterParams& p)
@@ -211,8 +211,11 @@ TEST(EngineFrequencyGains, WorkedValuesAndTheLimitsAtTheZeroFrequency)
         double omega;
         double gain;
     };
-    const Ideal IDEAL[] = {{lowpass(1.0), 1.0, 1}, {lowpass(1.0), 1.0000001, 0}, {bandpass(0.5, 1.0), 0.5, 1},
-                           {bandpass(0.5, 1.0), 0.49, 0}, {bandpass(0.5, 1.0), 1.01, 0}};
+    const Ideal IDEAL[] = {{lowpass(1.0), 1.0, 1},
+                           {lowpass(1.0), 1.0000001, 0},
+                           {bandpass(0.5, 1.0), 0.5, 1},
+                           {bandpass(0.5, 1.0), 0.49, 0},
+                           {bandpass(0.5, 1.0), 1.01, 0}};
     for (const Ideal& c : IDEAL) {
         EXPECT_EQ(trendex::frequencyGain(c.p, c.omega), c.gain) << nameOf(c.p) << " " << c.omega;
         // The lowpass's cycle is what it does not pass, the bandpass's what it does.
@@ -234,10 +237,9 @@ TEST(EngineFrequencyGains, CutoffIndexRoundsToTheNearestFourierFrequency)
         {PI / 2, 2, 0},       // 0.5 exactly: to the even 0
         {PI / 2, 6, 2},       // 1.5: to the even 2
         {PI, 99, 49},         // 49.5 held at the highest Fourier frequency 49
-        {PI, 100, 50},        {3.0, 99, 47}, {4.0, 99, 49}, {0, 100, 0}, {-1, 100, 0}, {NaN, 100, 0}, {1.0, 0, 0},
+        {PI, 100, 50},       {3.0, 99, 47}, {4.0, 99, 49}, {0, 100, 0}, {-1, 100, 0}, {NaN, 100, 0}, {1.0, 0, 0},
     };
-    for (const Case& c : CASES)
-        EXPECT_EQ(trendex::cutoffIndex(c.cutoff, c.T), c.index) << c.cutoff << " on " << c.T;
+    for (const Case& c : CASES) EXPECT_EQ(trendex::cutoffIndex(c.cutoff, c.T), c.index) << c.cutoff << " on " << c.T;
 }
 
 TEST(EngineFrequencyGains, WeightingTouchesTheBandAloneAndDropsTheZeroFrequency)
@@ -267,32 +269,33 @@ TEST(EngineFrequencyGains, WeightingTouchesTheBandAloneAndDropsTheZeroFrequency)
     // The ideal filters: the band kept as it is, or divided by u; outside it
     // nothing moves; a band from 0 cannot be re-inflated.
     std::vector<double> a(9, 1.0), b(9, 1.0);
-    ASSERT_TRUE(trendex::weightFourierCoefficients(bandpass(0, PI), trendex::FrequencyRoute::differencing, step, {3, 8},
-                                                   a, b)
-                    .ok());
+    ASSERT_TRUE(
+        trendex::weightFourierCoefficients(bandpass(0, PI), trendex::FrequencyRoute::differencing, step, {3, 8}, a, b)
+            .ok());
     for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(a[j], 1);
     for (std::size_t j = 3; j <= 8; ++j) {
         EXPECT_DOUBLE_EQ(a[j], 1 / static_cast<double>(freqref::twofoldGain(static_cast<double>(j) * step)));
     }
     std::vector<double> kept(9, 1.5), keptToo(9, 1.5);
-    ASSERT_TRUE(trendex::weightFourierCoefficients(lowpass(1), trendex::FrequencyRoute::residuals, step, {0, 8}, kept,
-                                                   keptToo)
-                    .ok());
+    ASSERT_TRUE(
+        trendex::weightFourierCoefficients(lowpass(1), trendex::FrequencyRoute::residuals, step, {0, 8}, kept, keptToo)
+            .ok());
     EXPECT_EQ(kept, std::vector<double>(9, 1.5));
     const trendex::Status zero = trendex::weightFourierCoefficients(lowpass(1), trendex::FrequencyRoute::differencing,
                                                                     step, {0, 8}, kept, keptToo);
     EXPECT_EQ(zero.code(), ErrorCode::outOfRange);
-    EXPECT_EQ(zero.message(), "The twofold-differencing route cannot re-inflate the zero frequency: the band of the "
-                              "ideal lowpass filter must start at index 1 or above; it starts at 0");
+    EXPECT_EQ(zero.message(),
+              "The twofold-differencing route cannot re-inflate the zero frequency: the band of the "
+              "ideal lowpass filter must start at index 1 or above; it starts at 0");
     EXPECT_EQ(kept, std::vector<double>(9, 1.5));
-    EXPECT_EQ(trendex::weightFourierCoefficients(lowpass(1), trendex::FrequencyRoute::residuals, 0.0, {0, 8}, kept,
-                                                 keptToo)
-                  .code(),
-              ErrorCode::outOfRange);
-    EXPECT_EQ(trendex::weightFourierCoefficients(lowpass(1), trendex::FrequencyRoute::residuals, step, {0, 9}, kept,
-                                                 keptToo)
-                  .code(),
-              ErrorCode::sizeMismatch);
+    EXPECT_EQ(
+        trendex::weightFourierCoefficients(lowpass(1), trendex::FrequencyRoute::residuals, 0.0, {0, 8}, kept, keptToo)
+            .code(),
+        ErrorCode::outOfRange);
+    EXPECT_EQ(
+        trendex::weightFourierCoefficients(lowpass(1), trendex::FrequencyRoute::residuals, step, {0, 9}, kept, keptToo)
+            .code(),
+        ErrorCode::sizeMismatch);
 }
 
 // ---- route A: twofold differencing ------------------------------------------------
@@ -326,8 +329,8 @@ TEST(EngineTwofoldDifferencing, AgreesWithDirectReinflationFromThreePoints)
                 trendex::FourierCoefficients coefficients;
                 std::vector<double> trend(T, SENTINEL), cycle(T, SENTINEL);
                 ASSERT_TRUE(trendex::twofoldDifferencingFilter(y, p, trend, cycle, &coefficients).ok());
-                const std::vector<double> expected = freqref::differencedCycle(y, static_cast<int>(year),
-                                                                               referenceOf(p));
+                const std::vector<double> expected =
+                    freqref::differencedCycle(y, static_cast<int>(year), referenceOf(p));
                 // The re-inflation multiplies the rounding of the transforms
                 // by up to 1 / u at the lowest frequency, about (T / 2 pi)^2.
                 // The cycle is formed as y less the trend: a unit in the last
@@ -510,8 +513,9 @@ TEST(EngineResidualFilter, AMillionPoints)
         std::vector<double> gains;
         for (std::size_t k : ks) {
             const long double w = 2 * PIL * static_cast<long double>(k) / T;
-            gains.push_back(p.family == FrequencyFamily::idealLowpass ? (k <= 83333 ? 1.0 : 0.0)
-                                                                       : static_cast<double>(freqref::lowpassGain(f, w)));
+            gains.push_back(p.family == FrequencyFamily::idealLowpass
+                                ? (k <= 83333 ? 1.0 : 0.0)
+                                : static_cast<double>(freqref::lowpassGain(f, w)));
         }
         for (std::size_t t = 0; t < T; ++t) {
             double expected = 0;
@@ -541,8 +545,7 @@ TEST(EngineResidualFilter, ThePolynomialRouteAddsTheFilteredResidualsToTheTrend)
     for (std::size_t t = 0; t < y.size(); ++t) EXPECT_NEAR(left[t], parts->remainder[t], 1e-12);
 
     EXPECT_EQ(trendex::polynomialFrequencyFilter(y, 400, {}, p).status().code(), ErrorCode::tooShort);
-    EXPECT_EQ(trendex::polynomialFrequencyFilter(y, 3, {}, butterworth(0, 0.4)).status().code(),
-              ErrorCode::outOfRange);
+    EXPECT_EQ(trendex::polynomialFrequencyFilter(y, 3, {}, butterworth(0, 0.4)).status().code(), ErrorCode::outOfRange);
 }
 
 // ---- the seasonal bandstop -----------------------------------------------------------
@@ -556,9 +559,7 @@ TEST(EngineBandstop, FrequenciesOfTheSeasonsAndTheirNeighbours)
         std::vector<double> expected;
     };
     const std::vector<Case> CASES = {
-        {12,
-         {2, 1},
-         {PI / 6 - 2 * F, PI / 6 - F, PI / 6, PI / 6 + F, PI / 3, PI / 2, 2 * PI / 3, 5 * PI / 6, PI}},
+        {12, {2, 1}, {PI / 6 - 2 * F, PI / 6 - F, PI / 6, PI / 6 + F, PI / 3, PI / 2, 2 * PI / 3, 5 * PI / 6, PI}},
         {4, {1, 2, 3}, {PI / 2 - F, PI / 2, PI / 2 + F, PI / 2 + 2 * F, PI - 3 * F, PI - 2 * F, PI - F, PI}},
         {2, {1}, {PI - F, PI}},
         {7, {0, 0, 0, 0, 0, 1}, {2 * PI / 7, 4 * PI / 7, 6 * PI / 7, 6 * PI / 7 + F}},
@@ -582,8 +583,13 @@ TEST(EngineBandstop, AgreesWithDirectSeasonalSumsFromOnePoint)
         std::vector<std::size_t> counts;
     };
     const std::vector<Case> CASES = {
-        {1, 12, {}},  {2, 4, {1, 1, 1}},   {5, 4, {0, 2, 1}}, {24, 12, std::vector<std::size_t>(11, 1)},
-        {97, 4, {3}}, {99, 12, {2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 3}}, {500, 7, {1, 2, 0, 0, 1, 1}},
+        {1, 12, {}},
+        {2, 4, {1, 1, 1}},
+        {5, 4, {0, 2, 1}},
+        {24, 12, std::vector<std::size_t>(11, 1)},
+        {97, 4, {3}},
+        {99, 12, {2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 3}},
+        {500, 7, {1, 2, 0, 0, 1, 1}},
         {1001, 12, std::vector<std::size_t>(11, 3)},
     };
     for (const Case& c : CASES) {
@@ -658,8 +664,8 @@ TEST(EngineTurningPoints, DerivativeAgreesWithTheDirectSumOnEitherGrid)
     struct Case {
         int period, span, W, K;
     };
-    const Case CASES[] = {{100, 100, 601, 16}, {97, 97, 50, 48}, {10007, 10007, 301, 1500},
-                          {116, 97, 510, 19},  {10007, 9000, 300, 1500}};
+    const Case CASES[] = {
+        {100, 100, 601, 16}, {97, 97, 50, 48}, {10007, 10007, 301, 1500}, {116, 97, 510, 19}, {10007, 9000, 300, 1500}};
     for (const Case& c : CASES) {
         SCOPED_TRACE(std::to_string(c.period) + " " + std::to_string(c.span));
         std::uint64_t state = static_cast<std::uint64_t>(c.period);
@@ -688,15 +694,15 @@ TEST(EngineTurningPoints, OfTheLowpassCycleAgreeWithTheDirectDerivative)
         std::size_t W;
         std::size_t span;
     };
-    const Case CASES[] = {{96, 0.7, 510, 0}, {97, 0.52, 601, 0}, {99, 1.05, 453, 0}, {2499, 0.06, 510, 0},
-                          {116, 0.7, 510, 97}};
+    const Case CASES[] = {
+        {96, 0.7, 510, 0}, {97, 0.52, 601, 0}, {99, 1.05, 453, 0}, {2499, 0.06, 510, 0}, {116, 0.7, 510, 97}};
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.T);
         std::vector<double> r = whiteNoise(c.T, c.T);
         const auto turns = trendex::lowpassTurningPoints(r, c.cutoff, c.W, c.span);
         ASSERT_TRUE(turns.ok()) << turns.status().message();
-        const std::vector<int> expected = freqref::turningPoints(r, degrees(c.cutoff), static_cast<int>(c.W),
-                                                                 static_cast<int>(c.span));
+        const std::vector<int> expected =
+            freqref::turningPoints(r, degrees(c.cutoff), static_cast<int>(c.W), static_cast<int>(c.span));
         ASSERT_GT(expected.size(), 2u);
         ASSERT_LT(expected.size(), 50u);  // the reference keeps the first 50
         EXPECT_EQ(std::vector<int>(turns->points.begin(), turns->points.end()), expected);
@@ -742,7 +748,11 @@ TEST(EngineFrequencyRefusals, SayWhatIsAcceptedAndLeaveTheOutputsAlone)
         std::string message;
     };
     const std::vector<Case> CASES = {
-        {"two points", {1.0, 2.0}, hodrickPrescott(1600), 2, ErrorCode::tooShort,
+        {"two points",
+         {1.0, 2.0},
+         hodrickPrescott(1600),
+         2,
+         ErrorCode::tooShort,
          "The twofold-differencing route needs a series of at least 3 points; this one has 2"},
         {"not finite", gap, hodrickPrescott(1600), 50, ErrorCode::notFinite,
          "Point 5 of the series is not a finite number (nan): The twofold-differencing route takes finite values only"},

@@ -149,7 +149,7 @@ TEST(FrequencyWrappers, ResidualRouteIsTheEngines)
 {
     for (int T : LENGTHS) {
         const std::vector<double> r = randomWalk(T, static_cast<std::uint32_t>(3 * T));
-        for (Filters f : filters()) {
+        for (const Filters& f : filters()) {
             SCOPED_TRACE(f.name + ", " + std::to_string(T) + " points");
             RBOX dataBox, trendBox, residueBox, cycleBox;
             LONGVECTOR trend, residue, cycle;
@@ -212,7 +212,8 @@ TEST(FrequencyWrappers, BandstopIsTheEngines)
             std::vector<double> seasonal(r.size());
             ASSERT_TRUE(trendex::seasonalComponent(r, {yearOf(frequency), counts}, seasonal).ok());
             EXPECT_EQ(valuesOf(season, T), seasonal);
-            for (int t = 0; t < T; ++t) ASSERT_EQ(adjusted[t], y[static_cast<std::size_t>(t)] - seasonal[static_cast<std::size_t>(t)]);
+            for (int t = 0; t < T; ++t)
+                ASSERT_EQ(adjusted[t], y[static_cast<std::size_t>(t)] - seasonal[static_cast<std::size_t>(t)]);
 
             VECTOR points;
             std::int32_t P = 0;
@@ -243,8 +244,7 @@ TEST(FrequencyWrappers, CoefficientWeightingsAreTheEngines)
         {"HPFREQUENCYORDINATES", HPFREQUENCYORDINATES, FrequencyFamily::hodrickPrescott, FrequencyRoute::residuals},
         {"INFLATEBUTTERORDINATES", INFLATEBUTTERORDINATES, FrequencyFamily::butterworth, FrequencyRoute::differencing},
         {"INFLATEHPORDINATES", INFLATEHPORDINATES, FrequencyFamily::hodrickPrescott, FrequencyRoute::differencing},
-        {"INFLATEBINOMIALORDINATES", INFLATEBINOMIALORDINATES, FrequencyFamily::binomial,
-         FrequencyRoute::differencing},
+        {"INFLATEBINOMIALORDINATES", INFLATEBINOMIALORDINATES, FrequencyFamily::binomial, FrequencyRoute::differencing},
     };
     const int T = 333, U = T / 2;
     const double step = 2 * PI / T;
@@ -264,8 +264,8 @@ TEST(FrequencyWrappers, CoefficientWeightingsAreTheEngines)
         params.cutoff = 27 * PI / 180;
         params.lambda = 14400;
         std::vector<double> ea(&a0[0], &a0[0] + U + 1), eb(&b0[0], &b0[0] + U + 1);
-        ASSERT_TRUE(trendex::weightFourierCoefficients(params, c.route, step, {0, static_cast<std::size_t>(U)}, ea, eb)
-                        .ok());
+        ASSERT_TRUE(
+            trendex::weightFourierCoefficients(params, c.route, step, {0, static_cast<std::size_t>(U)}, ea, eb).ok());
         EXPECT_EQ(std::vector<double>(&a[0], &a[0] + U + 1), ea);
         EXPECT_EQ(std::vector<double>(&b[0], &b[0] + U + 1), eb);
     }
@@ -277,9 +277,9 @@ TEST(FrequencyWrappers, CoefficientWeightingsAreTheEngines)
     band.lower = 0;
     band.upper = PI;
     std::vector<double> ea(&a0[0], &a0[0] + U + 1), eb(&b0[0], &b0[0] + U + 1);
-    ASSERT_TRUE(
-        trendex::weightFourierCoefficients(band, FrequencyRoute::differencing, step, {20, static_cast<std::size_t>(U)}, ea, eb)
-            .ok());
+    ASSERT_TRUE(trendex::weightFourierCoefficients(band, FrequencyRoute::differencing, step,
+                                                   {20, static_cast<std::size_t>(U)}, ea, eb)
+                    .ok());
     EXPECT_EQ(std::vector<double>(&a[0], &a[0] + U + 1), ea);
     EXPECT_EQ(std::vector<double>(&b[0], &b[0] + U + 1), eb);
 }
@@ -312,8 +312,8 @@ TEST(FrequencyWrappers, FilledEndsAndSegmentsAreTheEngines)
 
         // The morph and its rotated display copy.
         load(y, frequency, residueBox, residue);
-        ASSERT_TRUE(MAKEMORPHINGSEGMENT(30, frequency, residueBox, cycleBox, residue, cycle, tadd, tvert, tvert2,
-                                        rotated));
+        ASSERT_TRUE(
+            MAKEMORPHINGSEGMENT(30, frequency, residueBox, cycleBox, residue, cycle, tadd, tvert, tvert2, rotated));
         const trendex::MorphSegment segment = trendex::morphSegment(30, yearOf(frequency)).value();
         std::vector<double> morphed = trendex::circularMorph(y, segment).value();
         EXPECT_EQ(valuesOf(residue, residueBox.NOPUNCT), morphed);

@@ -118,8 +118,8 @@ std::vector<double> differencedCycle(const std::vector<double>& y, int frequency
     if (first < 1) first = 1;  // the zero frequency is dropped: levels cannot be re-inflated there
     std::vector<Coefficient> c(at(T / 2 + 1));
     std::vector<real> w(c.size());
-    const std::vector<Coefficient> direct = first <= last ? fourierCoefficients(d, at(first), at(last))
-                                                          : std::vector<Coefficient>{};
+    const std::vector<Coefficient> direct =
+        first <= last ? fourierCoefficients(d, at(first), at(last)) : std::vector<Coefficient>{};
     for (int j = first; j <= last; ++j) {
         c[at(j)] = direct[at(j - first)];
         const real omega = 2 * PI * j / T;
@@ -141,8 +141,8 @@ std::vector<double> residualCycle(const std::vector<double>& r, const Filter& fi
     if (!ideal(filter)) first = 1;
     std::vector<Coefficient> c(at(T / 2 + 1));
     std::vector<real> w(c.size());
-    const std::vector<Coefficient> direct = first <= last ? fourierCoefficients(r, at(first), at(last))
-                                                          : std::vector<Coefficient>{};
+    const std::vector<Coefficient> direct =
+        first <= last ? fourierCoefficients(r, at(first), at(last)) : std::vector<Coefficient>{};
     for (int j = first; j <= last; ++j) {
         c[at(j)] = direct[at(j - first)];
         w[at(j)] = ideal(filter) ? 1 : lowpassGain(filter, 2 * PI * j / T);
