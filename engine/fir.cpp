@@ -8,6 +8,7 @@
 
 #include "engine/fft.h"
 #include "engine/fourier.h"
+#include "engine/frequency.h"
 
 namespace trendex {
 
@@ -486,34 +487,13 @@ Status binomialFilter(std::span<const double> y, const BinomialParams& params, s
         return {ErrorCode::sizeMismatch, "The trend and the cycle must be held in two separate outputs"};
     }
 
-    std::vector<double> d(T);
-    for (std::size_t t = 1; t + 1 < T; ++t) d[t] = 2 * y[t] - y[t + 1] - y[t - 1];
-    const std::size_t P = params.yearLength > T - 2 ? 1 : params.yearLength;
-    d[0] = d[P];
-    d[T - 1] = d[T - 1 - P];
-
-    const FourierBand band{0, T / 2};
-    std::vector<double> alpha(band.upper + 1), beta(band.upper + 1);
-    if (Status s = fourierCoefficients(d, band, alpha, beta); !s) return s;
-    alpha[0] = 0;
-    beta[0] = 0;
-    const double N = static_cast<double>(params.order);
-    for (std::size_t j = 1; j <= band.upper; ++j) {
-        const double half = fourierFrequency(j, T) / 2;
-        const double twoSin = 2 * std::sin(half);
-        const double gain = (1 - std::pow(std::abs(std::cos(half)), N)) / (twoSin * twoSin);
-        alpha[j] *= gain;
-        beta[j] *= gain;
-    }
-    std::vector<double> c(T);
-    if (Status s = fourierSynthesis(alpha, beta, band, c); !s) return s;
-    // Written only now, so that the input may be either output.
-    for (std::size_t t = 0; t < T; ++t) {
-        const double level = y[t];
-        trend[t] = level - c[t];
-        cycle[t] = level - trend[t];
-    }
-    return {};
+    // The twofold-differencing route of the frequency-domain filters with the
+    // binomial gain.
+    FrequencyFilterParams binomial;
+    binomial.family = FrequencyFamily::binomial;
+    binomial.order = params.order;
+    binomial.yearLength = params.yearLength;
+    return twofoldDifferencingFilter(y, binomial, trend, cycle);
 }
 
 Result<TrendCycle> binomialFilter(std::span<const double> y, const BinomialParams& params)

@@ -191,25 +191,28 @@ std::size_t baxterKingReach(const BaxterKingParams& params);
 Status baxterKingFilter(std::span<const double> y, const BaxterKingParams& params, std::span<double> cycle);
 Result<std::vector<double>> baxterKingFilter(std::span<const double> y, const BaxterKingParams& params);
 
-// The binomial trend and cycle of y, worked in the frequency domain:
+// The binomial trend and cycle of y, worked in the frequency domain: the
+// twofold-differencing route of engine/frequency.h (twofoldDifferencingFilter
+// with FrequencyFamily::binomial, the order and the year length given):
 //  1. d[t] := 2 y[t] - y[t + 1] - y[t - 1], t = 1 .. T - 2, the centred
 //     twofold differences; d[0] := d[P], d[T - 1] := d[T - 1 - P], P the year
 //     length (1 when the series is too short for it to reach a computed
 //     difference, P > T - 2);
-//  2. the Fourier coefficients of d at omega_j = 2 pi j / T, j = 0 .. T/2
-//     (fourierCoefficients, engine/fourier.h);
-//  3. each multiplied by (1 - |cos(omega_j / 2)|^N) / (2 sin(omega_j / 2))^2,
+//  2. the Fourier coefficients of d at omega_j = 2 pi j / T, j = 0 .. T/2;
+//  3. each multiplied by (1 - cos(omega_j / 2)^N) / (2 sin(omega_j / 2))^2,
 //     the complement of the binomial gain over the gain of the twofold
-//     difference, 0 at j = 0;
-//  4. cycle := their synthesis (fourierSynthesis), in levels; trend[t] :=
-//     y[t] - cycle[t], and then cycle[t] := y[t] - trend[t], so that trend +
-//     cycle is y exactly wherever the trend lies within a factor of two of the
-//     data (the cycle moves by half a unit in the last place at most).
+//     difference, formed as a geometric sum that keeps its digits near the
+//     zero frequency (differencingFactor), 0 at j = 0;
+//  4. cycle := their synthesis, in levels; trend[t] := y[t] - cycle[t], and
+//     then cycle[t] := y[t] - trend[t], so that trend + cycle is y exactly
+//     wherever the trend lies within a factor of two of the data (the cycle
+//     moves by half a unit in the last place at most).
 // A line or a parabola is all trend; a series that repeats every year apart
 // from a line keeps each harmonic of the year times cos(omega / 2)^N in its
-// trend. Refuses a year length of 0 and a series of fewer than 3 points or
-// with a value that is not finite, and outputs of another length or sharing
-// memory. O(T log T): two real FFTs of T points.
+// trend. Refuses a year length of 0, a series of fewer than 3 points or with
+// a value that is not finite, differences beyond double precision, and
+// outputs of another length or sharing memory. O(T log T): two real FFTs of
+// T points.
 Status binomialFilter(std::span<const double> y, const BinomialParams& params, std::span<double> trend,
                       std::span<double> cycle);
 Result<TrendCycle> binomialFilter(std::span<const double> y, const BinomialParams& params);

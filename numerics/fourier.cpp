@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/fourier.h"
+#include "engine/frequency.h"
 #include "numerics/complexmath.h"
-#include "numerics/filtergains.h"
 
 namespace {
 
@@ -59,54 +59,55 @@ void SYNTHESIS(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, std::int32_t FIRST, std::i
 
 bool SERIESLENGTHOK(std::int32_t T) { return T >= 1 && T <= LONGESTSERIES; }
 
-// The gain u = 2 - 2 cos(omega) of the centred twofold difference, formed as
-// (2 sin(omega/2))^2: the difference of 2 and 2 cos(omega) would lose the
-// leading digits of u near the zero frequency (about five of them at the
-// lowest Fourier frequency of 2,501 points), and each re-inflated
-// coefficient with them.
-double TWOFOLDDIFFERENCEGAIN(double OMEGA)
+// The engine's description of the filter of a FILTERRECORD, for the
+// coefficient weightings: the Butterworth cut-off in radians, an order below
+// 0 taken as 0 (which the Butterworth filter refuses and the binomial one
+// takes as passing nothing to the cycle).
+trendex::FrequencyFilterParams FILTEROF(trendex::FrequencyFamily FAMILY, const FILTERRECORD& FILTERSPEC)
 {
-    const double X = 2 * std::sin(OMEGA / 2);
-    return X * X;
+    trendex::FrequencyFilterParams params;
+    params.family = FAMILY;
+    params.cutoff = FILTERSPEC.CUTOFF * std::numbers::pi / 180;
+    params.order = FILTERSPEC.FILTERORDER < 0 ? 0 : static_cast<std::size_t>(FILTERSPEC.FILTERORDER);
+    params.lambda = FILTERSPEC.SMOOTHINGPARAMETER;
+    return params;
 }
 
-// The gain weighting shared by the ordinate routines: ALPHA[0] and BETA[0]
-// dropped, ALPHA[j] and BETA[j] for j = 1 .. UPPER multiplied by
-// FACTOR(j FOURIERINC).
-template <typename GAINFUNCTION>
-void WEIGHTCOEFFICIENTS(std::int32_t UPPER, double FOURIERINC, FOURIERVEC& ALPHA, FOURIERVEC& BETA, GAINFUNCTION FACTOR)
+// The engine's weighting of ALPHA[LOWER .. UPPER] and BETA[LOWER .. UPPER]
+// at the frequencies j FOURIERINC. Arguments the engine refuses (a
+// parameter out of range, a spacing not above 0, an ideal band from 0 on the
+// differencing route) change nothing, as do indices outside the vectors.
+void WEIGHTCOEFFICIENTS(const trendex::FrequencyFilterParams& PARAMS, trendex::FrequencyRoute ROUTE, std::int32_t LOWER,
+                        std::int32_t UPPER, double FOURIERINC, FOURIERVEC& ALPHA, FOURIERVEC& BETA)
 {
-    if (UPPER > HALFMAXARRAY) return;
-    ALPHA[0] = 0;
-    BETA[0] = 0;
-    for (std::int32_t j = 1; j <= UPPER; ++j) {
-        const double G = FACTOR(j * FOURIERINC);
-        ALPHA[j] = ALPHA[j] * G;
-        BETA[j] = BETA[j] * G;
-    }
+    if (LOWER < 0 || UPPER < 0 || UPPER > HALFMAXARRAY) return;
+    const trendex::FourierBand band{static_cast<std::size_t>(LOWER), static_cast<std::size_t>(UPPER)};
+    (void)trendex::weightFourierCoefficients(PARAMS, ROUTE, FOURIERINC, band, FIRSTCOEFFICIENTS(ALPHA, UPPER),
+                                             FIRSTCOEFFICIENTS(BETA, UPPER));
 }
 
-// Below and above a seasonal frequency H: the neighbours H - J FOURIERINC for
-// J = COUNT down to 1 and then H itself, or H + J FOURIERINC for J = 1 ..
-// COUNT. Q counts the frequencies stored.
-void BELOW(double H, std::int32_t COUNT, double FOURIERINC, VECTOR& FREQUENCYPOINTS, std::int32_t& Q)
+// The gain weightings of the lowpass families drop the zero frequency: with
+// an upper index below 0 that is all they do.
+void WEIGHTFROMZERO(const trendex::FrequencyFilterParams& PARAMS, trendex::FrequencyRoute ROUTE, std::int32_t UPPER,
+                    double FOURIERINC, FOURIERVEC& ALPHA, FOURIERVEC& BETA)
 {
-    for (std::int32_t J = COUNT; J >= 0; --J) FREQUENCYPOINTS[++Q] = H - J * FOURIERINC;
+    WEIGHTCOEFFICIENTS(PARAMS, ROUTE, 0, UPPER < 0 ? 0 : UPPER, FOURIERINC, ALPHA, BETA);
 }
 
-void ABOVE(double H, std::int32_t COUNT, double FOURIERINC, VECTOR& FREQUENCYPOINTS, std::int32_t& Q)
-{
-    for (std::int32_t J = 1; J <= COUNT; ++J) FREQUENCYPOINTS[++Q] = H + J * FOURIERINC;
-}
-
-// How many frequencies BELOW and ABOVE store for a count.
+// How many frequencies a count of neighbours below a seasonal frequency (with
+// the frequency itself) and above it stand for; a negative count, which
+// SUPPLEMENTARYPOINTS refuses, counts as none.
 std::int64_t BELOWCOUNT(std::int32_t COUNT) { return COUNT >= 0 ? std::int64_t{COUNT} + 1 : 0; }
 std::int64_t ABOVECOUNT(std::int32_t COUNT) { return COUNT > 0 ? COUNT : 0; }
 
-// The k-th multiple of pi/6 and of pi/2, formed by one multiplication so that
-// the last harmonic is pi exactly.
-double MONTHLYHARMONIC(std::int32_t k) { return k * std::numbers::pi / 6; }
-double QUARTERLYHARMONIC(std::int32_t k) { return k * std::numbers::pi / 2; }
+// The entries of ADJACENTPOINTS that a data frequency uses: 11 for monthly
+// data, 3 for quarterly, none for any other.
+std::int32_t SEASONALENTRIES(std::int32_t DATAFREQUENCY)
+{
+    if (DATAFREQUENCY == MONTHLY) return 11;
+    if (DATAFREQUENCY == QUARTERLY) return 3;
+    return 0;
+}
 
 }  // namespace
 
@@ -148,75 +149,48 @@ void BANDPASSCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, dou
 void INFLATEFOURIERCOEFFICIENTS(std::int32_t DIFFORDER, std::int32_t LOWERCUTINT, std::int32_t UPPERCUTINT,
                                 double FOURIERINC, FOURIERVEC& ALPHA, FOURIERVEC& BETA)
 {
-    if (DIFFORDER < 1 || LOWERCUTINT < 0 || UPPERCUTINT > HALFMAXARRAY) return;
-    for (std::int32_t j = LOWERCUTINT; j <= UPPERCUTINT; ++j) {
-        const double GAINFACTOR = 1 / TWOFOLDDIFFERENCEGAIN(j * FOURIERINC);
-        ALPHA[j] = ALPHA[j] * GAINFACTOR;
-        BETA[j] = BETA[j] * GAINFACTOR;
-    }
+    if (DIFFORDER < 1) return;
+    // An ideal band: 1 / u over it.
+    trendex::FrequencyFilterParams band;
+    band.family = trendex::FrequencyFamily::idealBandpass;
+    band.lower = 0;
+    band.upper = std::numbers::pi;
+    WEIGHTCOEFFICIENTS(band, trendex::FrequencyRoute::differencing, LOWERCUTINT, UPPERCUTINT, FOURIERINC, ALPHA, BETA);
 }
 
 void BUTTERFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC,
                               FOURIERVEC& ALPHA, FOURIERVEC& BETA)
 {
-    WEIGHTCOEFFICIENTS(UPPERINT, FOURIERINC, ALPHA, BETA,
-                       [&](double omega) { return BUTTERWORTHGAIN(FILTERSPEC, omega); });
+    WEIGHTFROMZERO(FILTEROF(trendex::FrequencyFamily::butterworth, FILTERSPEC), trendex::FrequencyRoute::residuals,
+                   UPPERINT, FOURIERINC, ALPHA, BETA);
 }
 
 void HPFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC, FOURIERVEC& ALPHA,
                           FOURIERVEC& BETA)
 {
-    WEIGHTCOEFFICIENTS(UPPERINT, FOURIERINC, ALPHA, BETA,
-                       [&](double omega) { return HODRICKPRESCOTTGAIN(FILTERSPEC, omega); });
+    WEIGHTFROMZERO(FILTEROF(trendex::FrequencyFamily::hodrickPrescott, FILTERSPEC), trendex::FrequencyRoute::residuals,
+                   UPPERINT, FOURIERINC, ALPHA, BETA);
 }
 
 void INFLATEBUTTERORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUISTINT, double FOURIERINC,
                             FOURIERVEC& ALPHA, FOURIERVEC& BETA)
 {
-    // G = u^(n-1) / (u^n + v^n) = 1 / (u (1 + (v/u)^n)), with v/u = q^2 and
-    // q = cot(omega/2) / cot(c/2). The powers u^n and v^n underflow together
-    // near the zero frequency (the guard makes each 0 below e^-80, and their
-    // ratio 0/0); the power of the ratio only decides how much of 1/u is
-    // kept: the guard's 0 keeps all of it, its ceiling e^80 keeps less than
-    // e^-80 of it, as the exact power would to rounding.
-    const double n = FILTERSPEC.FILTERORDER;
-    const double c = FILTERSPEC.CUTOFF * std::numbers::pi / 180;
-    const double COTCUT = COTAN(c / 2);
-    WEIGHTCOEFFICIENTS(NYQUISTINT, FOURIERINC, ALPHA, BETA, [&](double omega) {
-        const double u = TWOFOLDDIFFERENCEGAIN(omega);
-        const double q = COTAN(omega / 2) / COTCUT;
-        return 1 / (u * (1 + REALPOWER(q, 2 * n)));
-    });
+    WEIGHTFROMZERO(FILTEROF(trendex::FrequencyFamily::butterworth, FILTERSPEC), trendex::FrequencyRoute::differencing,
+                   NYQUISTINT, FOURIERINC, ALPHA, BETA);
 }
 
 void INFLATEHPORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC, FOURIERVEC& ALPHA,
                         FOURIERVEC& BETA)
 {
-    const double LAMBDA = FILTERSPEC.SMOOTHINGPARAMETER;
-    WEIGHTCOEFFICIENTS(UPPERINT, FOURIERINC, ALPHA, BETA, [&](double omega) {
-        const double X = 2 * std::sin(omega / 2);
-        return LAMBDA * X * X / (1 + LAMBDA * REALPOWER(X, 4));
-    });
+    WEIGHTFROMZERO(FILTEROF(trendex::FrequencyFamily::hodrickPrescott, FILTERSPEC),
+                   trendex::FrequencyRoute::differencing, UPPERINT, FOURIERINC, ALPHA, BETA);
 }
 
 void INFLATEBINOMIALORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUISTINT, double FOURIERINC,
                               FOURIERVEC& ALPHA, FOURIERVEC& BETA)
 {
-    // G = (1 - c^n) / (2 sin(omega/2))^2 with c = cos(omega/2). Near the zero
-    // frequency c^n is close to 1 and the difference loses its leading
-    // digits; with 1 - c^n = (1 - c)(1 + c + ... + c^(n-1)), 1 - c =
-    // 2 sin(omega/4)^2 and 2 sin(omega/2) = 4 sin(omega/4) cos(omega/4),
-    // G = (1 + c + ... + c^(n-1)) / (8 cos(omega/4)^2), with no difference
-    // and no power left to underflow. n is the order, a whole number (0 gives
-    // G = 0, as 1 - c^0 does).
-    const std::int32_t n = FILTERSPEC.FILTERORDER;
-    WEIGHTCOEFFICIENTS(NYQUISTINT, FOURIERINC, ALPHA, BETA, [&](double omega) {
-        const double c = std::cos(omega / 2);
-        double SUM = 0;
-        for (std::int32_t k = 0; k < n; ++k) SUM = 1 + c * SUM;
-        const double QUARTER = std::cos(omega / 4);
-        return SUM / (8 * QUARTER * QUARTER);
-    });
+    WEIGHTFROMZERO(FILTEROF(trendex::FrequencyFamily::binomial, FILTERSPEC), trendex::FrequencyRoute::differencing,
+                   NYQUISTINT, FOURIERINC, ALPHA, BETA);
 }
 
 void FOURIERSYNTHESIS(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, double FOURIERINC, std::int32_t CUTOFFINT,
@@ -236,43 +210,33 @@ void BANDPASSSYNTHESIS(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, double FOURIERINC,
 
 std::int64_t SUPPLEMENTARYPOINTCOUNT(const SHORTINTVEC& ADJACENTPOINTS, std::int32_t DATAFREQUENCY)
 {
+    // Odd entries count the neighbours below a seasonal frequency, which come
+    // with the frequency itself; even entries those above.
     std::int64_t count = 0;
-    if (DATAFREQUENCY == MONTHLY) {
-        for (std::int32_t I = 1; I <= 11; ++I)
-            count += (I % 2 == 1) ? BELOWCOUNT(ADJACENTPOINTS[I]) : ABOVECOUNT(ADJACENTPOINTS[I]);
-    } else if (DATAFREQUENCY == QUARTERLY) {
-        count = BELOWCOUNT(ADJACENTPOINTS[1]) + ABOVECOUNT(ADJACENTPOINTS[2]) + BELOWCOUNT(ADJACENTPOINTS[3]);
-    }
+    for (std::int32_t I = 1; I <= SEASONALENTRIES(DATAFREQUENCY); ++I)
+        count += (I % 2 == 1) ? BELOWCOUNT(ADJACENTPOINTS[I]) : ABOVECOUNT(ADJACENTPOINTS[I]);
     return count;
 }
 
 void SUPPLEMENTARYPOINTS(const RBOX& RESIDUEBOX, double FOURIERINC, const SHORTINTVEC& ADJACENTPOINTS,
                          VECTOR& FREQUENCYPOINTS, std::int32_t& NUMBEROFPOINTS)
 {
+    NUMBEROFPOINTS = 0;
     const std::int32_t FREQUENCY = RESIDUEBOX.DATAFREQUENCY;
+    const std::int32_t ENTRIES = SEASONALENTRIES(FREQUENCY);
     const std::int64_t count = SUPPLEMENTARYPOINTCOUNT(ADJACENTPOINTS, FREQUENCY);
-    if (count < 1 || count > MAXFREQUENCYPOINTS) {
-        NUMBEROFPOINTS = 0;
-        return;
+    if (ENTRIES == 0 || count > MAXFREQUENCYPOINTS) return;
+    trendex::BandstopParams params;
+    params.yearLength = static_cast<std::size_t>(FREQUENCY);
+    for (std::int32_t I = 1; I <= ENTRIES; ++I) {
+        if (ADJACENTPOINTS[I] < 0) return;
+        params.neighbours.push_back(static_cast<std::size_t>(ADJACENTPOINTS[I]));
     }
-    std::int32_t Q = 0;
-    if (FREQUENCY == MONTHLY) {
-        // Odd entries: neighbours below a harmonic and the harmonic itself;
-        // even entries: neighbours above the harmonic just passed.
-        for (std::int32_t I = 1; I <= 11; ++I) {
-            const double FHARMONIC = MONTHLYHARMONIC((I + 1) / 2);
-            if (I % 2 == 1) {
-                BELOW(FHARMONIC, ADJACENTPOINTS[I], FOURIERINC, FREQUENCYPOINTS, Q);
-            } else {
-                ABOVE(FHARMONIC, ADJACENTPOINTS[I], FOURIERINC, FREQUENCYPOINTS, Q);
-            }
-        }
-    } else {
-        BELOW(QUARTERLYHARMONIC(1), ADJACENTPOINTS[1], FOURIERINC, FREQUENCYPOINTS, Q);
-        ABOVE(QUARTERLYHARMONIC(1), ADJACENTPOINTS[2], FOURIERINC, FREQUENCYPOINTS, Q);
-        BELOW(QUARTERLYHARMONIC(2), ADJACENTPOINTS[3], FOURIERINC, FREQUENCYPOINTS, Q);
-    }
-    NUMBEROFPOINTS = Q;
+    const trendex::Result<std::vector<double>> frequencies = trendex::bandstopFrequencies(params, FOURIERINC);
+    if (!frequencies) return;
+    const std::vector<double>& omegas = frequencies.value();
+    for (std::size_t q = 0; q < omegas.size(); ++q) FREQUENCYPOINTS[static_cast<std::int32_t>(q) + 1] = omegas[q];
+    NUMBEROFPOINTS = static_cast<std::int32_t>(omegas.size());
 }
 
 void SEASONALCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, const VECTOR& FREQUENCYPOINTS,

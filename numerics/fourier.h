@@ -44,21 +44,29 @@ constexpr std::int32_t MAXFREQUENCYPOINTS = VECTOR::HIGH;
 void BANDPASSCOEFFICIENTS(const RBOX& DATABOX, const LONGVECTOR& DATAVECTOR, double FOURIERINC,
                           std::int32_t LOWERCUTINT, std::int32_t UPPERCUTINT, FOURIERVEC& ALPHA, FOURIERVEC& BETA);
 
+// The weightings below are the engine's (weightFourierCoefficients,
+// engine/frequency.h, with the gains and factors stated there); each leaves
+// everything as it was when its arguments are out of range (an index below 0
+// or above HALFMAXARRAY, a FOURIERINC not above 0, an order or cut-off the
+// engine refuses).
+
 // If DIFFORDER is at least 1: ALPHA[j] and BETA[j], j = LOWERCUTINT ..
 // UPPERCUTINT, are divided by 2 - 2 cos(j FOURIERINC), the gain of the centred
 // twofold difference (formed as (2 sin(omega/2))^2, which keeps its digits
-// near the zero frequency). LOWERCUTINT must be at least 1.
+// near the zero frequency). LOWERCUTINT must be at least 1: a band from 0,
+// where the divisor vanishes, changes nothing.
 void INFLATEFOURIERCOEFFICIENTS(std::int32_t DIFFORDER, std::int32_t LOWERCUTINT, std::int32_t UPPERCUTINT,
                                 double FOURIERINC, FOURIERVEC& ALPHA, FOURIERVEC& BETA);
 
 // ALPHA[0] := BETA[0] := 0, and ALPHA[j], BETA[j] for j = 1 .. UPPERINT are
-// multiplied by BUTTERWORTHGAIN(FILTERSPEC, j FOURIERINC) (FILTERORDER and
-// CUTOFF in degrees).
+// multiplied by the Butterworth lowpass gain 1 / (1 + (tan(omega/2) /
+// tan(c/2))^(2n)) at omega = j FOURIERINC (n = FILTERORDER, 1 or more, and
+// c = CUTOFF in degrees, 0 to 180).
 void BUTTERFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC,
                               FOURIERVEC& ALPHA, FOURIERVEC& BETA);
 
-// The same with HODRICKPRESCOTTGAIN(FILTERSPEC, j FOURIERINC)
-// (SMOOTHINGPARAMETER).
+// The same with the Hodrick-Prescott lowpass gain 1 / (1 + lambda (2
+// sin(omega/2))^4) (lambda = SMOOTHINGPARAMETER, 0 or more).
 void HPFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC, FOURIERVEC& ALPHA,
                           FOURIERVEC& BETA);
 
@@ -72,19 +80,19 @@ void HPFREQUENCYORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT,
 
 // Butterworth, n = FILTERORDER, c = CUTOFF in degrees (0 to 180):
 // G = u^(n-1) / (u^n + v^n), v = (2 + 2 cos omega) / cot(c/2)^2, evaluated as
-// 1 / (u (1 + q^(2n))) with q = cot(omega/2) / cot(c/2) (v/u = q^2) and q^(2n)
-// a guarded power.
+// 1 / (u (1 + q^(2n))) with q = cot(omega/2) / cot(c/2) (v/u = q^2), the
+// product u q^(2n) formed as v q^(2n-2).
 void INFLATEBUTTERORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUISTINT, double FOURIERINC,
                             FOURIERVEC& ALPHA, FOURIERVEC& BETA);
 
 // Hodrick-Prescott, lambda = SMOOTHINGPARAMETER, X = 2 sin(omega/2):
-// G = lambda X^2 / (1 + lambda X^4).
+// G = lambda X^2 / (1 + lambda X^4), evaluated as 1 / (1 / (lambda X^2) + X^2).
 void INFLATEHPORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t UPPERINT, double FOURIERINC, FOURIERVEC& ALPHA,
                         FOURIERVEC& BETA);
 
-// Binomial, n = FILTERORDER (0 or more): G = (1 - cos(omega/2)^n) /
-// (2 sin(omega/2))^2, evaluated as (1 + c + ... + c^(n-1)) / (8 cos(omega/4)^2)
-// with c = cos(omega/2).
+// Binomial, n = FILTERORDER (0 or more; below 0 taken as 0): G = (1 -
+// cos(omega/2)^n) / (2 sin(omega/2))^2, evaluated as (1 + c + ... + c^(n-1)) /
+// (8 cos(omega/4)^2) with c = cos(omega/2).
 void INFLATEBINOMIALORDINATES(const FILTERRECORD& FILTERSPEC, std::int32_t NYQUISTINT, double FOURIERINC,
                               FOURIERVEC& ALPHA, FOURIERVEC& BETA);
 
@@ -106,14 +114,17 @@ void BANDPASSSYNTHESIS(RBOX& DATABOX, LONGVECTOR& DATAVECTOR, double FOURIERINC,
 // whose total exceeds MAXFREQUENCYPOINTS.
 std::int64_t SUPPLEMENTARYPOINTCOUNT(const SHORTINTVEC& ADJACENTPOINTS, std::int32_t DATAFREQUENCY);
 
-// The frequencies of the bandstop filter for RESIDUEBOX.DATAFREQUENCY, in
-// FREQUENCYPOINTS[1 .. NUMBEROFPOINTS], the last always pi:
+// The frequencies of the bandstop filter for RESIDUEBOX.DATAFREQUENCY
+// (bandstopFrequencies, engine/frequency.h), in FREQUENCYPOINTS[1 ..
+// NUMBEROFPOINTS], the last always pi:
 // - MONTHLY: for each harmonic k pi/6, k = 1 .. 6, the ADJACENTPOINTS[2k - 1]
 //   neighbours below it (harmonic - J FOURIERINC, farthest first), the harmonic
 //   itself, and (k below 6) the ADJACENTPOINTS[2k] neighbours above it.
 // - QUARTERLY: the same for pi/2 (entries 1 and 2) and for pi (entry 3, below).
-// Any other data frequency, or a total above MAXFREQUENCYPOINTS, gives
-// NUMBEROFPOINTS := 0 and leaves FREQUENCYPOINTS as it was.
+// Any other data frequency, a total above MAXFREQUENCYPOINTS, a negative
+// count, or one that takes its neighbours more than a full turn from their
+// seasonal frequency gives NUMBEROFPOINTS := 0 and leaves FREQUENCYPOINTS as
+// it was.
 void SUPPLEMENTARYPOINTS(const RBOX& RESIDUEBOX, double FOURIERINC, const SHORTINTVEC& ADJACENTPOINTS,
                          VECTOR& FREQUENCYPOINTS, std::int32_t& NUMBEROFPOINTS);
 

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <span>
+#include <vector>
 
+#include "engine/extension.h"
 #include "numerics/databox.h"
 
 namespace {
 
 constexpr std::int64_t SERIESCAPACITY = MAXARRAY + 1;
-
-// The largest number of places ROTATEDATA moves at once.
-constexpr std::int32_t ROTATIONCHUNK = 50;
 
 // A requested length rounded to observations; anything beyond a series counts
 // as a series' length, which no segment can use anyway.
@@ -20,6 +19,17 @@ std::int64_t roundedLength(double POINTS)
     if (!(POINTS < SERIESCAPACITY)) return std::isnan(POINTS) ? 0 : SERIESCAPACITY;
     return ROUNDEVEN(POINTS);
 }
+
+// The observations in a year: 12 for monthly data, 4 for quarterly, 1 for any
+// other, whose morph takes a season of its own length.
+std::size_t YEARLENGTH(std::int32_t DATAFREQUENCY)
+{
+    if (DATAFREQUENCY == MONTHLY) return MONTHLY;
+    if (DATAFREQUENCY == QUARTERLY) return QUARTERLY;
+    return 1;
+}
+
+std::span<const double> SERIES(const LONGVECTOR& V, std::int32_t T) { return {&V[0], static_cast<std::size_t>(T)}; }
 
 }  // namespace
 
@@ -45,18 +55,16 @@ SEGMENTPLAN MORPHPLAN(double POINTS, std::int32_t DATAFREQUENCY, std::int32_t TC
     SEGMENTPLAN plan;
     const std::int64_t REQUESTED = roundedLength(POINTS);
     if (REQUESTED < 1) return plan;
-    std::int64_t S = REQUESTED / 6;
-    if (DATAFREQUENCY == MONTHLY) S = MONTHLY;
-    if (DATAFREQUENCY == QUARTERLY) S = QUARTERLY;
-    plan.SEASON = static_cast<std::int32_t>(S);
     plan.TADD = static_cast<std::int32_t>(REQUESTED);
-    if (S < 1 || REQUESTED < S) {
+    const trendex::Result<trendex::MorphSegment> segment =
+        trendex::morphSegment(static_cast<std::size_t>(REQUESTED), YEARLENGTH(DATAFREQUENCY));
+    if (!segment) {
         plan.VERDICT = SEGMENTCHECK::SHORTERTHANSEASON;
         return plan;
     }
-    std::int64_t R = REQUESTED / S;
-    if (R % 2 == 1) R = R + 1;
-    const std::int64_t TADD = R * S;
+    const auto S = static_cast<std::int64_t>(segment->season);
+    const auto TADD = static_cast<std::int64_t>(segment->length);
+    plan.SEASON = static_cast<std::int32_t>(S);
     plan.TADD = static_cast<std::int32_t>(TADD);
     plan.DISPLAYPOINTS = static_cast<std::int32_t>(std::min<std::int64_t>(TCAP + TADD, INT32_MAX));
     plan.RESIDUALPOINTS = plan.DISPLAYPOINTS;
@@ -76,28 +84,14 @@ bool MAKETAPEREDCOPY(double POINTS, const RBOX& RESIDUEBOX, RBOX& CYCLEBOX, cons
     const SEGMENTPLAN plan = TAPERPLAN(POINTS, TCAP);
     if (plan.VERDICT != SEGMENTCHECK::FITS) return false;
     const std::int32_t ADD = plan.TADD;
+    const trendex::Result<std::vector<double>> copy =
+        trendex::taperedExtensions(SERIES(RESIDUEVEC, TCAP), static_cast<std::size_t>(ADD));
+    if (!copy) return false;
 
-    // The data moved right by ADD places; the slots before and after them
-    // take the two extensions.
+    // The slots beyond the display copy keep what the residual series holds.
     CYCLEBOX = RESIDUEBOX;
     CYCLEVEC = RESIDUEVEC;
-    for (std::int32_t t = TCAP - 1; t >= 0; --t) CYCLEVEC[t + ADD] = CYCLEVEC[t];
-
-    const double INC = std::numbers::pi / (ADD + 1);
-    // Left: the mirror image about the first observation (at ADD), rising
-    // from the outer end towards the data.
-    for (std::int32_t t = 0; t < ADD; ++t) {
-        const double WEIGHT = 0.5 * (1 - std::cos((t + 1) * INC));
-        CYCLEVEC[t] = WEIGHT * CYCLEVEC[2 * ADD - t];
-    }
-    // Right: the mirror image about the last observation (at MCAP), falling
-    // away from the data.
-    const std::int32_t MCAP = TCAP + ADD - 1;
-    for (std::int32_t t = 1; t <= ADD; ++t) {
-        const double WEIGHT = 0.5 * (1 + std::cos(t * INC));
-        CYCLEVEC[MCAP + t] = WEIGHT * CYCLEVEC[MCAP - t];
-    }
-
+    std::copy(copy->begin(), copy->end(), &CYCLEVEC[0]);
     CYCLEBOX.NOPUNCT = TCAP + 2 * ADD;
     CYCLEBOX.EXTRA = ADD;
     MAKEDATABOX(CYCLEBOX, CYCLEVEC);
@@ -112,19 +106,12 @@ bool ADDEXTENSIONS(std::int32_t TADD, RBOX& RESIDUEBOX, LONGVECTOR& RESIDUEVEC)
 {
     const std::int32_t TCAP = RESIDUEBOX.NOPUNCT;
     if (TADD < 1 || TADD > TCAP || std::int64_t{TCAP} + 2 * std::int64_t{TADD} - 1 > SERIESCAPACITY) return false;
-    const std::int32_t MCAP = 2 * TADD;
-    const double INC = 2 * std::numbers::pi / MCAP;
-    for (std::int32_t t = 1; t < MCAP; ++t) {
-        const double WEIGHT = 0.5 * (1 + std::cos(t * INC));
-        if (t < TADD)
-            RESIDUEVEC[TCAP - 1 + t] = WEIGHT * RESIDUEVEC[TCAP - 1 - t];
-        else if (t == TADD)
-            RESIDUEVEC[TCAP - 1 + t] = 0;
-        else
-            RESIDUEVEC[TCAP - 1 + t] = WEIGHT * RESIDUEVEC[MCAP - t];
-    }
-    RESIDUEBOX.NOPUNCT = TCAP + MCAP - 1;
-    RESIDUEBOX.EXTRA = MCAP - 1;
+    const trendex::Result<std::vector<double>> extended =
+        trendex::circularTaper(SERIES(RESIDUEVEC, TCAP), static_cast<std::size_t>(TADD));
+    if (!extended) return false;
+    std::copy(extended->begin() + TCAP, extended->end(), &RESIDUEVEC[TCAP]);
+    RESIDUEBOX.NOPUNCT = TCAP + 2 * TADD - 1;
+    RESIDUEBOX.EXTRA = 2 * TADD - 1;
     return true;
 }
 
@@ -136,14 +123,11 @@ bool MAKEMORPHINGSEGMENT(double POINTS, std::int32_t DATAFREQUENCY, RBOX& RESIDU
     const SEGMENTPLAN plan = MORPHPLAN(POINTS, DATAFREQUENCY, TCAP);
     if (plan.VERDICT != SEGMENTCHECK::FITS) return false;
     const std::int32_t ADD = plan.TADD;
-    const std::int32_t S = plan.SEASON;
+    const trendex::MorphSegment segment{static_cast<std::size_t>(plan.SEASON), static_cast<std::size_t>(ADD)};
+    const trendex::Result<std::vector<double>> extended = trendex::circularMorph(SERIES(RESIDUEVEC, TCAP), segment);
+    if (!extended) return false;
 
-    const double INC = std::numbers::pi / ADD;
-    for (std::int32_t t = 0; t < ADD; ++t) {
-        const double LAMBDA = 0.5 * (1 + std::cos(t * INC));
-        const std::int32_t k = t % S;
-        RESIDUEVEC[TCAP + t] = (1 - LAMBDA) * RESIDUEVEC[k] + LAMBDA * RESIDUEVEC[TCAP - S + k];
-    }
+    std::copy(extended->begin() + TCAP, extended->end(), &RESIDUEVEC[TCAP]);
     RESIDUEBOX.NOPUNCT = TCAP + ADD;
     RESIDUEBOX.EXTRA = ADD;
     MAKEDATABOX(RESIDUEBOX, RESIDUEVEC);
@@ -162,17 +146,5 @@ void ROTATEDATA(std::int32_t ROTENO, const RBOX& RESIDUEBOX, LONGVECTOR& RESIDUE
 {
     const std::int32_t N = RESIDUEBOX.NOPUNCT;
     if (N < 1 || N > SERIESCAPACITY) return;
-    // A rotation by N places is none; a left rotation is a right one by the
-    // complement. So at most N - 1 places are moved, never more than the
-    // series holds.
-    std::int32_t ROTACOUNT = ROTENO % N;
-    if (ROTACOUNT < 0) ROTACOUNT += N;
-    FixedArray<double, 0, ROTATIONCHUNK - 1> STOREVECTOR;
-    while (ROTACOUNT > 0) {
-        const std::int32_t ROTATASK = std::min(ROTACOUNT, ROTATIONCHUNK);
-        for (std::int32_t t = 0; t < ROTATASK; ++t) STOREVECTOR[t] = RESIDUEVEC[N - ROTATASK + t];
-        for (std::int32_t t = 1; t <= N - ROTATASK; ++t) RESIDUEVEC[N - t] = RESIDUEVEC[N - t - ROTATASK];
-        for (std::int32_t t = 0; t < ROTATASK; ++t) RESIDUEVEC[t] = STOREVECTOR[t];
-        ROTACOUNT -= ROTATASK;
-    }
+    trendex::rotateSeries(std::span<double>(&RESIDUEVEC[0], static_cast<std::size_t>(N)), ROTENO);
 }

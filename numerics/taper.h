@@ -12,7 +12,8 @@
 //   the first. The display copy is rotated so that the segment lies in the
 //   middle.
 //
-// Only the array work is done here. Showing the display copy is the caller's
+// The segments are the engine's (engine/extension.h); the routines here
+// hold them in the session's records. Only the array work is done here. Showing the display copy is the caller's
 // business, so each form is split around it:
 //   taper: MAKETAPEREDCOPY (display copy and its markers), then the plot, then
 //          ADDEXTENSIONS (the residual series), then the extrapolated mark;
@@ -105,6 +106,6 @@ bool MAKEMORPHINGSEGMENT(double POINTS, std::int32_t DATAFREQUENCY, RBOX& RESIDU
 
 // Rotates the N = RESIDUEBOX.NOPUNCT elements of RESIDUEVEC circularly to the
 // right by ROTENO places (element i goes to (i + ROTENO) mod N; a negative
-// ROTENO rotates to the left), in chunks of at most 50 through a fixed buffer.
-// The record is not changed; N below 1 or beyond a series does nothing.
+// ROTENO rotates to the left; rotateSeries, engine/extension.h). The record is
+// not changed; N below 1 or beyond a series does nothing.
 void ROTATEDATA(std::int32_t ROTENO, const RBOX& RESIDUEBOX, LONGVECTOR& RESIDUEVEC);

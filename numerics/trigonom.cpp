@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <span>
+#include <vector>
 
+#include "engine/fourier.h"
+#include "engine/frequency.h"
 #include "numerics/databox.h"
 #include "numerics/dataseg.h"
 #include "numerics/fourier.h"
@@ -22,43 +27,89 @@ bool isFrequencyFamily(std::int32_t FAMILY)
     return FAMILY == IDEALLOWPASS || FAMILY == IDEALBANDPASS || FAMILY == BUTTERWORTH || FAMILY == HODRICKPRESCOTT;
 }
 
-// SEASONVEC[p] := ALPHA[0] + the sum over j = 1 .. CUTOFFINT of
-// ALPHA[j] cos(j theta_p) + BETA[j] sin(j theta_p) at theta_p = 2 pi p T /
-// (W PERIOD), p = 0 .. W - 1 (W = SEASONBOX.NOPUNCT): a trigonometric series
-// of period PERIOD sampled W times across its first T time units. The
-// multiples of theta_p are made by rotation from theta_p itself, which is
-// reduced exactly since p T < W PERIOD. SEASONBOX gets the extent fields that
-// FOURIERSYNTHESIS sets.
-void SYNTHESISONFRAME(RBOX& SEASONBOX, LONGVECTOR& SEASONVEC, std::int32_t T, std::int32_t PERIOD,
-                      std::int32_t CUTOFFINT, const FOURIERVEC& ALPHA, const FOURIERVEC& BETA)
+// The observations in a year of data of this frequency: 12, 4, or 1.
+std::size_t YEARLENGTH(std::int32_t DATAFREQUENCY)
 {
-    const std::int32_t W = SEASONBOX.NOPUNCT;
-    const double FULLTURN = static_cast<double>(W) * PERIOD;
+    if (DATAFREQUENCY == MONTHLY) return MONTHLY;
+    if (DATAFREQUENCY == QUARTERLY) return QUARTERLY;
+    return 1;
+}
+
+std::span<const double> SERIES(const LONGVECTOR& V, std::int32_t T) { return {&V[0], static_cast<std::size_t>(T)}; }
+std::span<double> SERIES(LONGVECTOR& V, std::int32_t T) { return {&V[0], static_cast<std::size_t>(T)}; }
+
+// The Fourier frequency of the index CUTOFFINDEX gives a cut-off of DEGREES,
+// for a sample of T points: the engine takes it back to that very index.
+double INDEXEDCUTOFF(double DEGREES, std::int32_t T)
+{
+    return trendex::fourierFrequency(static_cast<std::size_t>(CUTOFFINDEX(DEGREES, T)), static_cast<std::size_t>(T));
+}
+
+// The engine's description of the filter of FILTERSPEC on a sample of T
+// points. The ideal filters take their bands by the indices of CUTOFFINDEX:
+// on the differencing route the lowpass from the index of CUTOFF and the
+// bandpass over those of LOWERCUT and UPPERCUT; on the residuals route both
+// over the indices of LOWERCUT and UPPERCUT (which the lowpass check sets to
+// 0 and the cut-off). Butterworth (FILTERORDER, CUTOFF in degrees) and
+// Hodrick-Prescott (SMOOTHINGPARAMETER) cover the whole band, as the checks
+// of the page set it (LOWERCUT 0, UPPERCUT 180).
+trendex::FrequencyFilterParams ENGINEFILTER(const FILTERRECORD& FILTERSPEC, std::int32_t T, bool DIFFERENCING)
+{
+    trendex::FrequencyFilterParams params;
+    switch (FILTERSPEC.FILTERFAMILY) {
+    case IDEALLOWPASS:
+        if (DIFFERENCING) {
+            params.family = trendex::FrequencyFamily::idealLowpass;
+            params.cutoff = INDEXEDCUTOFF(FILTERSPEC.CUTOFF, T);
+            break;
+        }
+        [[fallthrough]];
+    case IDEALBANDPASS:
+        params.family = trendex::FrequencyFamily::idealBandpass;
+        params.lower = INDEXEDCUTOFF(FILTERSPEC.LOWERCUT, T);
+        params.upper = INDEXEDCUTOFF(FILTERSPEC.UPPERCUT, T);
+        break;
+    case BUTTERWORTH:
+        params.family = trendex::FrequencyFamily::butterworth;
+        params.cutoff = FILTERSPEC.CUTOFF * std::numbers::pi / 180;
+        params.order = FILTERSPEC.FILTERORDER < 0 ? 0 : static_cast<std::size_t>(FILTERSPEC.FILTERORDER);
+        break;
+    default:
+        params.family = trendex::FrequencyFamily::hodrickPrescott;
+        params.lambda = FILTERSPEC.SMOOTHINGPARAMETER;
+        break;
+    }
+    return params;
+}
+
+// The coefficients 0 .. upper of a filtered series into ALPHA and BETA; the
+// elements above are left as they were.
+void COPYCOEFFICIENTS(const trendex::FourierCoefficients& C, FOURIERVEC& ALPHA, FOURIERVEC& BETA)
+{
+    for (std::size_t j = 0; j < C.alpha.size(); ++j) {
+        ALPHA[static_cast<std::int32_t>(j)] = C.alpha[j];
+        BETA[static_cast<std::int32_t>(j)] = C.beta[j];
+    }
+}
+
+// The extent fields of a synthesised series of T = DATABOX.NOPUNCT points,
+// as FOURIERSYNTHESIS sets them: YMAX and YMIN the extremes of the values and
+// 0, XMAX = XRB = T - 1, XMIN = XLB = 0.
+void SYNTHESISEXTENT(RBOX& DATABOX, const LONGVECTOR& DATAVECTOR)
+{
+    const std::int32_t T = DATABOX.NOPUNCT;
     double YMAX = 0;
     double YMIN = 0;
-    for (std::int32_t p = 0; p < W; ++p) {
-        const double THETA = 2 * std::numbers::pi * (static_cast<double>(p) * T / FULLTURN);
-        const double C1 = std::cos(THETA);
-        const double S1 = std::sin(THETA);
-        double c = 1;
-        double s = 0;
-        double x = ALPHA[0];
-        for (std::int32_t j = 1; j <= CUTOFFINT; ++j) {
-            const double cNEXT = c * C1 - s * S1;
-            s = s * C1 + c * S1;
-            c = cNEXT;
-            x += ALPHA[j] * c + BETA[j] * s;
-        }
-        SEASONVEC[p] = x;
-        YMAX = std::max(YMAX, x);
-        YMIN = std::min(YMIN, x);
+    for (std::int32_t t = 0; t < T; ++t) {
+        YMAX = std::max(YMAX, DATAVECTOR[t]);
+        YMIN = std::min(YMIN, DATAVECTOR[t]);
     }
-    SEASONBOX.YMAX = YMAX;
-    SEASONBOX.YMIN = YMIN;
-    SEASONBOX.XMAX = W - 1;
-    SEASONBOX.XMIN = 0;
-    SEASONBOX.XLB = 0;
-    SEASONBOX.XRB = W - 1;
+    DATABOX.YMAX = YMAX;
+    DATABOX.YMIN = YMIN;
+    DATABOX.XMAX = T - 1;
+    DATABOX.XMIN = 0;
+    DATABOX.XLB = 0;
+    DATABOX.XRB = T - 1;
 }
 
 }  // namespace
@@ -66,13 +117,8 @@ void SYNTHESISONFRAME(RBOX& SEASONBOX, LONGVECTOR& SEASONVEC, std::int32_t T, st
 void FILLTHEENDS(RBOX& TRENDBOX, LONGVECTOR& TRENDVECTOR)
 {
     const std::int32_t T = TRENDBOX.NOPUNCT;
-    if (T < 3) return;
-    std::int32_t P = 1;
-    if (TRENDBOX.DATAFREQUENCY == MONTHLY) P = MONTHLY;
-    if (TRENDBOX.DATAFREQUENCY == QUARTERLY) P = QUARTERLY;
-    if (P > T - 2) P = 1;
-    TRENDVECTOR[0] = TRENDVECTOR[P];
-    TRENDVECTOR[T - 1] = TRENDVECTOR[T - 1 - P];
+    if (T < 3 || T > SERIESCAPACITY) return;
+    (void)trendex::fillDifferenceEnds(SERIES(TRENDVECTOR, T), YEARLENGTH(TRENDBOX.DATAFREQUENCY));
 }
 
 std::int32_t CUTOFFINDEX(double DEGREES, std::int32_t T)
@@ -104,31 +150,23 @@ bool ALTLOWPASSFREQUENCY(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, RB
     if (!DIFFERENCINGROUTEPOSSIBLE(FILTERSPEC, T)) return false;
     const std::int32_t FAMILY = FILTERSPEC.FILTERFAMILY;
 
-    // The centred twofold difference, its ends one season inside.
+    trendex::FrequencyFilterParams params = ENGINEFILTER(FILTERSPEC, T, true);
+    params.yearLength = YEARLENGTH(DATABOX.DATAFREQUENCY);
+    const auto n = static_cast<std::size_t>(T);
+    std::vector<double> trend(n), cycle(n);
+    trendex::FourierCoefficients coefficients;
+    if (!trendex::twofoldDifferencingFilter(SERIES(DATAVECTOR, T), params, trend, cycle, &coefficients).ok())
+        return false;
+    COPYCOEFFICIENTS(coefficients, ALPHA, BETA);
+
+    // The cycle's record: that of the centred difference (its mean among its
+    // figures), with the extent of the synthesis, and the data's DIFFORDER
+    // and DIFFMODE, as the cycle is no longer a difference.
     CYCLEVEC = DATAVECTOR;
     CYCLEBOX = DATABOX;
     CENTRALISEDDIFFERNCES(CYCLEBOX, CYCLEVEC);
-    FILLTHEENDS(CYCLEBOX, CYCLEVEC);
-
-    const double FOURIERINC = 2 * std::numbers::pi / T;
-    const std::int32_t NYQUISTINT = T / 2;
-    std::int32_t LOWFREQINT = 0;
-    std::int32_t HIGHFREQINT = NYQUISTINT;
-    if (FAMILY == IDEALLOWPASS) LOWFREQINT = CUTOFFINDEX(FILTERSPEC.CUTOFF, T);
-    if (FAMILY == IDEALBANDPASS) {
-        LOWFREQINT = CUTOFFINDEX(FILTERSPEC.LOWERCUT, T);
-        HIGHFREQINT = CUTOFFINDEX(FILTERSPEC.UPPERCUT, T);
-    }
-
-    BANDPASSCOEFFICIENTS(CYCLEBOX, CYCLEVEC, FOURIERINC, LOWFREQINT, HIGHFREQINT, ALPHA, BETA);
-    if (FAMILY == IDEALLOWPASS || FAMILY == IDEALBANDPASS)
-        INFLATEFOURIERCOEFFICIENTS(2, LOWFREQINT, HIGHFREQINT, FOURIERINC, ALPHA, BETA);
-    else if (FAMILY == BUTTERWORTH)
-        INFLATEBUTTERORDINATES(FILTERSPEC, NYQUISTINT, FOURIERINC, ALPHA, BETA);
-    else
-        INFLATEHPORDINATES(FILTERSPEC, NYQUISTINT, FOURIERINC, ALPHA, BETA);
-    BANDPASSSYNTHESIS(CYCLEBOX, CYCLEVEC, FOURIERINC, LOWFREQINT, HIGHFREQINT, ALPHA, BETA);
-    // The synthesis is in levels again.
+    std::copy(cycle.begin(), cycle.end(), &CYCLEVEC[0]);
+    SYNTHESISEXTENT(CYCLEBOX, CYCLEVEC);
     CYCLEBOX.DIFFORDER = DATABOX.DIFFORDER;
     CYCLEBOX.DIFFMODE = DATABOX.DIFFMODE;
 
@@ -137,10 +175,8 @@ bool ALTLOWPASSFREQUENCY(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, RB
         MAKEDATABOX(CYCLEBOX, CYCLEVEC);
         return true;
     }
-    for (std::int32_t t = 0; t < T; ++t) {
-        TRENDVECTOR[t] = DATAVECTOR[t] - CYCLEVEC[t];
-        RESIDUEVEC[t] = DATAVECTOR[t] - TRENDVECTOR[t];
-    }
+    std::copy(trend.begin(), trend.end(), &TRENDVECTOR[0]);
+    std::copy(cycle.begin(), cycle.end(), &RESIDUEVEC[0]);
     TRENDBOX = DATABOX;
     MAKEDATABOX(TRENDBOX, TRENDVECTOR);
     RESIDUEBOX = DATABOX;
@@ -158,19 +194,18 @@ bool LOWPASSFREQUENCY(const FILTERRECORD& FILTERSPEC, const POLYPARAMETERS& POLY
 {
     const std::int32_t T = RESIDUEBOX.NOPUNCT;
     if (T < 1 || T > SERIESCAPACITY || !isFrequencyFamily(FILTERSPEC.FILTERFAMILY)) return false;
-    const std::int32_t FAMILY = FILTERSPEC.FILTERFAMILY;
 
-    CYCLEBOX = RESIDUEBOX;
+    std::vector<double> cycle(static_cast<std::size_t>(T));
+    trendex::FourierCoefficients coefficients;
+    if (!trendex::residualFrequencyFilter(SERIES(RESIDUEVEC, T), ENGINEFILTER(FILTERSPEC, T, false), cycle,
+                                          &coefficients)
+             .ok())
+        return false;
+    COPYCOEFFICIENTS(coefficients, ALPHA, BETA);
     FOURIERPOINTS = T;
-    const double FOURIERINC = 2 * std::numbers::pi / T;
-    const std::int32_t UPPERINT = T / 2;
-    const std::int32_t LOWERCUTINT = CUTOFFINDEX(FILTERSPEC.LOWERCUT, T);
-    const std::int32_t UPPERCUTINT = CUTOFFINDEX(FILTERSPEC.UPPERCUT, T);
-
-    BANDPASSCOEFFICIENTS(RESIDUEBOX, RESIDUEVEC, FOURIERINC, LOWERCUTINT, UPPERCUTINT, ALPHA, BETA);
-    if (FAMILY == BUTTERWORTH) BUTTERFREQUENCYORDINATES(FILTERSPEC, UPPERINT, FOURIERINC, ALPHA, BETA);
-    if (FAMILY == HODRICKPRESCOTT) HPFREQUENCYORDINATES(FILTERSPEC, UPPERINT, FOURIERINC, ALPHA, BETA);
-    BANDPASSSYNTHESIS(CYCLEBOX, CYCLEVEC, FOURIERINC, LOWERCUTINT, UPPERCUTINT, ALPHA, BETA);
+    CYCLEBOX = RESIDUEBOX;
+    std::copy(cycle.begin(), cycle.end(), &CYCLEVEC[0]);
+    SYNTHESISEXTENT(CYCLEBOX, CYCLEVEC);
 
     // A synthetic segment has done its work in the filtering; drop it.
     if (DATAEXTRAPOLATED) {
@@ -204,14 +239,17 @@ bool EXTRACTSEASONS(const LONGVECTOR& RESIDUEVEC, const LONGVECTOR& DATAVECTOR, 
                     const SHORTINTVEC& ADJACENTPOINTS, RBOX& SEASONBOX, const RBOX& DATABOX, const RBOX& RESIDUEBOX,
                     LONGVECTOR& TRENDVEC)
 {
-    if (!BANDSTOPPOSSIBLE(RESIDUEBOX.DATAFREQUENCY, ADJACENTPOINTS, RESIDUEBOX.NOPUNCT, DATABOX.NOPUNCT)) return false;
-    const double FOURIERINC = 2 * std::numbers::pi / RESIDUEBOX.NOPUNCT;
-    VECTOR FREQUENCYPOINTS;
-    std::int32_t NUMBEROFPOINTS = 0;
-    FOURIERVEC ALPHA, BETA;
-    SUPPLEMENTARYPOINTS(RESIDUEBOX, FOURIERINC, ADJACENTPOINTS, FREQUENCYPOINTS, NUMBEROFPOINTS);
-    SEASONALCOEFFICIENTS(RESIDUEBOX, RESIDUEVEC, FREQUENCYPOINTS, NUMBEROFPOINTS, ALPHA, BETA);
-    SEASONALSYNTHESIS(RESIDUEBOX, SEASONVEC, FREQUENCYPOINTS, NUMBEROFPOINTS, ALPHA, BETA);
+    const std::int32_t FREQUENCY = RESIDUEBOX.DATAFREQUENCY;
+    if (!BANDSTOPPOSSIBLE(FREQUENCY, ADJACENTPOINTS, RESIDUEBOX.NOPUNCT, DATABOX.NOPUNCT)) return false;
+    trendex::BandstopParams params;
+    params.yearLength = YEARLENGTH(FREQUENCY);
+    for (std::size_t I = 1; I < params.yearLength; ++I)
+        params.neighbours.push_back(static_cast<std::size_t>(ADJACENTPOINTS[static_cast<std::int32_t>(I)]));
+    const std::int32_t T = RESIDUEBOX.NOPUNCT;
+    std::vector<double> seasonal(static_cast<std::size_t>(T));
+    if (!trendex::seasonalComponent(SERIES(RESIDUEVEC, T), params, seasonal).ok()) return false;
+
+    std::copy(seasonal.begin(), seasonal.end(), &SEASONVEC[0]);
     SEASONBOX = RESIDUEBOX;
     MAKEDATABOX(SEASONBOX, SEASONVEC);
     for (std::int32_t t = 0; t < DATABOX.NOPUNCT; ++t) TRENDVEC[t] = DATAVECTOR[t] - SEASONVEC[t];
@@ -226,40 +264,31 @@ bool GETTURNINGPOINTS(const FILTERRECORD& FILTERSPEC, const RBOX& RESIDUEBOX, RB
     const std::int32_t T = RESIDUEBOX.NOPUNCT;
     if (W < 1 || W > SERIESCAPACITY || T < 1 || FOURIERPOINTS < T || FOURIERPOINTS > SERIESCAPACITY) return false;
 
-    // Coefficients of the derivative: d/dt (a cos wt + b sin wt) =
-    // w b cos wt - w a sin wt.
-    const double FOURIERINC = 2 * std::numbers::pi / FOURIERPOINTS;
+    // Pixel p stands for the time p T / W: the derivative of the cycle on the
+    // grid of W points over the data, which after a synthetic segment cover
+    // only the first T of the FOURIERPOINTS time units of the cycle's period.
     const std::int32_t CUTOFFINT = CUTOFFINDEX(FILTERSPEC.CUTOFF, FOURIERPOINTS);
-    FOURIERVEC NEWBETA, NEGALPHA;
-    for (std::int32_t j = 1; j <= CUTOFFINT; ++j) {
-        const double OMEGAJ = j * FOURIERINC;
-        NEGALPHA[j] = -ALPHA[j] * OMEGAJ;
-        NEWBETA[j] = OMEGAJ * BETA[j];
-    }
+    const auto K = static_cast<std::size_t>(CUTOFFINT) + 1;
+    std::vector<double> derivative(static_cast<std::size_t>(W));
+    if (!trendex::fourierDerivative(std::span<const double>(&ALPHA[0], K), std::span<const double>(&BETA[0], K),
+                                    static_cast<std::size_t>(FOURIERPOINTS), static_cast<std::size_t>(T), derivative)
+             .ok())
+        return false;
 
-    // Pixel p stands for the time p T / W. When the coefficients belong to
-    // the data alone (FOURIERPOINTS = T) the angle of frequency j there is
-    // 2 pi j p / W, a Fourier angle of a series of W points, and the synthesis
-    // of such a series gives the derivative. After a synthetic segment the
-    // period is FOURIERPOINTS, not T, and the frame covers only the data: the
-    // derivative is summed on the frame's own grid.
     SEASONBOX = RESIDUEBOX;
     SEASONBOX.NOPUNCT = W;
-    if (FOURIERPOINTS == T)
-        FOURIERSYNTHESIS(SEASONBOX, SEASONVEC, 2 * std::numbers::pi / W, CUTOFFINT, NEWBETA, NEGALPHA);
-    else
-        SYNTHESISONFRAME(SEASONBOX, SEASONVEC, T, FOURIERPOINTS, CUTOFFINT, NEWBETA, NEGALPHA);
+    std::copy(derivative.begin(), derivative.end(), &SEASONVEC[0]);
+    SYNTHESISEXTENT(SEASONBOX, SEASONVEC);
     SEASONBOX.YUB = DERIVATIVEMARGIN * SEASONBOX.YMAX;
     SEASONBOX.YLB = DERIVATIVEMARGIN * SEASONBOX.YMIN;
     SEASONBOX.YRANGE = SEASONBOX.YUB - SEASONBOX.YLB;
 
-    std::int32_t COUNT = 0;
-    for (std::int32_t p = 1; p < W && COUNT < MAXTURNINGPOINTS; ++p) {
-        if (SEASONVEC[p] * SEASONVEC[p - 1] < 0) {
-            COUNT = COUNT + 1;
-            TURNPOINT[COUNT] = p;
-        }
-    }
+    // The pixels are the grid points themselves; the first MAXTURNINGPOINTS
+    // of them are kept.
+    const std::vector<std::size_t> turns = trendex::signChanges(derivative);
+    const std::int32_t COUNT = static_cast<std::int32_t>(std::min<std::size_t>(turns.size(), MAXTURNINGPOINTS));
+    for (std::int32_t i = 1; i <= COUNT; ++i)
+        TURNPOINT[i] = static_cast<std::int32_t>(turns[static_cast<std::size_t>(i - 1)]);
     TURNPOINT[0] = COUNT;
     return true;
 }
@@ -267,7 +296,12 @@ bool GETTURNINGPOINTS(const FILTERRECORD& FILTERSPEC, const RBOX& RESIDUEBOX, RB
 void CALCULATEFOURIERRESIDUALS(const RBOX& DATABOX, RBOX& FOURIERRESBOX, const LONGVECTOR& RESIDUEVEC,
                                const LONGVECTOR& CYCLEVEC, LONGVECTOR& PLOTVECTOR, bool& WEHAVEFOURIERRESIDUALS)
 {
-    for (std::int32_t t = 0; t < DATABOX.NOPUNCT; ++t) PLOTVECTOR[t] = RESIDUEVEC[t] - CYCLEVEC[t];
+    const std::int32_t T = std::clamp(DATABOX.NOPUNCT, 0, SERIESCAPACITY);
+    // Values that are not finite give residuals that are not finite, as any
+    // arithmetic would.
+    const std::span<double> out = SERIES(PLOTVECTOR, T);
+    if (!trendex::fourierResiduals(SERIES(RESIDUEVEC, T), SERIES(CYCLEVEC, T), out).ok())
+        std::fill(out.begin(), out.end(), std::numeric_limits<double>::quiet_NaN());
     FOURIERRESBOX = DATABOX;
     MAKEDATABOX(FOURIERRESBOX, PLOTVECTOR);
     WEHAVEFOURIERRESIDUALS = true;

@@ -16,6 +16,12 @@
 // - polynomial residuals (LOWPASSFREQUENCY): the residuals are filtered
 //   directly and the trend-cycle is the fitted polynomial plus the cycle.
 //
+// The filters, the bandstop, the derivative of the cycle and the filled ends
+// are the engine's (engine/frequency.h, twofoldDifferencingFilter,
+// residualFrequencyFilter, seasonalComponent, fourierDerivative,
+// fillDifferenceEnds); the routines here copy the session's series in and
+// out of it and keep the records, flags and turning-point vector.
+//
 // The coefficient vectors ALPHA (cosine) and BETA (sine) are the caller's;
 // they carry the cycle's coefficients from the filtering to GETTURNINGPOINTS.
 // Flags of the session that a routine sets come in as bool& arguments.
@@ -72,7 +78,8 @@ bool DIFFERENCINGROUTEPOSSIBLE(const FILTERRECORD& FILTERSPEC, std::int32_t T);
 //    IDEALBANDPASS: CYCLEBOX remade for the cycle over T points; the trend,
 //    the residue and their flags are left as they were.
 // Band limits come from CUTOFFINDEX. Returns false, changing nothing, unless
-// DIFFERENCINGROUTEPOSSIBLE.
+// DIFFERENCINGROUTEPOSSIBLE and the engine takes the filter (finite data whose
+// differences are finite, parameters in range).
 bool ALTLOWPASSFREQUENCY(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, RBOX& TRENDBOX, RBOX& RESIDUEBOX,
                          RBOX& CYCLEBOX, const LONGVECTOR& DATAVECTOR, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC,
                          LONGVECTOR& CYCLEVEC, FOURIERVEC& ALPHA, FOURIERVEC& BETA, bool& WEHAVEATRENDCYCLE,
@@ -94,8 +101,12 @@ bool ALTLOWPASSFREQUENCY(const FILTERRECORD& FILTERSPEC, const RBOX& DATABOX, RB
 // 5. if WEHAVEAPOLYTREND: TRENDVECTOR := the polynomial of POLYPARAS + cycle,
 //    TRENDBOX remade, WEHAVEATRENDCYCLE := true (TRENDCYCLECOMPONENT), and
 //    WEHAVEABUSINESSCYCLE := true.
-// Returns false, changing nothing, when T is outside 1 .. MAXARRAY + 1 or the
-// family is not one of the four above.
+// Butterworth and Hodrick-Prescott cover the whole band 0 .. T div 2, as the
+// page's checks set LOWERCUT and UPPERCUT for them. Returns false, changing
+// nothing, when T is outside 1 .. MAXARRAY + 1, the family is not one of the
+// four above, or the engine refuses the filter's parameters (a bandpass whose
+// lower index lies above its upper one, an order below 1, a residual that is
+// not finite).
 bool LOWPASSFREQUENCY(const FILTERRECORD& FILTERSPEC, const POLYPARAMETERS& POLYPARAS, RBOX& DATABOX, RBOX& TRENDBOX,
                       RBOX& RESIDUEBOX, RBOX& CYCLEBOX, LONGVECTOR& TRENDVECTOR, LONGVECTOR& RESIDUEVEC,
                       LONGVECTOR& CYCLEVEC, FOURIERVEC& ALPHA, FOURIERVEC& BETA, std::int32_t& FOURIERPOINTS,
@@ -122,7 +133,9 @@ bool BANDSTOPPOSSIBLE(std::int32_t DATAFREQUENCY, const SHORTINTVEC& ADJACENTPOI
 // Preconditions (BANDSTOPPOSSIBLE(RESIDUEBOX.DATAFREQUENCY, ADJACENTPOINTS,
 // RESIDUEBOX.NOPUNCT, DATABOX.NOPUNCT)): quarterly or monthly data, counts not
 // negative, at most MAXFREQUENCYPOINTS frequencies, residuals covering the
-// data. Returns false, changing nothing, when they do not hold.
+// data. Returns false, changing nothing, when they do not hold, or when the
+// residuals are not finite or a count takes its neighbours more than a full
+// turn from their seasonal frequency.
 bool EXTRACTSEASONS(const LONGVECTOR& RESIDUEVEC, const LONGVECTOR& DATAVECTOR, LONGVECTOR& SEASONVEC,
                     const SHORTINTVEC& ADJACENTPOINTS, RBOX& SEASONBOX, const RBOX& DATABOX, const RBOX& RESIDUEBOX,
                     LONGVECTOR& TRENDVEC);
@@ -143,7 +156,8 @@ constexpr std::int32_t MAXTURNINGPOINTS = IVECTOR::HIGH;
 // most MAXTURNINGPOINTS, and TURNPOINT[1 ..] := the pixels p at which the sign
 // differs from that at p - 1, in increasing order.
 // Returns false, changing nothing, when W is outside 1 .. MAXARRAY + 1, T is
-// below 1 or FOURIERPOINTS is outside T .. MAXARRAY + 1.
+// below 1, FOURIERPOINTS is outside T .. MAXARRAY + 1 or a coefficient is not
+// finite.
 bool GETTURNINGPOINTS(const FILTERRECORD& FILTERSPEC, const RBOX& RESIDUEBOX, RBOX& SEASONBOX, const IBOX& SCREENBOX,
                       const FOURIERVEC& ALPHA, const FOURIERVEC& BETA, std::int32_t FOURIERPOINTS,
                       LONGVECTOR& SEASONVEC, IVECTOR& TURNPOINT);

@@ -11,10 +11,12 @@
 #include <sstream>
 
 #include "tests/app/cli_run.h"
-#include "tests/support/frequency_reference.h"
+#include "tests/support/reference/frequency.h"
 #include "tests/support/reference/least_squares.h"
 
 using namespace clitest;
+
+namespace freqref = reference::frequency;
 
 namespace {
 

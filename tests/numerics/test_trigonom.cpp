@@ -1,10 +1,11 @@
-// Frequency-domain filters checked against direct Fourier computations
-// written here: discrete Fourier sums in long double over a table of exact
-// angles, the centred twofold difference and its re-inflation divisor
-// 2 - 2 cos(omega) applied by hand, the filter gains in closed form, and the
-// derivative of the cycle summed term by term. Sample lengths cover even T,
-// odd T with an even half, odd T with an odd half (where 180 degrees rounds
-// one index beyond the highest Fourier frequency) and T near the capacity.
+// Frequency-domain filters checked against the direct Fourier computations
+// of the shared reference (tests/support/reference/frequency.h): discrete
+// Fourier sums in long double over a table of exact angles, the centred
+// twofold difference and its re-inflation divisor 2 - 2 cos(omega) applied by
+// hand, the filter gains in closed form, and the derivative of the cycle
+// summed term by term. Sample lengths cover even T, odd T with an even half,
+// odd T with an odd half (where 180 degrees rounds one index beyond the
+// highest Fourier frequency) and T near the capacity.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,11 +21,11 @@
 #include "numerics/taper.h"
 #include "numerics/trigonom.h"
 #include "numerics/weights.h"
+#include "tests/support/reference/frequency.h"
 
 namespace {
 
 using Real = long double;
-constexpr Real PIL = std::numbers::pi_v<Real>;
 constexpr double UNTOUCHED = -999;
 
 // ---- test series -------------------------------------------------------------
@@ -68,103 +69,33 @@ double largestMagnitude(const std::vector<double>& v)
     return m;
 }
 
-// ---- direct Fourier analysis -----------------------------------------------------
+namespace freqref = reference::frequency;
 
-// cos and sin of 2 pi m / T for m = 0 .. T - 1: the angle of frequency j at
-// time t is the entry (j t) mod T, exact whatever j and t.
-struct AngleTable {
-    int T;
-    std::vector<Real> c, s;
-    explicit AngleTable(int n) : T(n), c(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n))
-    {
-        for (int m = 0; m < n; ++m) {
-            c[static_cast<std::size_t>(m)] = std::cos(2 * PIL * m / n);
-            s[static_cast<std::size_t>(m)] = std::sin(2 * PIL * m / n);
-        }
+// The reference's description of a filter record; cut-offs in degrees.
+freqref::Filter referenceOf(const FILTERRECORD& f)
+{
+    freqref::Filter r;
+    switch (f.FILTERFAMILY) {
+    case IDEALLOWPASS:
+        r.family = freqref::Family::LOWPASS;
+        r.cutoff = f.CUTOFF;
+        break;
+    case IDEALBANDPASS:
+        r.family = freqref::Family::BANDPASS;
+        r.lower = f.LOWERCUT;
+        r.upper = f.UPPERCUT;
+        break;
+    case BUTTERWORTH:
+        r.family = freqref::Family::BUTTERWORTH;
+        r.cutoff = f.CUTOFF;
+        r.order = f.FILTERORDER;
+        break;
+    default:
+        r.family = freqref::Family::HODRICKPRESCOTT;
+        r.lambda = f.SMOOTHINGPARAMETER;
+        break;
     }
-    Real cosAt(long j, long t) const { return c[static_cast<std::size_t>((j * t) % T)]; }
-    Real sinAt(long j, long t) const { return s[static_cast<std::size_t>((j * t) % T)]; }
-};
-
-// The Fourier coefficients a_j, b_j (j = 0 .. T div 2) with which
-// x_t = sum a_j cos(omega_j t) + b_j sin(omega_j t): a_0 the mean, and for an
-// even T the Nyquist cosine halved and its sine 0.
-struct Coefficients {
-    std::vector<Real> a, b;
-};
-
-Coefficients directCoefficients(const std::vector<Real>& y, const AngleTable& angles)
-{
-    const int T = static_cast<int>(y.size());
-    const int H = T / 2;
-    Coefficients k{std::vector<Real>(static_cast<std::size_t>(H + 1)),
-                   std::vector<Real>(static_cast<std::size_t>(H + 1))};
-    for (int j = 0; j <= H; ++j) {
-        Real sc = 0, ss = 0;
-        for (int t = 0; t < T; ++t) {
-            sc += y[static_cast<std::size_t>(t)] * angles.cosAt(j, t);
-            ss += y[static_cast<std::size_t>(t)] * angles.sinAt(j, t);
-        }
-        const bool single = j == 0 || 2 * j == T;
-        k.a[static_cast<std::size_t>(j)] = (single ? 1 : 2) * sc / T;
-        k.b[static_cast<std::size_t>(j)] = single ? 0 : 2 * ss / T;
-    }
-    return k;
-}
-
-// sum over j = lo .. hi of weight(j) (a_j cos(omega_j t) + b_j sin(omega_j t)),
-// t = 0 .. points - 1.
-std::vector<Real> directSynthesis(const Coefficients& k, const AngleTable& angles, int lo, int hi, int points,
-                                  const std::function<Real(int)>& weight)
-{
-    std::vector<Real> x(static_cast<std::size_t>(points), 0);
-    for (int j = lo; j <= hi; ++j) {
-        const Real w = weight(j);
-        const Real a = w * k.a[static_cast<std::size_t>(j)];
-        const Real b = w * k.b[static_cast<std::size_t>(j)];
-        for (int t = 0; t < points; ++t)
-            x[static_cast<std::size_t>(t)] += a * angles.cosAt(j, t) + b * angles.sinAt(j, t);
-    }
-    return x;
-}
-
-std::vector<Real> asReal(const std::vector<double>& v) { return std::vector<Real>(v.begin(), v.end()); }
-
-// The index of a cut-off in degrees as the filters take it: T degrees / 360
-// rounded half to even, no higher than the highest Fourier frequency T div 2.
-int heldIndex(double degrees, int T)
-{
-    const int rounded = static_cast<int>(std::nearbyint(T * degrees / 360.0));
-    return std::min(rounded, T / 2);
-}
-
-Real omega(int j, int T) { return 2 * PIL * j / T; }
-
-// Filter gains in closed form.
-Real butterworthLowpass(Real w, int order, double cutDegrees)
-{
-    const Real c = cutDegrees * PIL / 180;
-    return 1 / (1 + std::pow(std::tan(w / 2) / std::tan(c / 2), 2 * order));
-}
-Real hodrickPrescottLowpass(Real w, double lambda)
-{
-    const Real u = 2 - 2 * std::cos(w);
-    return 1 / (1 + lambda * u * u);
-}
-
-// The centred twofold difference 2 y_t - y_(t-1) - y_(t+1), its ends taken one
-// season inside.
-std::vector<Real> filledDifference(const std::vector<double>& y, int frequency)
-{
-    const int T = static_cast<int>(y.size());
-    std::vector<Real> d(static_cast<std::size_t>(T));
-    for (int t = 1; t < T - 1; ++t)
-        d[static_cast<std::size_t>(t)] = 2 * static_cast<Real>(y[static_cast<std::size_t>(t)]) -
-                                         y[static_cast<std::size_t>(t) - 1] - y[static_cast<std::size_t>(t) + 1];
-    const int P = frequency == MONTHLY ? 12 : frequency == QUARTERLY ? 4 : 1;
-    d[0] = d[static_cast<std::size_t>(P)];
-    d[static_cast<std::size_t>(T - 1)] = d[static_cast<std::size_t>(T - 1 - P)];
-    return d;
+    return r;
 }
 
 FILTERRECORD idealLowpass(double cut)
@@ -207,49 +138,13 @@ FILTERRECORD hodrickPrescott(double lambda)
     return f;
 }
 
-// The re-inflated highpass (or bandpass) component of the twofold differencing
-// route, from its definition.
-std::vector<Real> expectedDifferencingCycle(const std::vector<double>& y, int frequency, const FILTERRECORD& f)
-{
-    const int T = static_cast<int>(y.size());
-    const AngleTable angles(T);
-    const Coefficients k = directCoefficients(filledDifference(y, frequency), angles);
-    const auto divisor = [T](int j) { return 2 - 2 * std::cos(omega(j, T)); };
-    switch (f.FILTERFAMILY) {
-    case IDEALLOWPASS:
-        return directSynthesis(k, angles, heldIndex(f.CUTOFF, T), T / 2, T, [&](int j) { return 1 / divisor(j); });
-    case IDEALBANDPASS:
-        return directSynthesis(k, angles, heldIndex(f.LOWERCUT, T), heldIndex(f.UPPERCUT, T), T,
-                               [&](int j) { return 1 / divisor(j); });
-    case BUTTERWORTH:
-        return directSynthesis(k, angles, 1, T / 2, T, [&](int j) {
-            return (1 - butterworthLowpass(omega(j, T), f.FILTERORDER, f.CUTOFF)) / divisor(j);
-        });
-    default:
-        return directSynthesis(k, angles, 1, T / 2, T, [&](int j) {
-            return (1 - hodrickPrescottLowpass(omega(j, T), f.SMOOTHINGPARAMETER)) / divisor(j);
-        });
-    }
-}
-
-// The cycle of the residual route from its definition, over the `points`
+// The cycle of the residual route, from its definition, over the `points`
 // first of the T residuals.
-std::vector<Real> expectedResidualCycle(const std::vector<double>& r, const FILTERRECORD& f, int points)
+std::vector<double> expectedResidualCycle(const std::vector<double>& r, const FILTERRECORD& f, int points)
 {
-    const int T = static_cast<int>(r.size());
-    const AngleTable angles(T);
-    const Coefficients k = directCoefficients(asReal(r), angles);
-    switch (f.FILTERFAMILY) {
-    case BUTTERWORTH:
-        return directSynthesis(k, angles, 1, T / 2, points,
-                               [&](int j) { return butterworthLowpass(omega(j, T), f.FILTERORDER, f.CUTOFF); });
-    case HODRICKPRESCOTT:
-        return directSynthesis(k, angles, 1, T / 2, points,
-                               [&](int j) { return hodrickPrescottLowpass(omega(j, T), f.SMOOTHINGPARAMETER); });
-    default:
-        return directSynthesis(k, angles, heldIndex(f.LOWERCUT, T), heldIndex(f.UPPERCUT, T), points,
-                               [](int) { return Real{1}; });
-    }
+    std::vector<double> cycle = freqref::residualCycle(r, referenceOf(f));
+    cycle.resize(static_cast<std::size_t>(points));
+    return cycle;
 }
 
 // Everything the filter routes read and write.
@@ -294,12 +189,12 @@ struct Workspace {
     }
 };
 
-void expectClose(const LONGVECTOR& got, const std::vector<Real>& expected, double tolerance, const char* what)
+void expectClose(const LONGVECTOR& got, const std::vector<double>& expected, double tolerance, const char* what)
 {
     double worst = 0;
     int where = 0;
     for (std::size_t t = 0; t < expected.size(); ++t) {
-        const double gap = std::abs(got[static_cast<long>(t)] - static_cast<double>(expected[t]));
+        const double gap = std::abs(got[static_cast<long>(t)] - expected[t]);
         if (gap > worst) {
             worst = gap;
             where = static_cast<int>(t);
@@ -404,7 +299,7 @@ TEST(DifferencingRoute, AgreesWithDirectReinflation)
         const std::vector<double> y = trendedSeries(c.T, c.frequency);
         Workspace w(y, c.frequency);
         ASSERT_TRUE(w.differencingRoute(c.filter));
-        const std::vector<Real> cycle = expectedDifferencingCycle(y, c.frequency, c.filter);
+        const std::vector<double> cycle = freqref::differencedCycle(y, c.frequency, referenceOf(c.filter));
         const double scale = largestMagnitude(y);
         const double tolerance = 1e-9 * scale;
 
@@ -417,7 +312,7 @@ TEST(DifferencingRoute, AgreesWithDirectReinflation)
             EXPECT_FALSE(w.trendCycle);
             continue;
         }
-        std::vector<Real> trend(cycle.size());
+        std::vector<double> trend(cycle.size());
         for (std::size_t t = 0; t < cycle.size(); ++t) trend[t] = y[t] - cycle[t];
         expectClose(w.trend, trend, tolerance, "trend");
         expectClose(w.residue, cycle, tolerance, "cycle");
@@ -445,7 +340,7 @@ TEST(DifferencingRoute, IdealLowpassAt180KeepsOnlyTheNyquistFrequency)
         const std::vector<double> y = trendedSeries(T, MONTHLY);
         Workspace w(y, MONTHLY);
         ASSERT_TRUE(w.differencingRoute(idealLowpass(180)));
-        const std::vector<Real> d = filledDifference(y, MONTHLY);
+        const std::vector<Real> d = freqref::filledDifferences(y, MONTHLY);
         Real sum = 0;
         for (int s = 0; s < T; ++s) sum += (s % 2 == 0 ? 1 : -1) * d[static_cast<std::size_t>(s)];
         const Real c = sum / (4 * T);
@@ -612,46 +507,6 @@ TEST(ResidualRoute, RefusesWhatItCannotFilter)
 
 namespace {
 
-// The frequencies the bandstop removes: each seasonal frequency with its
-// neighbours below and above; 180 degrees (the last) has none above.
-std::vector<Real> bandstopFrequencies(int frequency, const std::vector<int>& counts, int T)
-{
-    const Real inc = 2 * PIL / T;
-    const int seasonal = frequency == MONTHLY ? 6 : 2;
-    std::vector<Real> w;
-    for (int k = 1; k <= seasonal; ++k) {
-        const Real centre = k * PIL / seasonal;
-        const int below = counts[static_cast<std::size_t>(2 * k - 2)];
-        for (int J = 1; J <= below; ++J) w.push_back(centre - J * inc);
-        w.push_back(centre);
-        if (k < seasonal) {
-            const int above = counts[static_cast<std::size_t>(2 * k - 1)];
-            for (int J = 1; J <= above; ++J) w.push_back(centre + J * inc);
-        }
-    }
-    return w;
-}
-
-// The component of r at those frequencies: (2/T) sums for each, except pi,
-// whose cosine coefficient is (1/T) sum (-1)^t r_t.
-std::vector<Real> expectedSeasons(const std::vector<double>& r, const std::vector<Real>& frequencies)
-{
-    const int T = static_cast<int>(r.size());
-    std::vector<Real> s(static_cast<std::size_t>(T), 0);
-    for (Real w : frequencies) {
-        const bool nyquist = w == PIL;
-        Real sc = 0, ss = 0;
-        for (int t = 0; t < T; ++t) {
-            sc += r[static_cast<std::size_t>(t)] * std::cos(w * t);
-            ss += r[static_cast<std::size_t>(t)] * std::sin(w * t);
-        }
-        const Real a = (nyquist ? 1 : 2) * sc / T;
-        const Real b = nyquist ? 0 : 2 * ss / T;
-        for (int t = 0; t < T; ++t) s[static_cast<std::size_t>(t)] += a * std::cos(w * t) + b * std::sin(w * t);
-    }
-    return s;
-}
-
 struct BandstopCase {
     const char* what;
     int T;
@@ -685,12 +540,13 @@ TEST(Bandstop, AgreesWithDirectSeasonalSums)
         w.fitPolynomial(3);
         const std::vector<double> r = valuesOf(w.residue, c.T);
         const SHORTINTVEC adjacent = countsOf(c.counts);
-        const std::vector<Real> frequencies = bandstopFrequencies(c.frequency, c.counts, c.T);
+        const std::vector<Real> frequencies = freqref::bandstopFrequencies(c.frequency, c.counts, c.T);
         ASSERT_EQ(SUPPLEMENTARYPOINTCOUNT(adjacent, c.frequency), static_cast<std::int64_t>(frequencies.size()));
 
         ASSERT_TRUE(
             EXTRACTSEASONS(w.residue, w.data, w.season, adjacent, w.seasonBox, w.dataBox, w.residueBox, w.trend));
-        expectClose(w.season, expectedSeasons(r, frequencies), 1e-10 * largestMagnitude(r), "seasonal component");
+        expectClose(w.season, freqref::seasonalComponent(r, c.frequency, c.counts), 1e-10 * largestMagnitude(r),
+                    "seasonal component");
         EXPECT_EQ(w.seasonBox.NOPUNCT, c.T);
         EXPECT_EQ(w.seasonBox.YMAX, *std::max_element(&w.season[0], &w.season[0] + c.T));
         // the seasonal component plus the adjusted data is the data
@@ -779,26 +635,6 @@ IBOX frameOf(int width)
     return box;
 }
 
-// Sign changes of the derivative of sum a_j cos(omega_j t) + b_j sin(omega_j t),
-// omega_j = 2 pi j / period, at t = p span / W.
-std::vector<int> directTurningPoints(const Coefficients& k, int K, int period, int span, int W)
-{
-    std::vector<int> points;
-    Real previous = 0;
-    for (int p = 0; p < W; ++p) {
-        const Real t = static_cast<Real>(p) * span / W;
-        Real slope = 0;
-        for (int j = 1; j <= K; ++j) {
-            const Real w = 2 * PIL * j / period;
-            slope += w * (k.b[static_cast<std::size_t>(j)] * std::cos(w * t) -
-                          k.a[static_cast<std::size_t>(j)] * std::sin(w * t));
-        }
-        if (p > 0 && slope * previous < 0 && points.size() < 50) points.push_back(p);
-        previous = slope;
-    }
-    return points;
-}
-
 std::vector<int> found(const IVECTOR& turnpoint)
 {
     std::vector<int> v;
@@ -844,9 +680,9 @@ TEST(TurningPoints, AtMostFifty)
     turnpoint.fill(-1);
     ASSERT_TRUE(GETTURNINGPOINTS(idealLowpass(180), residueBox, seasonBox, frameOf(601), alpha, beta, 100, derivative,
                                  turnpoint));
-    Coefficients k{std::vector<Real>(51, 0), std::vector<Real>(51, 0)};
-    k.a[40] = 1;
-    const std::vector<int> expected = directTurningPoints(k, 50, 100, 100, 601);
+    std::vector<reference::Coefficient> k(51);
+    k[40].a = 1;
+    const std::vector<int> expected = freqref::derivativeSignChanges(k, 100, 100, 601, 50);
     ASSERT_EQ(expected.size(), 50u);
     EXPECT_EQ(turnpoint[0], 50);
     EXPECT_EQ(found(turnpoint), expected);
@@ -887,9 +723,7 @@ TEST(TurningPoints, AgreeWithTheDirectDerivativeOfTheLowpassCycle)
         RBOX seasonBox;
         ASSERT_TRUE(GETTURNINGPOINTS(f, w.residueBox, seasonBox, frameOf(c.width), w.alpha, w.beta, w.fourierPoints,
                                      derivative, turnpoint));
-        const AngleTable angles(filtered);
-        const Coefficients k = directCoefficients(asReal(r), angles);
-        const std::vector<int> expected = directTurningPoints(k, heldIndex(c.cut, filtered), filtered, c.T, c.width);
+        const std::vector<int> expected = freqref::turningPoints(r, c.cut, c.width, c.T);
         EXPECT_GT(expected.size(), 2u);
         EXPECT_EQ(found(turnpoint), expected);
         EXPECT_EQ(seasonBox.NOPUNCT, c.width);

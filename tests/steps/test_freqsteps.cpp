@@ -14,12 +14,14 @@
 #include "plot/graph.h"
 #include "steps/freqsteps.h"
 #include "steps/polysteps.h"
-#include "tests/support/frequency_reference.h"
+#include "tests/support/reference/frequency.h"
 #include "tests/support/same_record.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/series_loader.h"
 
 namespace {
+
+namespace freqref = reference::frequency;
 
 constexpr double PI = std::numbers::pi;
 
