@@ -240,6 +240,9 @@ bool runFilter(const CompareFilter& f, std::span<const double> y, std::int32_t D
         problem = status.message();
         return false;
     }
+    // A gain is the modulus of the response: the symmetric filters' real
+    // responses (Baxter-King, one less Henderson's) dip below 0.
+    for (double& g : gain) g = std::fabs(g);
     return true;
 }
 
