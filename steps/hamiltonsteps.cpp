@@ -111,7 +111,7 @@ bool applyHamilton(SESSION& S, Host& host, EntryBox& horizonBox, const std::stri
     auto parts = trendex::hamiltonFilter(y, params);
     if (!parts) {
         host.message(parts.status().code() == trendex::ErrorCode::singular ? msgHamiltonCollinear
-                                                                            : parts.status().message());
+                                                                           : parts.status().message());
         return false;
     }
     if (fitted != nullptr) {

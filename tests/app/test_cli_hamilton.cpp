@@ -116,31 +116,41 @@ TEST_F(CliHamilton, RefusalsWriteNothing)
     };
     const QString out = at("out.txt");
     for (const Case& c : {
-             Case{{"hamilton", at("short.txt"), "--frequency", "quarterly", "--cycle", out}, 1,
+             Case{{"hamilton", at("short.txt"), "--frequency", "quarterly", "--cycle", out},
+                  1,
                   "message: There are 16 data points. At least 17 are needed for the Hamilton filter with a horizon "
                   "of 8 and 4 lags"},
-             Case{{"hamilton", at("y.txt"), "--cycle", out}, 2,
+             Case{{"hamilton", at("y.txt"), "--cycle", out},
+                  2,
                   "--horizon H and --lags P are needed for data that are neither annual, quarterly nor monthly"},
-             Case{{"hamilton", at("y.txt"), "--horizon", "0", "--lags", "4", "--cycle", out}, 1,
+             Case{{"hamilton", at("y.txt"), "--horizon", "0", "--lags", "4", "--cycle", out},
+                  1,
                   "message: The horizon must be a whole number from 1 to 100"},
-             Case{{"hamilton", at("y.txt"), "--horizon", "4", "--lags", "51", "--cycle", out}, 1,
+             Case{{"hamilton", at("y.txt"), "--horizon", "4", "--lags", "51", "--cycle", out},
+                  1,
                   "message: The number of lags must be a whole number from 1 to 50"},
              Case{{"hamilton", at("y.txt"), "--horizon", "4", "--lags", "2"}, 2, "name --trend PATH"},
              Case{{"wiener", at("y.txt"), "--filter", "butterworth", "--order", "6", "--cutoff", "30", "--one-sided",
                    "--trend", out},
-                  2, "--one-sided is a choice of the hp filter"},
-             Case{{"wiener", at("y.txt"), "--filter", "hp", "--lambda", "0", "--one-sided", "--trend", out}, 1,
+                  2,
+                  "--one-sided is a choice of the hp filter"},
+             Case{{"wiener", at("y.txt"), "--filter", "hp", "--lambda", "0", "--one-sided", "--trend", out},
+                  1,
                   "message: The value must be greater than 0 and no greater than 20,000"},
-             Case{{"compare", at("y.txt"), "--filter", "hp:1600", "--filter", "hq:3", "--table", out}, 2,
+             Case{{"compare", at("y.txt"), "--filter", "hp:1600", "--filter", "hq:3", "--table", out},
+                  2,
                   "unknown filter 'hq'"},
-             Case{{"compare", at("y.txt"), "--filter", "hp:1600", "--table", out}, 2,
+             Case{{"compare", at("y.txt"), "--filter", "hp:1600", "--table", out},
+                  2,
                   "compare takes 2 to 4 --filter SPEC, not 1"},
-             Case{{"compare", at("y.txt"), "--filter", "hp:1600", "--filter", "bk:6:32:20", "--table", out}, 1,
+             Case{{"compare", at("y.txt"), "--filter", "hp:1600", "--filter", "bk:6:32:20", "--table", out},
+                  1,
                   "message: Filter 2 (bk:6:32:20): the lags of the Baxter-King filter must be a whole number from 1 "
                   "to 16, not 20"},
              Case{{"compare", at("short.txt"), "--frequency", "quarterly", "--filter", "hp", "--filter", "hamilton",
                    "--table", out, "--out", at("c.png")},
-                  1, "message: Filter 2 (hamilton): There are 16 data points. At least 17 are needed"},
+                  1,
+                  "message: Filter 2 (hamilton): There are 16 data points. At least 17 are needed"},
          }) {
         const CliRun r = cli(c.args);
         EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString() << "\n" << r.err;
@@ -177,9 +187,10 @@ TEST_F(CliHamilton, OneSidedAgainstTheBruteForceDefinition)
 TEST_F(CliHamilton, CompareTableStatisticsAndPictures)
 {
     const std::vector<double> y = writeSeries(at("y.txt"), reference::fir::randomWalk(40, 9));
-    const CliRun r = cli({"compare", at("y.txt"), "--frequency", "quarterly", "--start", "1990Q2", "--filter",
-                          "hp:1600", "--filter", "hamilton", "--filter", "bk:6:32:3", "--table", at("t.csv"),
-                          "--out", at("c.png"), "--gains", at("g.svg"), "--screen", "640x480", "--digits", "17"});
+    const CliRun r =
+        cli({"compare",  at("y.txt"), "--frequency", "quarterly", "--start",  "1990Q2",    "--filter", "hp:1600",
+             "--filter", "hamilton",  "--filter",    "bk:6:32:3", "--table",  at("t.csv"), "--out",    at("c.png"),
+             "--gains",  at("g.svg"), "--screen",    "640x480",   "--digits", "17"});
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream table(text(at("t.csv")));
     std::string line;

@@ -32,16 +32,16 @@ TEST(Overlay, CurvesInDistinctColoursWithTheirLegend)
         d[t] = -3 + 0.1 * t;
     }
     for (int t = 8; t < 20; ++t) c[t] = 0.5 * t - 5;  // starts at point 8
-    const std::vector<OverlayCurve> curves = {{"HP lambda=1600", a}, {"BK 6-32, K=12", b}, {"Hamilton h=8, p=4", c},
-                                              {"CF 6-32", d}};
+    const std::vector<OverlayCurve> curves = {
+        {"HP lambda=1600", a}, {"BK 6-32, K=12", b}, {"Hamilton h=8, p=4", c}, {"CF 6-32", d}};
     RecordingCanvas canvas;
     IBOX frame = screenFrame();
     paintOverlay(canvas, frame, curves, OverlayAxis::points, "Cycles of 20 points of x by 4 filters");
 
     // The legend's labels and the caption, in black.
     const auto texts = canvas.texts();
-    for (const char* label : {"HP lambda=1600", "BK 6-32, K=12", "Hamilton h=8, p=4", "CF 6-32",
-                              "Cycles of 20 points of x by 4 filters"})
+    for (const char* label :
+         {"HP lambda=1600", "BK 6-32, K=12", "Hamilton h=8, p=4", "CF 6-32", "Cycles of 20 points of x by 4 filters"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
     for (const auto& call : canvas.ofKind(CanvasCall::Kind::Text)) EXPECT_EQ(call.colour, CLBLACK);
 
@@ -87,7 +87,8 @@ TEST(Overlay, GainsOverZeroToPi)
     frame.XSCALE = true;
     paintOverlay(canvas, frame, curves, OverlayAxis::zeroToPi, "Gains");
     const auto texts = canvas.texts();
-    for (const char* label : {"0", "\xCF\x80/4", "\xCF\x80/2", "3\xCF\x80/4", "\xCF\x80"}) EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+    for (const char* label : {"0", "\xCF\x80/4", "\xCF\x80/2", "3\xCF\x80/4", "\xCF\x80"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
     EXPECT_TRUE(frame.XSCALE);  // the frame's switches are given back
 }
 

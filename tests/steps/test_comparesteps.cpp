@@ -44,11 +44,11 @@ TEST(CompareWords, ReadAndWrittenBack)
         const char* word;
         const char* problem;
     };
-    for (const Bad& b :
-         {Bad{"hq:1600", "unknown filter 'hq': the filters are hp, hp-one-sided, butterworth, bk, cf, henderson, "
-                         "binomial, lowpass, bandpass, freq-butterworth, freq-hp, hamilton"},
-          Bad{"bk:6:32", "bk takes shortest period, longest period and lags (bk:6:32)"},
-          Bad{"hp:16oo", "'16oo' is not a number (hp:16oo)"}, Bad{"hp:", "'' is not a number (hp:)"}}) {
+    for (const Bad& b : {Bad{"hq:1600",
+                             "unknown filter 'hq': the filters are hp, hp-one-sided, butterworth, bk, cf, henderson, "
+                             "binomial, lowpass, bandpass, freq-butterworth, freq-hp, hamilton"},
+                         Bad{"bk:6:32", "bk takes shortest period, longest period and lags (bk:6:32)"},
+                         Bad{"hp:16oo", "'16oo' is not a number (hp:16oo)"}, Bad{"hp:", "'' is not a number (hp:)"}}) {
         CompareFilter f;
         std::string problem;
         EXPECT_FALSE(parseCompareFilter(b.word, f, problem)) << b.word;
@@ -68,18 +68,21 @@ TEST(CompareWords, RangesChecked)
              Case{"hp:0", OTHER, "the lambda of the Hodrick-Prescott filter must be above 0, at most 20000, not 0"},
              Case{"butterworth:1:30", OTHER,
                   "the order of the Butterworth filter must be a whole number from 2 to 12, not 1"},
-             Case{"bk:6:32:17", OTHER, "the lags of the Baxter-King filter must be a whole number from 1 to 16, not 17"},
+             Case{"bk:6:32:17", OTHER,
+                  "the lags of the Baxter-King filter must be a whole number from 1 to 16, not 17"},
              Case{"bk:32:6:12", OTHER, "the shortest period of the Baxter-King filter must be below the longest"},
-             Case{"cf:1:32", OTHER, "the shortest period of the Christiano-Fitzgerald filter must be from 2 to 10000, "
-                                    "not 1"},
+             Case{"cf:1:32", OTHER,
+                  "the shortest period of the Christiano-Fitzgerald filter must be from 2 to 10000, "
+                  "not 1"},
              Case{"henderson:9", OTHER, "the span of the Henderson filter must be 5, 7, 13 or 23, not 9"},
              Case{"binomial:8", OTHER, "the span of the binomial filter must be an odd number from 3 to 23, not 8"},
              Case{"bandpass:60:12", OTHER, "the upper cut-off of the ideal bandpass filter must exceed the lower"},
              Case{"hamilton:8.5:4", OTHER,
                   "the horizon of the Hamilton filter must be a whole number from 1 to 100, not 8.5"},
              Case{"hamilton", QUARTERLY, ""},
-             Case{"hamilton", OTHER, "the Hamilton filter of data that are neither annual, quarterly nor monthly "
-                                     "needs its horizon and lags (hamilton:H:P)"},
+             Case{"hamilton", OTHER,
+                  "the Hamilton filter of data that are neither annual, quarterly nor monthly "
+                  "needs its horizon and lags (hamilton:H:P)"},
          }) {
         std::string problem;
         EXPECT_EQ(checkCompareFilter(parsed(c.word), c.frequency, problem), std::string(c.problem).empty()) << c.word;
@@ -94,7 +97,8 @@ TEST(Comparison, CyclesGainsAndStatisticsAgainstReferences)
     const int T = 60;
     const std::vector<double> walk = reference::fir::randomWalk(T, 42);
     SESSION S;
-    loadSeries(S, T, [&walk](std::int32_t t) { return walk[t]; }, QUARTERLY);
+    loadSeries(
+        S, T, [&walk](std::int32_t t) { return walk[t]; }, QUARTERLY);
     S.STARTDATE.YEARINT = 1990;
     S.STARTDATE.QUARTINT = 3;
     S.DATANAME = "a walk";
@@ -231,7 +235,8 @@ TEST(Comparison, TableText)
 TEST(Comparison, RefusalsLeaveTheResultAsItWas)
 {
     SESSION S;
-    loadSeries(S, 15, [](std::int32_t t) { return std::sin(t * 0.7) + 0.1 * t; }, QUARTERLY);
+    loadSeries(
+        S, 15, [](std::int32_t t) { return std::sin(t * 0.7) + 0.1 * t; }, QUARTERLY);
     struct Case {
         std::vector<std::string> words;
         const char* message;
@@ -239,8 +244,9 @@ TEST(Comparison, RefusalsLeaveTheResultAsItWas)
     for (const Case& c : {
              Case{{}, "Choose from 1 to 4 filters to compare"},
              Case{{"hp", "hp", "hp", "hp", "hp"}, "Choose from 1 to 4 filters to compare"},
-             Case{{"hp:1600", "hamilton"}, "Filter 2 (hamilton): There are 15 data points. At least 17 are needed "
-                                           "for the Hamilton filter with a horizon of 8 and 4 lags"},
+             Case{{"hp:1600", "hamilton"},
+                  "Filter 2 (hamilton): There are 15 data points. At least 17 are needed "
+                  "for the Hamilton filter with a horizon of 8 and 4 lags"},
              Case{{"hp:1600", "cf:6:32", "bk:40:32:3"},
                   "Filter 3 (bk:40:32:3): the shortest period of the Baxter-King filter must be below the longest"},
          }) {

@@ -57,7 +57,8 @@ std::unique_ptr<SESSION> walkSession(int T, int frequency, unsigned seed)
 {
     auto S = std::make_unique<SESSION>();
     const std::vector<double> walk = reference::fir::randomWalk(T, seed);
-    loadSeries(*S, T, [&walk](std::int32_t t) { return walk[t]; }, frequency);
+    loadSeries(
+        *S, T, [&walk](std::int32_t t) { return walk[t]; }, frequency);
     S->DATANAME = "a walk";
     return S;
 }
@@ -69,8 +70,8 @@ TEST(HamiltonSteps, DefaultTextsByFrequency)
         const char* horizon;
         const char* lags;
     };
-    for (const Case& c : {Case{QUARTERLY, "8", "4"}, Case{MONTHLY, "24", "12"}, Case{ANNUAL, "2", "1"},
-                          Case{OTHER, "", ""}}) {
+    for (const Case& c :
+         {Case{QUARTERLY, "8", "4"}, Case{MONTHLY, "24", "12"}, Case{ANNUAL, "2", "1"}, Case{OTHER, "", ""}}) {
         SESSION S;
         S.DATABOX.DATAFREQUENCY = c.frequency;
         const HamiltonBoxTexts texts = hamiltonDefaultTexts(S);
@@ -153,13 +154,23 @@ TEST(HamiltonSteps, RefusalsChangeNothing)
         int emptied;
     };
     const std::vector<Case> cases = {
-        {16, "8", "4", {"There are 16 data points. At least 17 are needed for the Hamilton filter with a horizon of 8 "
-                        "and 4 lags"}, 0},
+        {16,
+         "8",
+         "4",
+         {"There are 16 data points. At least 17 are needed for the Hamilton filter with a horizon of 8 "
+          "and 4 lags"},
+         0},
         {40, "", "", {"You have yet to specify the horizon", "You have yet to specify the number of lags"}, 0},
-        {40, "0", "51", {"The horizon must be a whole number from 1 to 100",
-                         "The number of lags must be a whole number from 1 to 50"}, 2},
-        {40, "101", "x", {"The horizon must be a whole number from 1 to 100",
-                          "The number of lags must be a whole number from 1 to 50"}, 2},
+        {40,
+         "0",
+         "51",
+         {"The horizon must be a whole number from 1 to 100", "The number of lags must be a whole number from 1 to 50"},
+         2},
+        {40,
+         "101",
+         "x",
+         {"The horizon must be a whole number from 1 to 100", "The number of lags must be a whole number from 1 to 50"},
+         2},
         {40, "-3", "4", {"The horizon must be a whole number from 1 to 100"}, 1},
     };
     for (const Case& c : cases) {
@@ -177,7 +188,8 @@ TEST(HamiltonSteps, RefusalsChangeNothing)
     }
     // A constant series leaves nothing to fit.
     SESSION S;
-    loadSeries(S, 30, [](std::int32_t) { return 5.0; }, QUARTERLY);
+    loadSeries(
+        S, 30, [](std::int32_t) { return 5.0; }, QUARTERLY);
     ScriptedHost host;
     RecordingBox hb, lb;
     EXPECT_FALSE(applyHamilton(S, host, hb, "8", lb, "4"));
@@ -213,9 +225,10 @@ TEST(OneSidedHpSteps, TrendIsTheLastPointOfEachTwoSidedTrend)
         ASSERT_EQ(plots.size(), 2u);
         EXPECT_EQ(plots[0].graphType, DATAOVERPLOTGRAPH);
         EXPECT_EQ(plots[1].graphType, DATAGRAPH);
-        EXPECT_EQ(plots[1].text, "The residual sequence from a one-sided Hodrick-Prescott trend with a smoothing "
-                                 "parameter of 1600 of " +
-                                     std::to_string(T) + " points of a walk");
+        EXPECT_EQ(plots[1].text,
+                  "The residual sequence from a one-sided Hodrick-Prescott trend with a smoothing "
+                  "parameter of 1600 of " +
+                      std::to_string(T) + " points of a walk");
     }
 }
 
@@ -225,10 +238,12 @@ TEST(OneSidedHpSteps, LambdaRefusedWithTheWienerPageMessages)
         const char* text;
         std::vector<std::string> messages;
     };
-    for (const Case& c : {Case{"", {"No smoothing parameter has been specified",
-                                    "The Hodrick-Prescott parameter lambda has not been specified"}},
-                          Case{"20001", {"The value must be greater than 0 and no greater than 20,000",
-                                         "The Hodrick-Prescott parameter lambda has not been specified"}}}) {
+    for (const Case& c : {Case{"",
+                               {"No smoothing parameter has been specified",
+                                "The Hodrick-Prescott parameter lambda has not been specified"}},
+                          Case{"20001",
+                               {"The value must be greater than 0 and no greater than 20,000",
+                                "The Hodrick-Prescott parameter lambda has not been specified"}}}) {
         auto S = walkSession(20, QUARTERLY, 5);
         ScriptedHost host;
         RecordingBox box;
