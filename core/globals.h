@@ -65,6 +65,7 @@ constexpr int IDEALLOWPASS = 7;
 constexpr int IDEALBANDPASS = 8;
 constexpr int IDEALDESEASONING = 9;
 constexpr int DESEASONING = 10;
+constexpr int HAMILTON = 11;  // the Hamilton regression filter
 
 // graph types drawn by the plot window
 constexpr int PERIODOGRAPH = 1;
@@ -76,6 +77,9 @@ constexpr int POLEZEROGRAPH = 6;
 constexpr int IMPULSEGRAPH = 7;
 constexpr int BICYCLEGRAPH = 8;
 constexpr int EXTENSIONSGRAPH = 9;
+// The data from a later point (PLOTVECTOR, PLOTBOX) with a trend of as many
+// points over them (TRENDVECTOR): a trend that starts after the data do.
+constexpr int STRETCHOVERPLOTGRAPH = 10;
 
 // ---- small records ---------------------------------------------------------
 struct COMPLEX {
