@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/host.h"
 #include "steps/comparesteps.h"
+#include "steps/stepcommon.h"
 
 // The list of the Hamilton page clicked before a filter is chosen:
 // "Choose the Hamilton filter or the one-sided Hodrick-Prescott filter first".
@@ -24,6 +25,12 @@ extern const char* const msgNoGains;
 // (DATABOX.DATAFREQUENCY), as the lambda boxes' hint gives it: "100" for
 // annual, "1600" for quarterly, "14400" for monthly data; empty for others.
 std::string conventionalLambdaText(const SESSION& S);
+
+// applyOneSidedHp (steps/hamiltonsteps.h) as the page runs it. The step
+// records the family and the lambda typed in FILTERSPEC before it checks
+// them, as the Wiener-Kolmogorov page's checks do; a refusal of this page
+// leaves FILTERSPEC as it was.
+bool applyOneSidedHpKeepingSpec(SESSION& S, Host& host, EntryBox& lambdaBox, const std::string& lambdaText);
 
 // The texts the comparison page puts into the value boxes of a row when its
 // family is chosen, one per value of the family: the family's defaults

@@ -47,6 +47,7 @@ TFcomparefilters::TFcomparefilters(SESSION& session, PageHost& pageHost, QWidget
         CmbFamily[r] = new QComboBox(GroupFilter[r]);
         CmbFamily[r]->setObjectName(toQt("CmbFamily" + n));
         CmbFamily[r]->setGeometry(12, 28, 364, 28);
+        CmbFamily[r]->setFont(pageFont(16));  // the longest family's name fits
         CmbFamily[r]->addItem(toQt(NOFILTERITEM));
         for (const CompareFamilyRow& row : compareFamilies()) CmbFamily[r]->addItem(toQt(familyItem(row)));
         for (int v = 0; v < COMPAREVALUES; ++v) {
