@@ -100,7 +100,10 @@ protected:
     }
     // A trending series with a cycle of 20 points and a ripple, so that no
     // lagged values are collinear.
-    static double value(std::int32_t t) { return 100 + 0.5 * t + 3 * std::sin(2 * std::numbers::pi * t / 20) + std::sin(1.3 * t); }
+    static double value(std::int32_t t)
+    {
+        return 100 + 0.5 * t + 3 * std::sin(2 * std::numbers::pi * t / 20) + std::sin(1.3 * t);
+    }
     void giveSeries(int n, std::int32_t frequency) { loadSeries(S, n, value, frequency); }
     std::vector<double> series() const
     {
