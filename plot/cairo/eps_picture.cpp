@@ -371,24 +371,6 @@ bool savePlotEps(SESSION& S, const std::string& path, int width, int height, std
     return drawn && writeEps(path, eps, error);
 }
 
-bool savePictureEps(const SESSION& S, const PICTURE& picture, const std::string& path, int width, int height,
-                    std::string& error)
-{
-    if (width <= 0 || height <= 0) {
-        error = "the screen size must be positive";
-        return false;
-    }
-    std::string eps;
-    const bool drawn =
-        makeEps(width * PIXELPOINTS, height * PIXELPOINTS, titleOf(picture.caption), eps, error, [&](cairo_t* cr) {
-            cairo_scale(cr, PIXELPOINTS, PIXELPOINTS);
-            EpsCanvas canvas(cr, width, height, 1 / PIXELPOINTS);
-            IBOX frame = pictureFrame(S, width, height);
-            picture.paint(canvas, frame);
-        });
-    return drawn && writeEps(path, eps, error);
-}
-
 bool savePrintedEps(const SESSION& S, const std::string& path, std::string& error)
 {
     if (!HASPICTURE(S.GRAPHTYPE)) {

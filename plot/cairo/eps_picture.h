@@ -16,7 +16,6 @@
 #include <string>
 
 #include "core/globals.h"
-#include "plot/picture.h"
 
 // The resolution of the pictures of the screen.
 constexpr int PICTUREPIXELSPERINCH = 96;
@@ -30,12 +29,6 @@ bool HASPICTURE(int GRAPHTYPE);
 // with a reason in error when the size is not positive or the file cannot be
 // drawn or written (the system's reason).
 bool savePlotEps(SESSION& S, const std::string& path, int width, int height, std::string& error);
-
-// The same for a picture of another kind (plot/picture.h), in the frame the
-// window of width x height pixels gives it (pictureFrame); the session is not
-// changed.
-bool savePictureEps(const SESSION& S, const PICTURE& picture, const std::string& path, int width, int height,
-                    std::string& error);
 
 // The picture of the current GRAPHTYPE at the printed size, painted on a copy
 // of the session (the session is not changed). False with a reason in error

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <functional>
 
 #include "io/writer.h"
 #include "plot/cairo/eps_picture.h"
@@ -25,20 +24,13 @@ namespace {
 // the same size as on the screen.
 constexpr int PICTUREDPI = PICTUREPIXELSPERINCH;
 
-// Paints a picture on a white page of width x height pixels.
-using PAINTER = std::function<void(Canvas& canvas)>;
-
-void paintPicture(const PAINTER& paint, QPainter& painter, int width, int height)
+void paintPicture(SESSION& S, QPainter& painter, int width, int height)
 {
     painter.fillRect(0, 0, width, height, Qt::white);
     PainterCanvas canvas(painter, width, height);
-    paint(canvas);
+    ACTIVATEPLOT(S, width, height);
+    PAINTGRAPH(S, canvas);
 }
-
-// Writes a picture by the path's extension (EPS through writeEps), titled
-// with its caption.
-bool savePainted(const PAINTER& paint, const std::string& title, const std::string& path, int width, int height,
-                 const std::function<bool(std::string&)>& writeEps, std::string& error);
 }  // namespace
 
 const char* const PICTUREEXTENSIONS = ".png, .svg, .pdf or .eps";
@@ -59,31 +51,6 @@ PICTUREFORMAT pictureFormatFor(const std::string& path)
 
 bool savePlotPicture(SESSION& S, const std::string& path, int width, int height, std::string& error)
 {
-    const PAINTER paint = [&](Canvas& canvas) {
-        ACTIVATEPLOT(S, width, height);
-        PAINTGRAPH(S, canvas);
-    };
-    return savePainted(
-        paint, S.LEGEND, path, width, height,
-        [&](std::string& epsError) { return savePlotEps(S, path, width, height, epsError); }, error);
-}
-
-bool savePictureFile(const SESSION& S, const PICTURE& picture, const std::string& path, int width, int height,
-                     std::string& error)
-{
-    const PAINTER paint = [&](Canvas& canvas) {
-        IBOX frame = pictureFrame(S, width, height);
-        picture.paint(canvas, frame);
-    };
-    return savePainted(
-        paint, picture.caption, path, width, height,
-        [&](std::string& epsError) { return savePictureEps(S, picture, path, width, height, epsError); }, error);
-}
-
-namespace {
-bool savePainted(const PAINTER& paint, const std::string& title, const std::string& path, int width, int height,
-                 const std::function<bool(std::string&)>& writeEps, std::string& error)
-{
     const PICTUREFORMAT format = pictureFormatFor(path);
     if (format == PICTUREFORMAT::NONE) {
         error = std::string("the picture file must end in ") + PICTUREEXTENSIONS + ": " + path;
@@ -93,7 +60,7 @@ bool savePainted(const PAINTER& paint, const std::string& title, const std::stri
         error = "the screen size must be positive";
         return false;
     }
-    if (format == PICTUREFORMAT::EPS) return writeEps(error);
+    if (format == PICTUREFORMAT::EPS) return savePlotEps(S, path, width, height, error);
     // Paint into memory first; the file is written only when the picture is whole.
     QByteArray bytes;
     switch (format) {
@@ -104,7 +71,7 @@ bool savePainted(const PAINTER& paint, const std::string& title, const std::stri
         image.setDotsPerMeterY(dpm);
         {
             QPainter painter(&image);
-            paintPicture(paint, painter, width, height);
+            paintPicture(S, painter, width, height);
         }
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -122,13 +89,13 @@ bool savePainted(const PAINTER& paint, const std::string& title, const std::stri
         generator.setSize(QSize(width, height));
         generator.setViewBox(QRect(0, 0, width, height));
         generator.setResolution(PICTUREDPI);
-        generator.setTitle(QString::fromUtf8(title.c_str()));
+        generator.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
         QPainter painter;
         if (!painter.begin(&generator)) {
             error = "cannot draw the SVG picture";
             return false;
         }
-        paintPicture(paint, painter, width, height);
+        paintPicture(S, painter, width, height);
         painter.end();
         break;
     }
@@ -140,13 +107,13 @@ bool savePainted(const PAINTER& paint, const std::string& title, const std::stri
         const QPageSize page(QSizeF(width * 72.0 / PICTUREDPI, height * 72.0 / PICTUREDPI), QPageSize::Point, QString(),
                              QPageSize::ExactMatch);
         writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        writer.setTitle(QString::fromUtf8(title.c_str()));
+        writer.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
         QPainter painter;
         if (!painter.begin(&writer)) {
             error = "cannot draw the PDF picture";
             return false;
         }
-        paintPicture(paint, painter, width, height);
+        paintPicture(S, painter, width, height);
         painter.end();
         break;
     }
@@ -165,4 +132,3 @@ bool savePainted(const PAINTER& paint, const std::string& title, const std::stri
     }
     return true;
 }
-}  // namespace

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/globals.h"
-#include "plot/picture.h"
 
 enum class PICTUREFORMAT { NONE, PNG, SVG, PDF, EPS };
 
@@ -25,9 +24,3 @@ PICTUREFORMAT pictureFormatFor(const std::string& path);
 // False with a reason in error when the format is unknown, the size is not
 // positive or the file cannot be written.
 bool savePlotPicture(SESSION& S, const std::string& path, int width, int height, std::string& error);
-
-// The same for a picture of another kind (plot/picture.h), in the frame the
-// window of width x height pixels gives it (pictureFrame); the session is not
-// changed.
-bool savePictureFile(const SESSION& S, const PICTURE& picture, const std::string& path, int width, int height,
-                     std::string& error);
