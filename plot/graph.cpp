@@ -152,6 +152,19 @@ void PAINTGRAPH(SESSION& S, Canvas& canvas)
         caption(S, canvas);
         break;
     }
+    case STRETCHOVERPLOTGRAPH: {
+        if (FRAMED) {
+            useAxisFont(canvas);
+            ScaleRecord scale = seriesScale(S.PLOTBOX, S.PLOTVECTOR);
+            SCREENFRAME(canvas, scale.box(), B);
+            SCREENPLOT(canvas, scale.box(), B, S.PLOTVECTOR);
+            redPen(canvas);
+            SCREENPLOT(canvas, scale.box(), B, S.TRENDVECTOR);
+            blackPen(canvas);
+        }
+        caption(S, canvas);
+        break;
+    }
     case POLEZEROGRAPH:
         SCREENAARGAND(canvas, B, S.FILTERSPEC, S.POLES, S.ZEROS);
         caption(S, canvas);

@@ -79,6 +79,11 @@ const std::vector<PlotGraph>& plotGraphs()
          DATAGRAPH},
         {"freq-adjusted", "the data with the seasonally adjusted series of the bandstop", BANDSTOP_PLOT_OPTIONS,
          plotFrequency, DATAOVERPLOTGRAPH},
+        // The filters that look backwards only.
+        {"hamilton-trend", "the data with the Hamilton trend over them, from its first point (--horizon, --lags)",
+         HAMILTON_PLOT_OPTIONS, plotHamilton, STRETCHOVERPLOTGRAPH},
+        {"hamilton-cycle", "the Hamilton cycle, from its first point (options as for hamilton)", HAMILTON_PLOT_OPTIONS,
+         plotHamilton, DATAGRAPH},
         {"extension", "the synthetic segment of --extend taper|morph (with --degree)", SEGMENT_OPTIONS, plotFrequency,
          EXTENSIONSGRAPH},
     };

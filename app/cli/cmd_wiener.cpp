@@ -10,12 +10,13 @@
 
 #include "app/cli/cli_common.h"
 #include "app/cli/plot_graphs.h"
+#include "steps/hamiltonsteps.h"
 #include "steps/wienersteps.h"
 
 const char* wienerHelp()
 {
     return "usage: trendex-cli wiener FILE --filter butterworth|hp|seasonal [parameters]\n"
-           "           [--trend PATH] [--cycle PATH] [--gain PATH] [--poles]\n"
+           "           [--trend PATH] [--cycle PATH] [--gain PATH] [--poles] [--one-sided]\n"
            "           [--impulse PATH --span T --point K [--coefficients]] [options]\n"
            "\n"
            "The finite-sample Wiener-Kolmogorov filters of the Wiener-Kolmogorov page.\n"
@@ -45,6 +46,10 @@ const char* wienerHelp()
            "                    (15 to 200) at the current point --point K (0 to T - 1):\n"
            "                    the impulse response, or with --coefficients the\n"
            "                    coefficient sequence; two columns, index and value\n"
+           "  --one-sided       hp: the one-sided (real-time) filter, whose trend at t is\n"
+           "                    the last point of the two-sided trend of the points up\n"
+           "                    to t; its outputs are --trend and --cycle (plot: wk-trend,\n"
+           "                    wk-cycle)\n"
            "The gain and the impulse response are written with 17 significant digits\n"
            "unless --digits asks for fewer.\n";
 }
@@ -81,7 +86,16 @@ int checkWienerOptions(CliContext& ctx, std::int32_t& family)
             usage != CLI_DONE)
             return usage;
     }
+    if (ctx.has("one-sided") && family != HODRICKPRESCOTT)
+        return ctx.usage("--one-sided is a choice of the hp filter, not of the " + name + " filter");
     return CLI_DONE;
+}
+
+// The one-sided filter's step with the lambda box holding --lambda.
+bool applyOneSided(CliContext& ctx, SESSION& S)
+{
+    SilentBox lambda;
+    return applyOneSidedHp(S, ctx.host, lambda, ctx.value("lambda"));
 }
 
 // The impulse page as the console host answers it. The read-the-data dialog
@@ -163,10 +177,23 @@ int cmdWiener(CliContext& ctx)
     if (const int usage = cliDistinctOutputs(ctx, {"trend", "cycle", "gain", "impulse"}); usage != CLI_DONE)
         return usage;
     if (const int usage = cliScreenAndFrame(ctx); usage != CLI_DONE) return usage;
+    const bool oneSided = ctx.has("one-sided");
+    if (oneSided) {
+        if (const int usage = cliRefuseGiven(ctx, {"gain", "poles", "impulse"}, "is not an output of the one-sided filter");
+            usage != CLI_DONE)
+            return usage;
+    }
 
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
     if (!cliReadSeries(ctx, S)) return CLI_REFUSED;
+    if (oneSided) {
+        if (!applyOneSided(ctx, S)) return CLI_REFUSED;
+        CliOutputs outputs(ctx);
+        if (trend && !outputs.series(ctx.value("trend"), S.TRENDBOX, S.TRENDVECTOR)) return CLI_REFUSED;
+        if (cycle && !outputs.series(ctx.value("cycle"), S.RESIDUEBOX, S.RESIDUEVEC)) return CLI_REFUSED;
+        return outputs.commit();
+    }
 
     // One click per output; nothing is written unless every click passed.
     WienerOutputs kept;
@@ -207,6 +234,11 @@ int plotWiener(CliContext& ctx, SESSION& S)
     std::int32_t family = 0;
     if (const int usage = checkWienerOptions(ctx, family); usage != CLI_DONE) return usage;
     const std::string graph = ctx.value("graph");
+    if (ctx.has("one-sided")) {
+        if (graph != "wk-trend" && graph != "wk-cycle")
+            return ctx.usage("--one-sided draws wk-trend and wk-cycle, not " + graph);
+        return applyOneSided(ctx, S) ? CLI_DONE : CLI_REFUSED;
+    }
     std::int32_t line = APPLYLINE;  // wk-trend and wk-cycle
     if (graph == "wk-polezero")
         line = POLEZEROLINE;

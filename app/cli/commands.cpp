@@ -17,6 +17,10 @@ int cmdWiener(CliContext& ctx);
 const char* wienerHelp();
 int cmdFrequency(CliContext& ctx);
 const char* frequencyHelp();
+int cmdHamilton(CliContext& ctx);
+const char* hamiltonHelp();
+int cmdCompare(CliContext& ctx);
+const char* compareHelp();
 
 const std::vector<CliCommand>& cliCommands()
 {
@@ -46,7 +50,7 @@ const std::vector<CliCommand>& cliCommands()
          "frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdFir},
         {"wiener", "Wiener-Kolmogorov filters: trend, cycle, gain, poles and zeros, impulse responses", wienerHelp(),
-         "filter= order= cutoff= lambda= pole= trend= cycle= gain= poles impulse= span= point= coefficients screen= "
+         "filter= order= cutoff= lambda= pole= one-sided trend= cycle= gain= poles impulse= span= point= coefficients screen= "
          "frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdWiener},
         {"frequency", "apply a frequency-domain filter: lowpass, bandpass, bandstop, butterworth, hp", frequencyHelp(),
@@ -54,6 +58,10 @@ const std::vector<CliCommand>& cliCommands()
          "trend= cycle= residuals= seasonal= adjusted= turning-points screen= frame= " CLI_READ_OPTIONS
          " " CLI_WRITE_OPTIONS,
          cmdFrequency},
+        {"hamilton", "apply the Hamilton regression filter: trend, cycle, coefficients", hamiltonHelp(),
+         "horizon= lags= trend= cycle= coefficients " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdHamilton},
+        {"compare", "compare the cycles of two to four filters: picture, gains, table, statistics", compareHelp(),
+         "filter= out= gains= table= screen= frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdCompare},
     };
     return table;
 }

@@ -63,6 +63,10 @@ int plotFirBicycle(CliContext& ctx, SESSION& S);
 // frequency-filter page's plots and the extensions graph of the trend-removal
 // dialog, with the options of frequency.
 int plotFrequency(CliContext& ctx, SESSION& S);
+// --graph hamilton-trend, hamilton-cycle: the Hamilton filter of the page of
+// the filters that look backwards only (--horizon, --lags as for hamilton).
+int plotHamilton(CliContext& ctx, SESSION& S);
+#define HAMILTON_PLOT_OPTIONS "horizon= lags="
 
 // --screen WxH and --frame WxH: the screen the plot window fills (host's
 // screenWidth, screenHeight) and the page parameters (ctx.frameWidth,
@@ -78,7 +82,7 @@ const char* plotHelp();
 // The polynomial fit of the regression and weights pages.
 #define FIT_OPTIONS "degree= profile= min= max= mid="
 // The parameters of the Wiener-Kolmogorov page, and of its impulse page.
-#define WIENER_OPTIONS "filter= order= cutoff= lambda= pole="
+#define WIENER_OPTIONS "filter= order= cutoff= lambda= pole= one-sided"
 #define WIENER_IMPULSE_OPTIONS WIENER_OPTIONS " span= point= coefficients"
 // The parameters of the frequency-filter page with the fit and the synthetic
 // segment before it; the bandstop page's counts; the turning points.
@@ -89,4 +93,4 @@ const char* plotHelp();
 // Every option of `plot`, for the command table.
 #define PLOT_OPTIONS                                                                                      \
     PLOT_COMMON_OPTIONS " " FIR_IMPULSE_PLOT_OPTIONS " " WIENER_IMPULSE_OPTIONS " " BANDSTOP_PLOT_OPTIONS \
-                        " turning-points"
+                        " turning-points " HAMILTON_PLOT_OPTIONS

@@ -346,6 +346,7 @@ bool HASPICTURE(int GRAPHTYPE)
     case DATAGRAPH:
     case SPECTRAGRAPH:
     case DATAOVERPLOTGRAPH:
+    case STRETCHOVERPLOTGRAPH:
     case POLEZEROGRAPH:
     case IMPULSEGRAPH:
     case BICYCLEGRAPH:
@@ -368,6 +369,22 @@ bool savePlotEps(SESSION& S, const std::string& path, int width, int height, std
             ACTIVATEPLOT(S, width, height);
             PAINTGRAPH(S, canvas);
         });
+    return drawn && writeEps(path, eps, error);
+}
+
+bool saveCanvasEps(const std::string& path, int width, int height, const std::string& title,
+                   const std::function<void(Canvas&)>& paint, std::string& error)
+{
+    if (width <= 0 || height <= 0) {
+        error = "the screen size must be positive";
+        return false;
+    }
+    std::string eps;
+    const bool drawn = makeEps(width * PIXELPOINTS, height * PIXELPOINTS, titleOf(title), eps, error, [&](cairo_t* cr) {
+        cairo_scale(cr, PIXELPOINTS, PIXELPOINTS);
+        EpsCanvas canvas(cr, width, height, 1 / PIXELPOINTS);
+        paint(canvas);
+    });
     return drawn && writeEps(path, eps, error);
 }
 

@@ -13,9 +13,11 @@
 // A file is replaced only once the new one has been written completely.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/globals.h"
+#include "plot/canvas.h"
 
 // The resolution of the pictures of the screen.
 constexpr int PICTUREPIXELSPERINCH = 96;
@@ -29,6 +31,11 @@ bool HASPICTURE(int GRAPHTYPE);
 // with a reason in error when the size is not positive or the file cannot be
 // drawn or written (the system's reason).
 bool savePlotEps(SESSION& S, const std::string& path, int width, int height, std::string& error);
+
+// Any picture at the screen size: paint draws it on a canvas of width x
+// height pixels, on white.
+bool saveCanvasEps(const std::string& path, int width, int height, const std::string& title,
+                   const std::function<void(Canvas&)>& paint, std::string& error);
 
 // The picture of the current GRAPHTYPE at the printed size, painted on a copy
 // of the session (the session is not changed). False with a reason in error

@@ -24,12 +24,11 @@ namespace {
 // the same size as on the screen.
 constexpr int PICTUREDPI = PICTUREPIXELSPERINCH;
 
-void paintPicture(SESSION& S, QPainter& painter, int width, int height)
+void paintPicture(QPainter& painter, int width, int height, const std::function<void(Canvas&)>& paint)
 {
     painter.fillRect(0, 0, width, height, Qt::white);
     PainterCanvas canvas(painter, width, height);
-    ACTIVATEPLOT(S, width, height);
-    PAINTGRAPH(S, canvas);
+    paint(canvas);
 }
 }  // namespace
 
@@ -51,7 +50,19 @@ PICTUREFORMAT pictureFormatFor(const std::string& path)
 
 bool savePlotPicture(SESSION& S, const std::string& path, int width, int height, std::string& error)
 {
-    const PICTUREFORMAT format = pictureFormatFor(path);
+    if (pictureFormatFor(path) == PICTUREFORMAT::EPS) return savePlotEps(S, path, width, height, error);
+    return saveCanvasPicture(
+        path, pictureFormatFor(path), width, height, S.LEGEND,
+        [&S, width, height](Canvas& canvas) {
+            ACTIVATEPLOT(S, width, height);
+            PAINTGRAPH(S, canvas);
+        },
+        error);
+}
+
+bool saveCanvasPicture(const std::string& path, PICTUREFORMAT format, int width, int height, const std::string& title,
+                       const std::function<void(Canvas&)>& paint, std::string& error)
+{
     if (format == PICTUREFORMAT::NONE) {
         error = std::string("the picture file must end in ") + PICTUREEXTENSIONS + ": " + path;
         return false;
@@ -60,7 +71,7 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
         error = "the screen size must be positive";
         return false;
     }
-    if (format == PICTUREFORMAT::EPS) return savePlotEps(S, path, width, height, error);
+    if (format == PICTUREFORMAT::EPS) return saveCanvasEps(path, width, height, title, paint, error);
     // Paint into memory first; the file is written only when the picture is whole.
     QByteArray bytes;
     switch (format) {
@@ -71,7 +82,7 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
         image.setDotsPerMeterY(dpm);
         {
             QPainter painter(&image);
-            paintPicture(S, painter, width, height);
+            paintPicture(painter, width, height, paint);
         }
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -89,13 +100,13 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
         generator.setSize(QSize(width, height));
         generator.setViewBox(QRect(0, 0, width, height));
         generator.setResolution(PICTUREDPI);
-        generator.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
+        generator.setTitle(QString::fromUtf8(title.c_str()));
         QPainter painter;
         if (!painter.begin(&generator)) {
             error = "cannot draw the SVG picture";
             return false;
         }
-        paintPicture(S, painter, width, height);
+        paintPicture(painter, width, height, paint);
         painter.end();
         break;
     }
@@ -107,13 +118,13 @@ bool savePlotPicture(SESSION& S, const std::string& path, int width, int height,
         const QPageSize page(QSizeF(width * 72.0 / PICTUREDPI, height * 72.0 / PICTUREDPI), QPageSize::Point, QString(),
                              QPageSize::ExactMatch);
         writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        writer.setTitle(QString::fromUtf8(S.LEGEND.c_str()));
+        writer.setTitle(QString::fromUtf8(title.c_str()));
         QPainter painter;
         if (!painter.begin(&writer)) {
             error = "cannot draw the PDF picture";
             return false;
         }
-        paintPicture(S, painter, width, height);
+        paintPicture(painter, width, height, paint);
         painter.end();
         break;
     }

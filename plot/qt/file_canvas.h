@@ -6,9 +6,11 @@
 // drawn.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/globals.h"
+#include "plot/canvas.h"
 
 enum class PICTUREFORMAT { NONE, PNG, SVG, PDF, EPS };
 
@@ -24,3 +26,11 @@ PICTUREFORMAT pictureFormatFor(const std::string& path);
 // False with a reason in error when the format is unknown, the size is not
 // positive or the file cannot be written.
 bool savePlotPicture(SESSION& S, const std::string& path, int width, int height, std::string& error);
+
+// Any picture: paint draws it on a canvas of width x height pixels (white
+// already), which is saved in the format given (whatever path's extension:
+// the command line writes to a staged name first) as savePlotPicture saves
+// the plot window's; title is the document title of the SVG, PDF and EPS
+// files.
+bool saveCanvasPicture(const std::string& path, PICTUREFORMAT format, int width, int height, const std::string& title,
+                       const std::function<void(Canvas&)>& paint, std::string& error);
