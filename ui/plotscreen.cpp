@@ -70,8 +70,19 @@ void TFplotScreen::ActSavePictureExecute()
         return;
     }
     std::string error;
-    const bool saved = picture_ ? savePictureFile(S, *picture_, *path, width(), height(), error)
-                                : savePlotPicture(S, *path, width(), height(), error);
+    bool saved = false;
+    if (picture_) {
+        const int w = width(), h = height();
+        saved = saveCanvasPicture(
+            *path, pictureFormatFor(*path), w, h, picture_->caption,
+            [this, w, h](Canvas& canvas) {
+                IBOX frame = pictureFrame(S, w, h);
+                picture_->paint(canvas, frame);
+            },
+            error);
+    } else {
+        saved = savePlotPicture(S, *path, width(), height(), error);
+    }
     if (!saved) host.message("The picture could not be saved: " + error + ".");
     update();
 }
