@@ -58,6 +58,7 @@ bool readCompareRows(Host& host, std::span<const CompareRow> rows, std::vector<C
             host.message("Filter " + std::to_string(r + 1) + ": " + problem);
             return false;
         }
+        filter.number = r + 1;
         read.push_back(filter);
     }
     filters = std::move(read);

@@ -46,9 +46,11 @@ struct CompareRow {
     std::vector<std::string> texts;
 };
 
-// The filters of the rows used, in the rows' order. A row whose boxes are all
-// empty takes its family's defaults; otherwise its values are read as
-// parseCompareFilter reads KEY:VALUE:... (every value or none). The first row
-// that cannot be read is reported as "Filter N: " and the reason, N the
-// row's number from 1, and false returned with filters left as they were.
+// The filters of the rows used, in the rows' order, each numbered by its
+// row (CompareFilter::number), so that the comparison's refusals name the row
+// the user sees. A row whose boxes are all empty takes its family's defaults;
+// otherwise its values are read as parseCompareFilter reads KEY:VALUE:...
+// (every value or none). The first row that cannot be read is reported as
+// "Filter N: " and the reason, N the row's number from 1, and false returned
+// with filters left as they were.
 bool readCompareRows(Host& host, std::span<const CompareRow> rows, std::vector<CompareFilter>& filters);

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,8 @@
 #include <memory>
 #include <numbers>
 
+#include "steps/getdatasteps.h"
+#include "tests/app/cli_run.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/reference/hodrick_prescott.h"
 #include "tests/support/reference/regression.h"
@@ -33,6 +36,7 @@
 #include "ui/comparefilters.h"
 #include "ui/hamiltonfilters.h"
 #include "ui/mainpage.h"
+#include "ui/plotscreen.h"
 
 namespace {
 
@@ -641,4 +645,62 @@ TEST_F(NewFilterPages, GainsOfFiltersWithoutOneAreRefused)
     EXPECT_FALSE(page.MemoTable->toPlainText().isEmpty());
     clickRow(page.ListBox, 0);
     EXPECT_EQ(host.plots().size(), 1u);
+}
+
+TEST_F(NewFilterPages, SavedComparisonPictureIsTheOneOfTrendexCli)
+{
+    // The Nile series read as trendex-cli reads it (undated: the Hamilton
+    // filter needs its values typed).
+    STARTSESSION(S);
+    S.BOXWIDTH = 18;
+    S.BOXHEIGHT = 12;
+    PAGEPARAMETERS(S, S.SCREENBOX, S.POSTBOX, S.BOXWIDTH, S.BOXHEIGHT);
+    ScriptedHost reader;
+    reader.openFiles = {std::string(TRENDEX_TEST_DATA) + "/nile-flow-annual-1871.txt"};
+    reader.onPageRequest = [](SESSION&, const PAGEREQUEST&) { return true; };
+    READTHEDATA(S, reader);
+    ASSERT_TRUE(S.THEREISDATA);
+
+    TFcomparefilters page(S, host);
+    page.show();
+    page.CmbFamily[0]->setCurrentIndex(itemOf(page, "Hodrick-Prescott"));
+    page.CmbFamily[1]->setCurrentIndex(itemOf(page, "Hamilton"));
+    page.EdtValue[1][0]->setText("2");
+    page.EdtValue[1][1]->setText("1");
+    std::vector<PICTURE> shown;
+    host.onPicture = [&shown](SESSION&, const PICTURE& picture) { shown.push_back(picture); };
+    clickRow(page.ListBox, 0);
+    clickRow(page.ListBox, 2);
+    ASSERT_TRUE(host.messages().empty()) << host.messages()[0];
+    ASSERT_EQ(shown.size(), 2u);
+
+    ScratchFiles files;
+    const struct {
+        const char* kind;
+        const char* option;
+    } cases[] = {{"comparison-cycles", "--out"}, {"comparison-gains", "--gains"}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(cases[k].kind);
+        const Snapshot before(S);
+        TFplotScreen window(S, host, shown[k]);
+        window.resize(1000, 700);
+        const std::string mine = files.path(std::string("window-") + cases[k].kind + ".png");
+        host.clear();
+        host.saveFiles.push_back(mine);
+        window.ActSavePictureExecute();
+        ASSERT_EQ(host.events.size(), 1u);
+        EXPECT_EQ(host.events[0].suggestedName, std::string(cases[k].kind) + ".png");
+        EXPECT_TRUE(host.messages().empty());
+        EXPECT_EQ(before.differences(S), "");
+
+        const std::string theirs = files.path(std::string("cli-") + cases[k].kind + ".png");
+        const clitest::CliRun r =
+            clitest::cli({"compare", "nile-flow-annual-1871.txt", "--filter", "hp:1600", "--filter", "hamilton:2:1",
+                          "--screen", "1000x700", cases[k].option, QString::fromStdString(theirs)});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const QImage a = QImage(QString::fromStdString(mine)).convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(QString::fromStdString(theirs)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(a.size(), QSize(1000, 700));
+        EXPECT_TRUE(a == b);  // pixel for pixel
+    }
 }
