@@ -234,9 +234,13 @@ TEST_F(NewFilterPages, HamiltonFilterAgreesWithAnIndependentLeastSquaresFit)
     std::vector<long double> target(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
         const int t = p - 1 + k;
+        const int ahead = t + h;
         X(k, 0) = 1;
-        for (int i = 1; i <= p; ++i) X(k, i) = y[static_cast<std::size_t>(t - i + 1)];
-        target[static_cast<std::size_t>(k)] = y[static_cast<std::size_t>(t + h)];
+        for (int i = 1; i <= p; ++i) {
+            const int lag = t - i + 1;
+            X(k, i) = y[static_cast<std::size_t>(lag)];
+        }
+        target[static_cast<std::size_t>(k)] = y[static_cast<std::size_t>(ahead)];
     }
     const std::vector<long double> b = reference::leastSquares(X, target);
     const std::vector<long double> fitted = reference::multiply(X, b);
@@ -551,7 +555,10 @@ TEST_F(NewFilterPages, ComparisonTableShowsTheFiguresOfTheCycles)
                     std::to_string(1 + turn.index % 4);
         }
         EXPECT_FALSE(peaks.empty());
-        EXPECT_TRUE(has("  " + labels[i] + ": peaks " + peaks + "; troughs " + troughs)) << table;
+        std::string line = "  " + labels[i];
+        line += ": peaks " + peaks;
+        line += "; troughs " + troughs;
+        EXPECT_TRUE(has(line)) << table;
     }
 
     // The picture of the cycles names each filter once in its legend.
