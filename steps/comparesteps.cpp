@@ -255,8 +255,9 @@ std::vector<std::string> datesOf(const SESSION& S)
     std::vector<std::string> dates;
     dates.reserve(static_cast<std::size_t>(std::max(T, 0)));
     const bool dated = start.YEARINT > 0 && (frequency == ANNUAL || frequency == QUARTERLY || frequency == MONTHLY);
-    const std::int32_t firstPart =
-        frequency == QUARTERLY ? std::max(start.QUARTINT, 1) : frequency == MONTHLY ? std::max(start.MONTHINT, 1) : 1;
+    const std::int32_t firstPart = frequency == QUARTERLY ? std::max(start.QUARTINT, 1)
+                                   : frequency == MONTHLY ? std::max(start.MONTHINT, 1)
+                                                          : 1;
     for (std::int32_t t = 0; t < T; ++t) {
         if (!dated) {
             dates.push_back(INTEGERTOSTRING(t + 1));
@@ -291,9 +292,7 @@ const std::vector<CompareFamilyRow>& compareFamilies()
         {CompareFamily::baxterKing,
          "bk",
          "Baxter-King",
-         {{"shortest period", 6, 2, 10000, false},
-          {"longest period", 32, 2, 10000, false},
-          {"lags", 12, 1, 16, true}}},
+         {{"shortest period", 6, 2, 10000, false}, {"longest period", 32, 2, 10000, false}, {"lags", 12, 1, 16, true}}},
         {CompareFamily::christianoFitzgerald,
          "cf",
          "Christiano-Fitzgerald",
@@ -313,10 +312,7 @@ const std::vector<CompareFamilyRow>& compareFamilies()
          "freq-hp",
          "frequency-domain Hodrick-Prescott",
          {{"lambda", 1600, 0, MAXSMOOTHING, false}}},
-        {CompareFamily::hamilton,
-         "hamilton",
-         "Hamilton",
-         {{"horizon", 8, 1, 100, true}, {"lags", 4, 1, 50, true}}},
+        {CompareFamily::hamilton, "hamilton", "Hamilton", {{"horizon", 8, 1, 100, true}, {"lags", 4, 1, 50, true}}},
     };
     return rows;
 }
@@ -380,8 +376,9 @@ bool checkCompareFilter(const CompareFilter& filter, std::int32_t DATAFREQUENCY,
     const CompareFamilyRow& row = compareFamilyRow(filter.family);
     if (filter.values.empty()) {
         if (filter.family == CompareFamily::hamilton && !trendex::hamiltonDefaults(DATAFREQUENCY)) {
-            problem = "the Hamilton filter of data that are neither annual, quarterly nor monthly needs its horizon "
-                      "and lags (hamilton:H:P)";
+            problem =
+                "the Hamilton filter of data that are neither annual, quarterly nor monthly needs its horizon "
+                "and lags (hamilton:H:P)";
             return false;
         }
         return true;
@@ -394,8 +391,7 @@ bool checkCompareFilter(const CompareFilter& filter, std::int32_t DATAFREQUENCY,
         const CompareParameter& p = row.parameters[i];
         const double v = filter.values[i];
         // The lowest is excluded for a number (above 0), included for a whole number.
-        bool inRange = p.whole ? v >= p.lowest && v <= p.highest && v == std::floor(v)
-                               : v > p.lowest && v <= p.highest;
+        bool inRange = p.whole ? v >= p.lowest && v <= p.highest && v == std::floor(v) : v > p.lowest && v <= p.highest;
         if (filter.family == CompareFamily::baxterKing || filter.family == CompareFamily::christianoFitzgerald)
             if (i < 2) inRange = v >= p.lowest && v <= p.highest;
         if (filter.family == CompareFamily::henderson) inRange = v == 5 || v == 7 || v == 13 || v == 23;
@@ -446,7 +442,8 @@ bool runComparison(const SESSION& S, Host& host, std::span<const CompareFilter> 
     Comparison made;
     const std::size_t grid = std::max<std::size_t>(gainPoints, 2);
     made.frequencies.resize(grid);
-    for (std::size_t k = 0; k < grid; ++k) made.frequencies[k] = pi * static_cast<double>(k) / static_cast<double>(grid - 1);
+    for (std::size_t k = 0; k < grid; ++k)
+        made.frequencies[k] = pi * static_cast<double>(k) / static_cast<double>(grid - 1);
 
     for (std::size_t i = 0; i < filters.size(); ++i) {
         CompareFilter f = filters[i];
@@ -462,7 +459,8 @@ bool runComparison(const SESSION& S, Host& host, std::span<const CompareFilter> 
                 const auto p = trendex::hamiltonDefaults(frequency).value();
                 f.values = {static_cast<double>(p.horizon), static_cast<double>(p.lags)};
             } else {
-                for (const CompareParameter& p : compareFamilyRow(f.family).parameters) f.values.push_back(p.defaultValue);
+                for (const CompareParameter& p : compareFamilyRow(f.family).parameters)
+                    f.values.push_back(p.defaultValue);
             }
         }
         ComparedFilter compared;

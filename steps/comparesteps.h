@@ -106,8 +106,8 @@ bool checkCompareFilter(const CompareFilter& filter, std::int32_t DATAFREQUENCY,
 
 // One filter's results.
 struct ComparedFilter {
-    CompareFilter filter;     // with its values filled in (defaults resolved)
-    std::string label;        // for a legend: "HP lambda=1600", "Hamilton h=8 p=4", "BK 6-32 K=12", ...
+    CompareFilter filter;       // with its values filled in (defaults resolved)
+    std::string label;          // for a legend: "HP lambda=1600", "Hamilton h=8 p=4", "BK 6-32 K=12", ...
     std::vector<double> cycle;  // of the series' length; NaN where the filter gives none
     // The gain of the cycle's filter at Comparison::frequencies; empty for a
     // filter without a fixed gain (Christiano-Fitzgerald, whose weights change

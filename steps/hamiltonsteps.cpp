@@ -111,7 +111,7 @@ bool applyHamilton(SESSION& S, Host& host, EntryBox& horizonBox, const std::stri
     auto parts = trendex::hamiltonFilter(y, params);
     if (!parts) {
         host.message(parts.status().code() == trendex::ErrorCode::singular ? msgHamiltonCollinear
-                                                                            : parts.status().message());
+                                                                           : parts.status().message());
         return false;
     }
     if (fitted != nullptr) {
@@ -126,8 +126,9 @@ bool applyHamilton(SESSION& S, Host& host, EntryBox& horizonBox, const std::stri
     const auto first = static_cast<std::int32_t>(trendex::hamiltonFirstDefined(params));
     const std::int32_t n = T - first;
     for (std::int32_t t = 0; t < n; ++t) {
-        S.TRENDVECTOR[t] = parts->trend[static_cast<std::size_t>(first + t)];
-        S.RESIDUEVEC[t] = parts->cycle[static_cast<std::size_t>(first + t)];
+        const std::size_t from = static_cast<std::size_t>(first) + static_cast<std::size_t>(t);
+        S.TRENDVECTOR[t] = parts->trend[from];
+        S.RESIDUEVEC[t] = parts->cycle[from];
     }
     S.TRENDBOX = recordOf(S.DATABOX, S.TRENDVECTOR, n);
     S.RESIDUEBOX = recordOf(S.DATABOX, S.RESIDUEVEC, n);

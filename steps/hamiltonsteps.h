@@ -43,10 +43,10 @@
 // steps/stepcommon.h, refused with MSGINTEGERONLY); the lambda box digits and
 // the point (numericKeys), checked by CHECKHODRICKPRESCOTT of
 // steps/wienersteps.h with the Wiener-Kolmogorov page's messages.
-extern const char* const msgNoHorizon;        // "You have yet to specify the horizon"
-extern const char* const msgHorizonRange;     // "The horizon must be a whole number from 1 to 100"
-extern const char* const msgNoLags;           // "You have yet to specify the number of lags"
-extern const char* const msgLagsRange;        // "The number of lags must be a whole number from 1 to 50"
+extern const char* const msgNoHorizon;     // "You have yet to specify the horizon"
+extern const char* const msgHorizonRange;  // "The horizon must be a whole number from 1 to 100"
+extern const char* const msgNoLags;        // "You have yet to specify the number of lags"
+extern const char* const msgLagsRange;     // "The number of lags must be a whole number from 1 to 50"
 // The lagged values leave nothing to fit (a constant series, or a straight
 // line with two lags or more): "The lagged values of the data are collinear,
 // so the Hamilton regression cannot be fitted".

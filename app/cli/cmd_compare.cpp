@@ -116,8 +116,7 @@ trendex::DateAxis tableAxis(const SESSION& S)
                                                  std::max(start.MONTHINT, 1), trendex::DateForm::yearMonth);
             if (axis) return axis.value();
         } else if (frequency == ANNUAL) {
-            auto axis =
-                trendex::regularDateAxis(trendex::Frequency::annual, start.YEARINT, 0, trendex::DateForm::year);
+            auto axis = trendex::regularDateAxis(trendex::Frequency::annual, start.YEARINT, 0, trendex::DateForm::year);
             if (axis) return axis.value();
         }
     }

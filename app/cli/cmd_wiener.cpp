@@ -179,7 +179,8 @@ int cmdWiener(CliContext& ctx)
     if (const int usage = cliScreenAndFrame(ctx); usage != CLI_DONE) return usage;
     const bool oneSided = ctx.has("one-sided");
     if (oneSided) {
-        if (const int usage = cliRefuseGiven(ctx, {"gain", "poles", "impulse"}, "is not an output of the one-sided filter");
+        if (const int usage =
+                cliRefuseGiven(ctx, {"gain", "poles", "impulse"}, "is not an output of the one-sided filter");
             usage != CLI_DONE)
             return usage;
     }

@@ -50,7 +50,8 @@ const std::vector<CliCommand>& cliCommands()
          "frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdFir},
         {"wiener", "Wiener-Kolmogorov filters: trend, cycle, gain, poles and zeros, impulse responses", wienerHelp(),
-         "filter= order= cutoff= lambda= pole= one-sided trend= cycle= gain= poles impulse= span= point= coefficients screen= "
+         "filter= order= cutoff= lambda= pole= one-sided trend= cycle= gain= poles impulse= span= point= coefficients "
+         "screen= "
          "frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdWiener},
         {"frequency", "apply a frequency-domain filter: lowpass, bandpass, bandstop, butterworth, hp", frequencyHelp(),

@@ -219,7 +219,8 @@ TEST(CliOptions, AChoiceOptionNamesItsChoices)
         {{"plot", nile, "--graph", "pie", "--out", "p.png"},
          "--graph takes data, periodogram, polytrend, residuals, weights, fir-gain, fir-impulse, fir-trend, fir-cycle, "
          "fir-bicycle, wk-polezero, wk-gain, wk-impulse, wk-trend, wk-cycle, freq-trend, freq-cycle, freq-bicycle, "
-         "freq-turning-points, freq-residual-periodogram, freq-seasonal, freq-adjusted or extension, not 'pie'"},
+         "freq-turning-points, freq-residual-periodogram, freq-seasonal, freq-adjusted, hamilton-trend, hamilton-cycle "
+         "or extension, not 'pie'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
