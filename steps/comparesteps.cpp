@@ -447,7 +447,8 @@ bool runComparison(const SESSION& S, Host& host, std::span<const CompareFilter> 
 
     for (std::size_t i = 0; i < filters.size(); ++i) {
         CompareFilter f = filters[i];
-        const std::string heading = "Filter " + std::to_string(i + 1) + " (" + compareFilterWord(f) + "): ";
+        const std::size_t number = f.number != 0 ? f.number : i + 1;
+        const std::string heading = "Filter " + std::to_string(number) + " (" + compareFilterWord(f) + "): ";
         std::string problem;
         if (!checkCompareFilter(f, frequency, problem)) {
             host.message(heading + problem);

@@ -82,6 +82,9 @@ const CompareFamilyRow& compareFamilyRow(CompareFamily family);
 struct CompareFilter {
     CompareFamily family = CompareFamily::hp;
     std::vector<double> values;
+    // The number the filter's refusals name it by ("Filter N"): its place in
+    // the list when 0; the comparison page gives the number of its row.
+    std::size_t number = 0;
 };
 
 // Reads one word KEY[:VALUE...]. False, with the reason in problem ("unknown

@@ -9,6 +9,7 @@
 #include "ui/freqfilters.h"
 #include "ui/freqlist.h"
 #include "ui/getdata.h"
+#include "ui/hamiltonfilters.h"
 #include "ui/pageparams.h"
 #include "ui/periodgram.h"
 #include "ui/plotdata.h"
@@ -17,7 +18,7 @@
 #include "ui/varismooth.h"
 #include "ui/wienerfilters.h"
 
-const char* const MAINMENUROWS[19] = {
+const char* const MAINMENUROWS[MAINMENUROWCOUNT] = {
     "1. Page Parameters",
     "",
     "2. Get the Data, Transform the Data",
@@ -37,6 +38,8 @@ const char* const MAINMENUROWS[19] = {
     "9. Frequency-Domain Filters",
     "",
     "S. Save and Exit",
+    "",
+    "H. Hamilton, One-Sided HP, Comparisons",
 };
 
 namespace {
@@ -48,7 +51,8 @@ PAGENEEDS needsOf(int row)
     case 6:
     case 8:
     case 10:
-    case 16: return {true, true};
+    case 16:
+    case 20: return {true, true};
     case 12:
     case 14: return {true, false};  // these dialogs check for data themselves
     default: return {false, false};
@@ -60,7 +64,9 @@ TFmainpage::TFmainpage(SESSION& session, PageHost& pageHost, QWidget* parent)
     : TFpage(session, pageHost, "Main Page", parent)
 {
     TitleLabel = makeLabel(this, "TitleLabel", 64, 24, "THE MAIN DIRECTORY", true);
-    ListMain = makeList(this, "ListMain", 64, 80, 432, 399);
+    // Tall enough for every row with no scroll bar (the nineteen rows of the
+    // first ten items fitted in 399 pixels); it still ends above AdviceLabel.
+    ListMain = makeList(this, "ListMain", 64, 80, 432, MAINMENUROWCOUNT * LISTROWHEIGHT + 4);
     setListRows(ListMain, std::vector<std::string>(std::begin(MAINMENUROWS), std::end(MAINMENUROWS)));
     AdviceLabel = makeLabel(this, "AdviceLabel", 64, 512, "Select an item from the ListBox or type a number");
     BtnRETURN = makeButton(this, "BtnRETURN", 64, 576, 133, 41, "&RETURN");
@@ -72,7 +78,7 @@ TFmainpage::TFmainpage(SESSION& session, PageHost& pageHost, QWidget* parent)
 
 void TFmainpage::ListMainClick(int row)
 {
-    if (row < 0 || row > 18 || row % 2 != 0) return;  // an empty row
+    if (row < 0 || row >= MAINMENUROWCOUNT || row % 2 != 0) return;  // an empty row
     if (!CHECKPAGENEEDS(S, host, needsOf(row))) return;
     if (row == 4) STARTSERIESPLOTS(S);
     openRowPage(row, true);
@@ -84,6 +90,8 @@ void TFmainpage::FormKeyPress(char key)
         openRowPage((key - '1') * 2, false);
     else if (key == 's' || key == 'S')
         openRowPage(18, false);
+    else if (key == 'h' || key == 'H')
+        openRowPage(20, false);
 }
 
 void TFmainpage::BtnRETURNClick() { close(); }
@@ -108,6 +116,7 @@ void TFmainpage::openRowPage(int row, bool fromList)
         if (S.NEXTFORM) openPage<TFfreqlist>();
         break;
     case 18: openPage<TFsaveandexit>(); break;
+    case 20: openPage<TFhamiltonfilters>(); break;
     default: break;
     }
 }

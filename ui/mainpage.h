@@ -1,6 +1,8 @@
 // The main page: the hub from which every subsystem's page is opened, by a
 // click on a row of the list (after the row's conditions are checked) or by
-// typing the row's number (without them).
+// typing the row's number (without them). After the save row comes the page
+// of the Hamilton and one-sided Hodrick-Prescott filters, which also leads to
+// the comparison of filters (key h or H).
 #pragma once
 
 #include "ui/pagecommon.h"
@@ -17,8 +19,9 @@ public:
     // A click on a row of ListMain: check the row's conditions in order (the
     // first that fails is reported and nothing opens), then open its page.
     void ListMainClick(int row);
-    // 1 to 9 open the page of that item, s or S the save page, with no
-    // conditions checked; other keys do nothing.
+    // 1 to 9 open the page of that item, s or S the save page, h or H the
+    // Hamilton and one-sided filters page, with no conditions checked; other
+    // keys do nothing.
     void FormKeyPress(char key);
     void BtnRETURNClick();
 
@@ -28,10 +31,12 @@ public:
     QPushButton* BtnRETURN;
 
 private:
-    // Opens the page of a list row (0, 2, ..., 18). fromList: the row was
+    // Opens the page of a list row (0, 2, ..., 20). fromList: the row was
     // clicked rather than typed.
     void openRowPage(int row, bool fromList);
 };
 
-// The rows of the main list (19: ten items with an empty row between each two).
-extern const char* const MAINMENUROWS[19];
+// The rows of the main list (21: eleven items with an empty row between each
+// two).
+constexpr int MAINMENUROWCOUNT = 21;
+extern const char* const MAINMENUROWS[MAINMENUROWCOUNT];

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/host.h"
+#include "plot/picture.h"
 
 class QDialog;
 
@@ -11,6 +12,10 @@ class PageHost : public Host {
 public:
     // Shows the page modally and returns when it closes.
     virtual void showPage(QDialog& page) = 0;
+    // Shows the plot window with a picture that is none of the session's
+    // graph types (the comparison of filters), as showPlot shows those, and
+    // returns when the user closes it.
+    virtual void showPicture(SESSION& S, const PICTURE& picture) = 0;
     // The pages a step asks for are made here and shown through showPage
     // (defined in ui/pagerequests.cpp, beside the pages it makes).
     bool requestPage(SESSION& S, const PAGEREQUEST& request) override;

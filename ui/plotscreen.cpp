@@ -44,9 +44,16 @@ TFplotScreen::TFplotScreen(SESSION& session, Host& windowHost, QWidget* parent)
     connect(ActSavePicture, &QAction::triggered, this, &TFplotScreen::ActSavePictureExecute);
 }
 
+TFplotScreen::TFplotScreen(SESSION& session, Host& windowHost, PICTURE picture, QWidget* parent)
+    : TFplotScreen(session, windowHost, parent)
+{
+    picture_ = std::move(picture);
+}
+
 void TFplotScreen::FormActivate()
 {
-    ACTIVATEPLOT(S, width(), height());
+    // A picture of its own lays out its frame as it paints.
+    if (!picture_) ACTIVATEPLOT(S, width(), height());
     update();
 }
 
@@ -54,7 +61,8 @@ void TFplotScreen::BtnRETURNClick() { accept(); }
 
 void TFplotScreen::ActSavePictureExecute()
 {
-    const std::optional<std::string> path = host.saveFileAs(PICTUREFILTER, PICTUREKIND(S.GRAPHTYPE) + ".png");
+    const std::string kind = picture_ ? picture_->kind : PICTUREKIND(S.GRAPHTYPE);
+    const std::optional<std::string> path = host.saveFileAs(PICTUREFILTER, kind + ".png");
     if (!path) return;
     if (pictureFormatFor(*path) == PICTUREFORMAT::NONE) {
         host.message(std::string("The picture was not saved: a picture is saved as ") + PICTUREEXTENSIONS +
@@ -62,8 +70,20 @@ void TFplotScreen::ActSavePictureExecute()
         return;
     }
     std::string error;
-    if (!savePlotPicture(S, *path, width(), height(), error))
-        host.message("The picture could not be saved: " + error + ".");
+    bool saved = false;
+    if (picture_) {
+        const int w = width(), h = height();
+        saved = saveCanvasPicture(
+            *path, pictureFormatFor(*path), w, h, picture_->caption,
+            [this, w, h](Canvas& canvas) {
+                IBOX frame = pictureFrame(S, w, h);
+                picture_->paint(canvas, frame);
+            },
+            error);
+    } else {
+        saved = savePlotPicture(S, *path, width(), height(), error);
+    }
+    if (!saved) host.message("The picture could not be saved: " + error + ".");
     update();
 }
 
@@ -71,7 +91,12 @@ void TFplotScreen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     PainterCanvas canvas(painter, width(), height());
-    PAINTGRAPH(S, canvas);
+    if (picture_) {
+        IBOX frame = pictureFrame(S, width(), height());
+        picture_->paint(canvas, frame);
+    } else {
+        PAINTGRAPH(S, canvas);
+    }
 }
 
 void TFplotScreen::showEvent(QShowEvent* event)
@@ -96,6 +121,13 @@ void showPlotWindow(SESSION& session, Host& host)
 {
     WRITEPOSTSCRIPTPICTURE(session, host);
     TFplotScreen window(session, host);
+    window.setWindowState(window.windowState() | Qt::WindowFullScreen);
+    window.exec();
+}
+
+void showPictureWindow(SESSION& session, Host& host, const PICTURE& picture)
+{
+    TFplotScreen window(session, host, picture);
     window.setWindowState(window.windowState() | Qt::WindowFullScreen);
     window.exec();
 }

@@ -5,8 +5,11 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include "core/globals.h"
 #include "core/host.h"
+#include "plot/picture.h"
 
 class QAction;
 class QPushButton;
@@ -19,6 +22,9 @@ class TFplotScreen : public QDialog {
     Q_OBJECT
 public:
     TFplotScreen(SESSION& session, Host& host, QWidget* parent = nullptr);
+    // The window of a picture that is none of the graph types: it paints and
+    // saves that picture instead of the session's GRAPHTYPE.
+    TFplotScreen(SESSION& session, Host& host, PICTURE picture, QWidget* parent = nullptr);
 
     QPushButton* BtnRETURN;
     // "Save Picture...", in the window's context menu and under Ctrl+S.
@@ -45,9 +51,14 @@ protected:
 private:
     SESSION& S;
     Host& host;
+    std::optional<PICTURE> picture_;
 };
 
 // Shows the plot window modally, full screen, and returns when the user
 // closes it. While "Generate the PostScript code" is ticked, the picture is
 // first written at its printed size (WRITEPOSTSCRIPTPICTURE).
 void showPlotWindow(SESSION& session, Host& host);
+
+// Shows the plot window with the picture, as showPlotWindow shows the
+// session's graph type (no PostScript picture is written for it).
+void showPictureWindow(SESSION& session, Host& host, const PICTURE& picture);

@@ -123,3 +123,5 @@ std::optional<std::string> QtHost::chooseFolder(const std::string& title)
 void QtHost::showPage(QDialog& page) { page.exec(); }
 
 void QtHost::showPlot(SESSION& session) { showPlotWindow(session, *this); }
+
+void QtHost::showPicture(SESSION& session, const PICTURE& picture) { showPictureWindow(session, *this, picture); }

@@ -15,6 +15,7 @@ public:
     std::optional<std::string> chooseFolder(const std::string& title) override;
     void showPage(QDialog& page) override;
     void showPlot(SESSION& session) override;
+    void showPicture(SESSION& session, const PICTURE& picture) override;
 };
 
 // Turns a filter of the form "Text files only|*.txt" (pairs of description and

@@ -31,11 +31,13 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/bandstop.h"
+#include "ui/comparefilters.h"
 #include "ui/datatransforms.h"
 #include "ui/finitefilters.h"
 #include "ui/freqfilters.h"
 #include "ui/freqlist.h"
 #include "ui/getdata.h"
+#include "ui/hamiltonfilters.h"
 #include "ui/mainpage.h"
 #include "ui/pagecommon.h"
 #include "ui/pageparams.h"
@@ -228,9 +230,10 @@ protected:
                 if (auto* page = qobject_cast<QDialog*>(top); page != nullptr && page->isVisible()) page->close();
         });
         for (const char* name :
-             {"TFstartpage", "TFmainpage", "TFpageparams", "TFgetdata", "TFreaddata", "TFdatatransforms", "TFplotdata",
-              "TFperiodgram", "TFpolyregress", "TFpolyweights", "TFvarismooth", "TFfinitefilters", "TFwienerfilters",
-              "TFwienerpulse", "TFfreqfilters", "TFfreqlist", "TFbandstop", "TFsaveandexit"})
+             {"TFstartpage",      "TFmainpage",      "TFpageparams",    "TFgetdata",         "TFreaddata",
+              "TFdatatransforms", "TFplotdata",      "TFperiodgram",    "TFpolyregress",     "TFpolyweights",
+              "TFvarismooth",     "TFfinitefilters", "TFwienerfilters", "TFwienerpulse",     "TFfreqfilters",
+              "TFfreqlist",       "TFbandstop",      "TFsaveandexit",   "TFhamiltonfilters", "TFcomparefilters"})
             host.onPage[name] = [this](QDialog& page) { drive(page, NESTEDEVENTS); };
     }
 
@@ -378,6 +381,8 @@ TEST_F(Monkey, VariableSmoothing) { monkeyOn<TFvarismooth>(); }
 TEST_F(Monkey, FiniteFilters) { monkeyOn<TFfinitefilters>(); }
 TEST_F(Monkey, WienerFilters) { monkeyOn<TFwienerfilters>(); }
 TEST_F(Monkey, WienerImpulse) { monkeyOn<TFwienerpulse>(); }
+TEST_F(Monkey, HamiltonFilters) { monkeyOn<TFhamiltonfilters>(); }
+TEST_F(Monkey, CompareFilters) { monkeyOn<TFcomparefilters>(); }
 TEST_F(Monkey, FrequencyFilters) { monkeyOn<TFfreqfilters>(); }
 TEST_F(Monkey, FrequencyList) { monkeyOn<TFfreqlist>(); }
 TEST_F(Monkey, Bandstop) { monkeyOn<TFbandstop>(); }

@@ -12,11 +12,13 @@
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/bandstop.h"
+#include "ui/comparefilters.h"
 #include "ui/datatransforms.h"
 #include "ui/finitefilters.h"
 #include "ui/freqfilters.h"
 #include "ui/freqlist.h"
 #include "ui/getdata.h"
+#include "ui/hamiltonfilters.h"
 #include "ui/mainpage.h"
 #include "ui/pageparams.h"
 #include "ui/periodgram.h"
@@ -98,11 +100,27 @@ TEST_F(PageTextsTest, EveryFixedTextOfEveryPage)
          true,
          "Main Page",
          {{"TitleLabel", "THE MAIN DIRECTORY"},
-          {"ListMain",
-           lines({"1. Page Parameters", "", "2. Get the Data, Transform the Data", "", "3. Plot the Series", "",
-                  "4. Periodogram Analysis", "", "5. Polynomial Regression", "", "6. Variable Smoothing", "",
-                  "7. FIR Finite Impulse Response Filters", "", "8. Wiener-Kolmogorov Filters", "",
-                  "9. Frequency-Domain Filters", "", "S. Save and Exit"})},
+          {"ListMain", lines({"1. Page Parameters",
+                              "",
+                              "2. Get the Data, Transform the Data",
+                              "",
+                              "3. Plot the Series",
+                              "",
+                              "4. Periodogram Analysis",
+                              "",
+                              "5. Polynomial Regression",
+                              "",
+                              "6. Variable Smoothing",
+                              "",
+                              "7. FIR Finite Impulse Response Filters",
+                              "",
+                              "8. Wiener-Kolmogorov Filters",
+                              "",
+                              "9. Frequency-Domain Filters",
+                              "",
+                              "S. Save and Exit",
+                              "",
+                              "H. Hamilton, One-Sided HP, Comparisons"})},
           {"AdviceLabel", "Select an item from the ListBox or type a number"},
           {"BtnRETURN", "&RETURN"}}},
         {"TFpageparams",
@@ -282,6 +300,36 @@ TEST_F(PageTextsTest, EveryFixedTextOfEveryPage)
           {"LblPole", "Pole Parameter"},
           {"ListBox", lines({"1. Plot the Pole-Zero Diagram", "", "2. Plot the Frequency Response Function", "",
                              "3. Plot the Impulse Response Function", "", "4. Apply the Filter"})},
+          {"BtnRETURN", "&RETURN"}}},
+        {"TFhamiltonfilters",
+         [](SESSION& s, PageHost& h) { return std::make_unique<TFhamiltonfilters>(s, h); },
+         true,
+         "Hamilton and One-Sided Filters",
+         {{"Label1", "THE HAMILTON AND ONE-SIDED HODRICK--PRESCOTT FILTERS"},
+          {"StaticText1", lines({"The Hamilton filter projects the data h periods ahead on their",
+                                 "latest p values by least squares. The fitted values form the trend",
+                                 "and the errors form the cycle; the first p + h - 1 points have none.", "",
+                                 "The one-sided Hodrick-Prescott filter takes the trend at each point",
+                                 "from the data up to that point only, as they were known at the time."})},
+          {"GroupBox1", "Filter Family"},
+          {"RadioBtnHamilton", "Hamilton Regression"},
+          {"RadioBtnOneSided", "One-Sided Hodrick--Prescott"},
+          {"LblHorizon", "Horizon h"},
+          {"LblLags", "Lags p"},
+          {"LblSmoothing", "Smoothing Lambda"},
+          {"ListBox", lines({"1. Apply the Filter", "", "2. Compare Several Filters"})},
+          {"BtnRETURN", "&RETURN"}}},
+        {"TFcomparefilters",
+         [](SESSION& s, PageHost& h) { return std::make_unique<TFcomparefilters>(s, h); },
+         true,
+         "Comparison of Filters",
+         {{"Label1", "A COMPARISON OF FILTERS"},
+          {"GroupFilter1", "Filter 1"},
+          {"GroupFilter2", "Filter 2"},
+          {"GroupFilter3", "Filter 3"},
+          {"GroupFilter4", "Filter 4"},
+          {"LblValue1_1", ""},
+          {"ListBox", lines({"1. Compare the Cycles", "", "2. Compare the Frequency Responses"})},
           {"BtnRETURN", "&RETURN"}}},
         {"TFwienerpulse",
          [](SESSION& s, PageHost& h) { return std::make_unique<TFwienerpulse>(s, h); },

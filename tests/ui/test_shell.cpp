@@ -39,10 +39,12 @@ TEST_F(Shell, MainMenuRowsCheckTheirConditionsInOrder)
         {14, NOPARAMS, "", "", "TFwienerfilters"},
         {16, NOPARAMS, NODATA, "", "TFfreqfilters"},
         {18, "", "", "", "TFsaveandexit"},
+        {20, NOPARAMS, NODATA, "", "TFhamiltonfilters"},
         {1, "", "", "", ""},
         {17, "", "", "", ""},
         {-1, "", "", "", ""},
         {19, "", "", "", ""},
+        {21, "", "", "", ""},
     };
     for (const Case& c : cases) {
         for (int state = 0; state < 3; ++state) {
@@ -101,6 +103,8 @@ TEST_F(Shell, KeysOpenPagesWithoutConditions)
                           {'7', "TFfinitefilters"},
                           {'8', "TFwienerfilters"},
                           {'9', "TFfreqfilters"},
+                          {'h', "TFhamiltonfilters"},
+                          {'H', "TFhamiltonfilters"},
                           {'0', ""},
                           {'x', ""},
                           {' ', ""}};
@@ -132,9 +136,24 @@ TEST_F(Shell, TypedKeysAndClicksReachTheHandlers)
     const QRect rect = page.ListMain->visualItemRect(page.ListMain->item(0));
     QTest::mouseClick(page.ListMain->viewport(), Qt::LeftButton, {}, rect.center());
     EXPECT_EQ(host.pages(), std::vector<std::string>{"TFpageparams"});
-    EXPECT_EQ(page.ListMain->count(), 19);
+    EXPECT_EQ(page.ListMain->count(), 21);
     EXPECT_EQ(page.ListMain->item(18)->text().toStdString(), "S. Save and Exit");
     EXPECT_EQ(page.ListMain->item(17)->text().toStdString(), "");
+    EXPECT_EQ(page.ListMain->item(19)->text().toStdString(), "");
+    EXPECT_EQ(page.ListMain->item(20)->text().toStdString(), "H. Hamilton, One-Sided HP, Comparisons");
+    // The last row is shown whole, without scrolling, and a click on it
+    // reaches the handler (no page parameters yet: the row refuses).
+    const QRect last = page.ListMain->visualItemRect(page.ListMain->item(20));
+    EXPECT_TRUE(page.ListMain->viewport()->rect().contains(last));
+    EXPECT_LT(page.ListMain->geometry().bottom(), page.AdviceLabel->geometry().top());
+    host.clear();
+    QTest::mouseClick(page.ListMain->viewport(), Qt::LeftButton, {}, last.center());
+    EXPECT_EQ(host.messages(), std::vector<std::string>{NOPARAMS});
+    EXPECT_TRUE(host.pages().empty());
+    // So does its key.
+    host.clear();
+    QTest::keyClick(page.ListMain, 'h');
+    EXPECT_EQ(host.pages(), std::vector<std::string>{"TFhamiltonfilters"});
     // The space bar still presses the focused RETURN button.
     host.clear();
     page.BtnRETURN->setFocus();

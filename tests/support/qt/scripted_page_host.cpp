@@ -14,3 +14,9 @@ void ScriptedPageHost::showPage(QDialog& page)
     page.hide();
     QApplication::processEvents();
 }
+
+void ScriptedPageHost::showPicture(SESSION& S, const PICTURE& picture)
+{
+    events.push_back({HostEvent::Kind::Plot, picture.caption});
+    if (onPicture) onPicture(S, picture);
+}

@@ -30,4 +30,9 @@ public:
     std::optional<std::string> chooseFolder(const std::string& title) override { return answerChooseFolder(title); }
     void showPlot(SESSION& S) override { recordPlot(S); }
     void showPage(QDialog& page) override;
+    // Recorded as a Plot event with the picture's caption and graph type 0;
+    // onPicture, when set, is called with it (to paint it on a recording
+    // canvas, say).
+    void showPicture(SESSION& S, const PICTURE& picture) override;
+    std::function<void(SESSION&, const PICTURE&)> onPicture;
 };
