@@ -18,14 +18,6 @@ std::string conventionalLambdaText(const SESSION& S)
     }
 }
 
-bool applyOneSidedHpKeepingSpec(SESSION& S, Host& host, EntryBox& lambdaBox, const std::string& lambdaText)
-{
-    const FILTERRECORD kept = S.FILTERSPEC;
-    if (applyOneSidedHp(S, host, lambdaBox, lambdaText)) return true;
-    S.FILTERSPEC = kept;
-    return false;
-}
-
 std::vector<std::string> compareDefaultTexts(const SESSION& S, CompareFamily family)
 {
     if (family == CompareFamily::hamilton) {

@@ -26,12 +26,6 @@ extern const char* const msgNoGains;
 // annual, "1600" for quarterly, "14400" for monthly data; empty for others.
 std::string conventionalLambdaText(const SESSION& S);
 
-// applyOneSidedHp (steps/hamiltonsteps.h) as the page runs it. The step
-// records the family and the lambda typed in FILTERSPEC before it checks
-// them, as the Wiener-Kolmogorov page's checks do; a refusal of this page
-// leaves FILTERSPEC as it was.
-bool applyOneSidedHpKeepingSpec(SESSION& S, Host& host, EntryBox& lambdaBox, const std::string& lambdaText);
-
 // The texts the comparison page puts into the value boxes of a row when its
 // family is chosen, one per value of the family: the family's defaults
 // written as numbers ("1600", "6", "32", "12"); for the Hamilton filter the

@@ -160,7 +160,12 @@ bool applyHamilton(SESSION& S, Host& host, EntryBox& horizonBox, const std::stri
     return true;
 }
 
-bool applyOneSidedHp(SESSION& S, Host& host, EntryBox& lambdaBox, const std::string& lambdaText)
+namespace {
+
+// The filter's run. Like the Wiener-Kolmogorov page's checks, it records the
+// family and the lambda typed in FILTERSPEC before it checks them;
+// applyOneSidedHp puts FILTERSPEC back after a refusal.
+bool runOneSidedHp(SESSION& S, Host& host, EntryBox& lambdaBox, const std::string& lambdaText)
 {
     CHOOSEWIENERFAMILY(S, HODRICKPRESCOTT);
     bool LAMBDASPECIFIED = false;
@@ -207,6 +212,16 @@ bool applyOneSidedHp(SESSION& S, Host& host, EntryBox& lambdaBox, const std::str
     S.PLOTBOX = S.RESIDUEBOX;
     host.showPlot(S);
     return true;
+}
+
+}  // namespace
+
+bool applyOneSidedHp(SESSION& S, Host& host, EntryBox& lambdaBox, const std::string& lambdaText)
+{
+    const FILTERRECORD kept = S.FILTERSPEC;
+    if (runOneSidedHp(S, host, lambdaBox, lambdaText)) return true;
+    S.FILTERSPEC = kept;
+    return false;
 }
 
 std::string hamiltonTrendCaption(const SESSION& S)

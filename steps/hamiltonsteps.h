@@ -90,7 +90,8 @@ bool applyHamilton(SESSION& S, Host& host, EntryBox& horizonBox, const std::stri
 // (above 0, at most MAXSMOOTHING, with the Wiener-Kolmogorov page's
 // messages); without a series the get-the-data page and nothing more;
 // otherwise the results and the two pictures described at the top. True when
-// the filter was applied.
+// the filter was applied; a refusal leaves the session as it was, FILTERSPEC
+// included.
 bool applyOneSidedHp(SESSION& S, Host& host, EntryBox& lambdaBox, const std::string& lambdaText);
 
 // The captions of the pictures (also for the page's own use).

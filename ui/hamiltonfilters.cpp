@@ -113,7 +113,7 @@ void TFhamiltonfilters::ListBoxClick(int INDEX)
         applyHamilton(S, host, horizon, fromQt(EditHorizon->text()), lags, fromQt(EditLags->text()));
     } else if (RadioBtnOneSided->isChecked()) {
         LineEditBox lambda(EditLambda);
-        applyOneSidedHpKeepingSpec(S, host, lambda, fromQt(EditLambda->text()));
+        applyOneSidedHp(S, host, lambda, fromQt(EditLambda->text()));
     } else {
         host.message(msgNoFilterChosen);
     }

@@ -245,11 +245,15 @@ TEST(OneSidedHpSteps, LambdaRefusedWithTheWienerPageMessages)
                                {"The value must be greater than 0 and no greater than 20,000",
                                 "The Hodrick-Prescott parameter lambda has not been specified"}}}) {
         auto S = walkSession(20, QUARTERLY, 5);
+        S->FILTERSPEC.FILTERFAMILY = BUTTERWORTH;
+        S->FILTERSPEC.SMOOTHINGPARAMETER = 7;
         ScriptedHost host;
         RecordingBox box;
         EXPECT_FALSE(applyOneSidedHp(*S, host, box, c.text));
         EXPECT_EQ(host.messages(), c.messages);
         EXPECT_FALSE(S->WEHAVETRENDRESIDUALS);
+        EXPECT_EQ(S->FILTERSPEC.FILTERFAMILY, BUTTERWORTH);
+        EXPECT_EQ(S->FILTERSPEC.SMOOTHINGPARAMETER, 7);
         EXPECT_TRUE(host.plots().empty());
     }
 }
