@@ -9,7 +9,9 @@ int cmdDescribe(CliContext& ctx)
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
     const bool series = cliReadSeries(ctx, S);
-    if (!ctx.read.ok || !ctx.choicesAccepted || ctx.read.stoppedEarly) return CLI_REFUSED;
+    if (!ctx.read.ok || !ctx.choicesAccepted) return CLI_REFUSED;
+    // A part of a file is not described as the series.
+    if (ctx.read.points > 0 && ctx.read.stoppedEarly) return CLI_REFUSED;
 
     const RBOX& box = S.DATABOX;
     const bool any = ctx.read.points > 0;
