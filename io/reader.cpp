@@ -67,7 +67,11 @@ std::int16_t LINESTATUS(const std::string& THELINE)
 
 NUMBERLINE READANUMERICLINE(const std::string& THELINE, std::int32_t& FOUNDNO, VECTOR& NUMBERVEC, std::string& BADPIECE)
 {
-    const trendex::NumberLine line = trendex::splitNumberLine(THELINE, static_cast<std::size_t>(MAXNUMBERSONALINE));
+    // Commas separate numbers here (the reader has deleted them already).
+    std::string text = THELINE;
+    for (char& c : text)
+        if (c == ',') c = ' ';
+    const trendex::NumberLine line = trendex::splitNumberLine(text, static_cast<std::size_t>(MAXNUMBERSONALINE));
     FOUNDNO = 0;
     switch (line.problem) {
     case trendex::PieceProblem::none: break;

@@ -119,14 +119,14 @@ TEST_F(ReaderMore, ReadsThatStopBeforeTheEndAreFlagged)
     }
     // A joined line that does not fit whole is left out.
     std::string lines;
-    for (int k = 0; k < 250; ++k) lines += "1 2 3 4 5 6 7 8 9 10\n";
+    for (int k = 0; k < 251; ++k) lines += "1 2 3 4 5 6 7 8 9 10\n";
     host.answers = {true};
     const auto joined =
         READDATASAFELY(*S, host, scratch.write("joined.txt", lines), S->DATABOX, S->DATAVECTOR, MAXARRAY);
     ASSERT_TRUE(joined.ok);
     EXPECT_EQ(joined.points, 2500);
     EXPECT_TRUE(joined.stoppedEarly);
-    EXPECT_EQ(joined.stopLine, 251 - 0);
+    EXPECT_EQ(joined.stopLine, 251);
 }
 
 struct TableCase {
