@@ -56,7 +56,7 @@ void SAVETHEITEM(SESSION& S, Host& host, SAVEITEM ITEM, SAVEBY BY)
         const trendex::DelimitedColumn column{
             name, std::span<const double>(&(*series)[0], static_cast<std::size_t>(count)), 0};
         trendex::DelimitedFormat format;
-        if (file->back() == 'v' || file->back() == 'V') format.separator = '\t';
+        if ((*file)[file->size() - 3] == 't' || (*file)[file->size() - 3] == 'T') format.separator = '\t';
         const trendex::Status written = trendex::writeDelimitedFile(
             *file, sessionDateAxis(S), std::span<const trendex::DelimitedColumn>(&column, 1), format);
         if (!written) host.message(written.message());

@@ -124,7 +124,7 @@ bool CliOutputs::series(const std::string& path, const RBOX& box, const LONGVECT
         const trendex::DelimitedColumn column{component.name, component.values, 0};
         trendex::DelimitedFormat format;
         format.digits = ctx.digits > 0 ? ctx.digits : trendex::fourDecimals;
-        if (path.back() == 'v' || path.back() == 'V') format.separator = '\t';
+        if (path[path.size() - 3] == 't' || path[path.size() - 3] == 'T') format.separator = '\t';
         const trendex::Status written = trendex::writeDelimitedFile(
             stagedPath, ctx.axis, std::span<const trendex::DelimitedColumn>(&column, 1), format);
         error = written.message();

@@ -97,7 +97,8 @@ TEST_F(DelimitedSteps, TheSavePageWritesCsvWithTheDates)
     EXPECT_EQ(fileText(out),
               "date,GDPC1\n1947-04-01,2176.8919999999998\n1947-07-01,2172.4319999999998\n1947-10-01,1000\n");
 
-    // Dates typed in the dialog for a plain file: the usual quarter form.
+    // Dates typed in the dialog for a plain file: the usual quarter form (the
+    // name is the one the series had, which a read leaves to the dialog).
     host.onPageRequest = [this](SESSION& s, const PAGEREQUEST&) {
         s.DATABOX.DATAFREQUENCY = QUARTERLY;
         return CHECKSTARTDATE(s, host, "1990", "q4");
@@ -107,7 +108,7 @@ TEST_F(DelimitedSteps, TheSavePageWritesCsvWithTheDates)
     const std::string plain = files.path("plain-saved.csv");
     host.saveFiles.push_back(plain);
     SAVETHEITEM(S, host, SAVEITEM::DATA, SAVEBY::LIST);
-    EXPECT_EQ(fileText(plain), "date,an unnamed series\n1990Q4,1.5\n1991Q1,2.5\n");
+    EXPECT_EQ(fileText(plain), "date,GDPC1\n1990Q4,1.5\n1991Q1,2.5\n");
 
     // Any other name keeps the saved-series format.
     const std::string text = files.path("plain-saved.txt");
