@@ -76,14 +76,15 @@ TEST(CliDelimited, DescribeGivesFrequencyStartNameAndColumn)
         {{"describe", "delimited/unrate-monthly-1947.csv"}, "5", "monthly", "1947-January", "UNRATE", "UNRATE"},
         {{"describe", "delimited/nile-annual.csv"}, "8", "annual", "1871", "Flow", "Flow"},
         {{"describe", "delimited/dexuseu-daily.csv"}, nullptr, "other", "none", "DEXUSEU", "DEXUSEU"},
+        // PCECC96's missing last value is dropped: 6 points.
         {{"describe", "delimited/fred-three-series.csv", "--column", "2"},
-         "8",
+         "6",
          "quarterly",
          "1947Q1",
          "PCECC96",
          "PCECC96"},
         {{"describe", "delimited/fred-three-series.csv", "--column", "gdpc1"},
-         "8",
+         "7",
          "quarterly",
          "1947Q1",
          "GDPC1",
@@ -124,7 +125,9 @@ TEST(CliDelimited, DescribeGivesFrequencyStartNameAndColumn)
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const CliRun r = cli(c.args);
         EXPECT_EQ(r.status, 0) << r.err;
-        if (c.points != nullptr) EXPECT_EQ(keyValue(r.out, "points"), c.points);
+        if (c.points != nullptr) {
+            EXPECT_EQ(keyValue(r.out, "points"), c.points);
+        }
         EXPECT_EQ(keyValue(r.out, "layout"), "delimited");
         EXPECT_EQ(keyValue(r.out, "frequency"), c.frequency);
         EXPECT_EQ(keyValue(r.out, "start"), c.start);
@@ -151,8 +154,10 @@ TEST(CliDelimited, RefusalsAndTheirExitStatuses)
         {{"describe", "delimited/fred-three-series.csv"}, 1, {"GDPC1", "PCECC96", "GDPPOT"}},
         {{"describe", "delimited/fred-three-series.csv", "--column", "4"}, 1, {"no column number 4"}},
         {{"describe", "delimited/fred-three-series.csv", "--column", "GNP"}, 1, {"no column \"GNP\""}},
-        {{"describe", "delimited/gdpc1-missing.csv"}, 1, {"line 4"}},
-        {{"describe", "delimited/gdp-repeated-date.csv"}, 1, {"line 5"}},
+        {{"describe", "delimited/gdpc1-missing.csv"}, 1, {"Line 4 of the file has no value for GDPC1"}},
+        {{"describe", "delimited/gdp-repeated-date.csv"},
+         1,
+         {"Line 5 of the file has the date 1990-07-01 out of sequence"}},
         // A start the dialog refuses.
         {{"describe", "delimited/gdpc1-quarterly.csv", "--start", "1947Q5"}, 1, {"Enter Q1, Q2, Q3, or Q4"}},
         // Daily dates give no frequency for --start to go with.
@@ -169,7 +174,9 @@ TEST(CliDelimited, RefusalsAndTheirExitStatuses)
         const CliRun r = cli(c.args);
         EXPECT_EQ(r.status, c.status);
         for (const std::string& piece : c.said) EXPECT_NE(r.err.find(piece), std::string::npos) << r.err;
-        if (c.status == 1) EXPECT_EQ(r.out, "");
+        if (c.status == 1) {
+            EXPECT_EQ(r.out, "");
+        }
     }
 }
 
@@ -274,7 +281,9 @@ TEST(CliDelimited, FiltersOfACsvSeriesEqualThoseOfThePlainFile)
     f.close();
     const QStringList runs[] = {
         {"wiener", "--filter", "hp", "--lambda", "1600", "--cycle"},
-        {"fir", "--filter", "binomial", "--span", "3", "--cycle"},
+        {"fir", "--filter", "binomial", "--span", "5", "--cycle"},
+        {"fir", "--filter", "henderson", "--span", "5", "--trend"},
+        {"frequency", "--filter", "hp", "--lambda", "1600", "--cycle"},
         {"polytrend", "--degree", "2", "--residuals"},
     };
     for (const QStringList& run : runs) {
@@ -282,7 +291,9 @@ TEST(CliDelimited, FiltersOfACsvSeriesEqualThoseOfThePlainFile)
         const QString a = dir.filePath("a.txt");
         const QString b = dir.filePath("b.txt");
         QStringList fromCsv = {run[0], "delimited/gdpc1-quarterly.csv"};
-        QStringList fromPlain = {run[0], plain};
+        // The plain file described as the CSV's dates describe it: some filters
+        // depend on the frequency.
+        QStringList fromPlain = {run[0], plain, "--frequency", "quarterly", "--start", "1947Q1"};
         fromCsv << run.mid(1) << a << "--digits"
                 << "17";
         fromPlain << run.mid(1) << b << "--digits"
