@@ -53,7 +53,7 @@ def test_a_central_bank_csv_gives_a_quarterly_period_index():
     assert gdp.index[0] == pd.Period("1947Q1", freq="Q")
     assert gdp.index.freqstr.startswith("Q")
     assert gdp.iloc[0] == 2182.681
-    with pytest.raises(ValueError, match="line 4"):
+    with pytest.raises(ValueError, match="Line 4 of the file has no value for GDPC1"):
         trendex.read_series(DATA / "delimited" / "gdpc1-missing.csv")
 
 
