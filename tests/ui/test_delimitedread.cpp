@@ -2,8 +2,8 @@
 // chosen from the list dialog, the read-the-data dialog filled in from the
 // file and still checked, and a cancelled choice that keeps the series held.
 #include <QLineEdit>
-#include <QPushButton>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "tests/support/qt/widgets.h"
