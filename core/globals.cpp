@@ -21,6 +21,7 @@ void STARTSESSION(SESSION& s)
     s.DATABOX.DIFFORDER = 0;
     s.LEGEND.clear();
     s.DATANAME = DEFAULTDATANAME;
+    s.DATEFORM = 0;
     s.THEREISDATA = false;
     s.ENOUGHDATA = false;
     s.MEANADJUSTEDDATA = false;

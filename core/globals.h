@@ -226,6 +226,10 @@ struct SESSION {
     std::int32_t GRAPHTYPE = 0;
     std::string LEGEND;
     std::string DATANAME;
+    // How the dates of the delimited file the series was read from were
+    // written (the engine's DateForm as a number; 0 for a plain file), so that
+    // a series saved as CSV gets its dates in the same form.
+    std::int32_t DATEFORM = 0;
 
     // flags
     bool NOPAGEPARAMETERS = false;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SESSION;
 
@@ -21,11 +22,22 @@ enum class PAGE {
     BANDSTOPPAGE,    // the bandstop page of the deseasonalising filter
 };
 
+// What the read-the-data dialog shows filled in when it opens, from the dates
+// and the header of a delimited file (still editable, checked as typed text).
+struct READDIALOGFILL {
+    std::int32_t frequency = 0;  // ANNUAL, QUARTERLY, MONTHLY or OTHER
+    std::string year;            // the start year, e.g. "1947" (empty for OTHER)
+    std::string part;            // the start quarter ("Q2") or month ("April"); empty for annual data
+    std::string name;            // the name of the series (empty: none given)
+};
+
 struct PAGEREQUEST {
     PAGE page = PAGE::GETTHEDATA;
     // READTHEDATA: the count of observations the dialog shows when it is not
     // DATABOX.NOPUNCT (a read that stored nothing shows 0); -1 otherwise.
     std::int32_t shownCount = -1;
+    // READTHEDATA: the choices it opens with, after a delimited file.
+    std::optional<READDIALOGFILL> fill = std::nullopt;
 };
 
 class Host {
@@ -60,4 +72,14 @@ public:
     // options and returns false when those answers were refused, or for a
     // page it cannot answer).
     virtual bool requestPage(SESSION& S, const PAGEREQUEST& request) = 0;
+    // The value column of a delimited file to read, among the names of its
+    // value columns (in order): its number from 1 as text, or its name; an
+    // empty text takes the only column. Asked for every delimited file. No
+    // value when the user declines. This default takes the only column and
+    // declines when there are several.
+    virtual std::optional<std::string> chooseColumn(const std::vector<std::string>& columns)
+    {
+        if (columns.size() == 1) return std::string();
+        return std::nullopt;
+    }
 };

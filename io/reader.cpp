@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/utils.h"
+#include "engine/plaintext.h"
 #include "numerics/databox.h"
 
 const std::string MSGALERT = std::string("ALERT!") + CR +
@@ -51,6 +54,7 @@ const char* LAYOUTNAME(LAYOUT layout)
     case LAYOUT::UNIVARIATE: return "univariate";
     case LAYOUT::INDEXED: return "indexed";
     case LAYOUT::JOINED: return "joined";
+    case LAYOUT::DELIMITED: return "delimited";
     case LAYOUT::NONE: break;
     }
     return "none";
@@ -58,40 +62,26 @@ const char* LAYOUTNAME(LAYOUT layout)
 
 std::int16_t LINESTATUS(const std::string& THELINE)
 {
-    if (THELINE.empty()) return NONNUMERIC;
-    for (const char c : THELINE) {
-        if ((c >= '0' && c <= '9') || c == '+' || c == ',' || c == '-' || c == '.' || c == '\t' || c == ' ') continue;
-        return NONNUMERIC;  // a letter or any other character
-    }
-    return NUMERICLINE;
+    return trendex::isNumberLine(THELINE) ? NUMERICLINE : NONNUMERIC;
 }
 
 NUMBERLINE READANUMERICLINE(const std::string& THELINE, std::int32_t& FOUNDNO, VECTOR& NUMBERVEC, std::string& BADPIECE)
 {
-    std::string line = THELINE;
-    REPLACEEVERYCASEOF(",", " ", line);
-    STRIPTRAILINGBLANKS(line);
-    line += ' ';
-    // Pieces are taken from the left: drop leading blanks (tab, line feed,
-    // space), take the text up to the next space, go on after that space.
-    // Positions are tracked instead of deleting from the front, so that a
-    // long line costs linear time.
+    // Commas separate numbers here (the reader has deleted them already).
+    std::string text = THELINE;
+    for (char& c : text)
+        if (c == ',') c = ' ';
+    const trendex::NumberLine line = trendex::splitNumberLine(text, static_cast<std::size_t>(MAXNUMBERSONALINE));
     FOUNDNO = 0;
-    std::size_t from = 0;
-    for (;;) {
-        while (from < line.size() && (line[from] == '\t' || line[from] == '\n' || line[from] == ' ')) ++from;
-        const std::size_t space = line.find(' ', from);
-        if (space == std::string::npos) break;
-        if (FOUNDNO == MAXNUMBERSONALINE) return NUMBERLINE::TOOMANY;
-        const std::string piece = line.substr(from, space - from);
-        double value = 0;
-        if (!TEXTTODOUBLE(piece, value)) {
-            BADPIECE = piece;
-            return NUMBERLINE::BADPIECE;
-        }
+    switch (line.problem) {
+    case trendex::PieceProblem::none: break;
+    case trendex::PieceProblem::tooMany: return NUMBERLINE::TOOMANY;
+    case trendex::PieceProblem::notANumber:
+    case trendex::PieceProblem::tooLarge: BADPIECE = line.piece; return NUMBERLINE::BADPIECE;
+    }
+    for (const double value : line.numbers) {
         ++FOUNDNO;
         NUMBERVEC[FOUNDNO] = value;
-        from = space + 1;
     }
     return NUMBERLINE::GOOD;
 }
@@ -152,23 +142,10 @@ std::string visiblePiece(const std::string& piece)
     return shown;
 }
 
-// A piece written as a number (optional sign, digits, at most one full stop)
-// that still failed to convert is too large for a double.
+// A piece written as a number that is too large for a double.
 bool writtenAsNumber(const std::string& piece)
 {
-    std::size_t k = 0;
-    if (k < piece.size() && (piece[k] == '+' || piece[k] == '-')) ++k;
-    bool digit = false;
-    int stops = 0;
-    for (; k < piece.size(); ++k) {
-        if (piece[k] >= '0' && piece[k] <= '9')
-            digit = true;
-        else if (piece[k] == '.')
-            ++stops;
-        else
-            return false;
-    }
-    return digit && stops <= 1;
+    return trendex::parseNumber(piece).kind == trendex::NumberKind::tooLarge;
 }
 
 std::string refusal(const std::string& what)
@@ -176,6 +153,94 @@ std::string refusal(const std::string& what)
     return std::string("ABORT!") + CR + what + " The attempt to read the file has been discontinued, and the data" +
            " held before it are unchanged.";
 }
+
+}  // namespace
+
+namespace {
+
+// Stores observations[0 .. count - 1] as the working series and sets the
+// statistics and the flags of a series read.
+void storeSeries(SESSION& S, RBOX& REALBOX, LONGVECTOR& DATAVECTOR, const std::vector<double>& observation,
+                 std::int32_t NOPUNCT)
+{
+    for (std::int32_t J = 0; J < NOPUNCT; ++J) DATAVECTOR[J] = observation[static_cast<std::size_t>(J)];
+    REALBOX.NOPUNCT = NOPUNCT;
+    MAKEDATABOX(REALBOX, DATAVECTOR);
+    REALBOX.EXTRA = 0;
+    REALBOX.DIFFORDER = 0;
+    S.MEANADJUSTEDDATA = false;
+    S.THEREISDATA = true;
+    S.ENOUGHDATA = NOPUNCT >= ENOUGHPOINTS;
+    S.LOGSTAKEN = false;
+    S.BADELEMENTS = false;
+    S.WEHAVEAPOLYTREND = false;
+    S.WEHAVEATRENDCYCLE = false;
+    S.WEHAVETRENDRESIDUALS = false;
+    S.WEHAVEPOLYRESIDUALS = false;
+    S.WEHAVEABUSINESSCYCLE = false;
+    S.WEHAVESEASONALCOMPONENT = false;
+    S.WEHAVEDEASONALISEDDATA = false;
+    // The Fourier residuals belong to the series read before: the menus must
+    // not offer them as this one's.
+    S.WEHAVEFOURIERRESIDUALS = false;
+    S.DATAEXTRAPOLATED = false;
+    TESTTHESLOPE(DATAVECTOR, REALBOX, S.TRENDEDDATA);
+}
+
+// The first bytes of a file, enough to tell a delimited table by its first
+// lines; empty when the file cannot be read.
+std::string headOf(std::FILE* file)
+{
+    std::string head(65536, '\0');
+    const std::size_t got = std::fread(head.data(), 1, head.size(), file);
+    head.resize(got);
+    return head;
+}
+
+std::string capacityReason(std::int32_t CAPACITY)
+{
+    return "the file holds more than " + INTEGERTOSTRING(CAPACITY + 1) + " observations, the most a series may hold";
+}
+
+READRESULT readDelimitedSeries(SESSION& S, Host& host, const std::string& DATAFILENAME, RBOX& REALBOX,
+                               LONGVECTOR& DATAVECTOR, std::int32_t CAPACITY,
+                               const std::function<void()>& deliverNothing)
+{
+    READRESULT result;
+    auto refuse = [&](const std::string& why) {
+        host.message(refusal(why));
+        deliverNothing();
+        return result;
+    };
+    const trendex::Result<std::string> text = trendex::readTextFile(DATAFILENAME);
+    if (!text) return refuse(text.status().message() + ".");
+    const trendex::Result<std::vector<std::string>> columns = trendex::delimitedColumns(text.value());
+    if (!columns) return refuse(columns.status().message() + ".");
+    const std::optional<std::string> column = host.chooseColumn(columns.value());
+    trendex::Result<trendex::DelimitedSeries> read = trendex::readDelimited(text.value(), column.value_or(""));
+    if (!read) return refuse(read.status().message() + ".");
+
+    result.ok = true;
+    result.layout = LAYOUT::DELIMITED;
+    result.table = std::move(read).value();
+    const std::vector<double>& values = result.table.values;
+    std::int32_t NOPUNCT = CAPACITY + 1;
+    if (values.size() <= static_cast<std::size_t>(CAPACITY) + 1) {
+        NOPUNCT = static_cast<std::int32_t>(values.size());
+    } else {
+        result.stoppedEarly = true;
+        result.stopReason = capacityReason(CAPACITY);
+    }
+    result.points = NOPUNCT;
+    if (NOPUNCT < 1) {
+        deliverNothing();
+        return result;
+    }
+    storeSeries(S, REALBOX, DATAVECTOR, values, NOPUNCT);
+    return result;
+}
+
+bool blankText(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 }  // namespace
 
@@ -201,6 +266,13 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
         deliverNothing();
         return result;
     }
+    // A table with a header row naming its columns is read whole by the
+    // delimited reader; every other file line by line below.
+    if (trendex::looksDelimited(headOf(file))) {
+        std::fclose(file);
+        return readDelimitedSeries(S, host, DATAFILENAME, REALBOX, DATAVECTOR, CAPACITY, deliverNothing);
+    }
+    std::rewind(file);
     LineSource source(file);
 
     bool QUIT = false;
@@ -214,6 +286,11 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
     VECTOR NUMBERVEC;
     std::string line;
     std::string refused;  // the reason of a refusal, empty while all is well
+    // Where the read stopped short of the end of the file, if it did: the
+    // line and the reason (a line that did not fit is one stored in part).
+    std::int32_t stopLine = 0;
+    std::string stopReason;
+    bool stoppedAtLine = false;  // the line at stopLine itself was left out
 
     while (!QUIT && I < CAPACITY) {
         const LineSource::Result got = source.next(line);
@@ -239,6 +316,11 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
                 host.message(MSGABORT);
                 QUIT = true;
                 GOFORIT = false;
+                stopLine = LINENUMBER;
+                stoppedAtLine = !blankText(line);
+                stopReason = stoppedAtLine ? "it holds text, and only the first " + INTEGERTOSTRING(MAXHEADERLINES) +
+                                                 " lines of a file may hold a header"
+                                           : "it is empty, which ends the series, and more lines follow it";
             }
         } else {
             std::int32_t FOUNDNO = 0;
@@ -301,14 +383,36 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
                             index[I + J] = I + J;
                         }
                         I = I + FOUNDNO;
+                    } else {
+                        stopLine = LINENUMBER;
+                        stoppedAtLine = true;
+                        stopReason = capacityReason(CAPACITY);
                     }
                     break;
-                case LAYOUT::NONE: break;
+                case LAYOUT::NONE:
+                case LAYOUT::DELIMITED: break;
                 }
             }
         }
 
         if (source.atEnd()) QUIT = true;
+    }
+    // Whether the read left anything of the file unread: the line it stopped
+    // at, or a line after it that is not blank.
+    if (refused.empty() && (GOFORIT || stopLine > 0) && !source.atEnd()) {
+        std::int32_t lineNumber = LINENUMBER;
+        std::string rest;
+        while (!stoppedAtLine && !source.atEnd()) {
+            const LineSource::Result got = source.next(rest);
+            ++lineNumber;
+            if (got != LineSource::Result::READ || !blankText(rest)) {
+                stoppedAtLine = true;
+                if (stopLine == 0) {
+                    stopLine = lineNumber;
+                    stopReason = capacityReason(CAPACITY);
+                }
+            }
+        }
     }
     if (refused.empty() && source.hadError())
         refused = "The file " + DATAFILENAME + " could not be read: " + std::strerror(errno) + ".";
@@ -324,6 +428,11 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
     result.ok = true;
     result.layout = layout;
     result.points = NOPUNCT;
+    if (stoppedAtLine) {
+        result.stoppedEarly = true;
+        result.stopLine = stopLine;
+        result.stopReason = stopReason;
+    }
 
     if (layout == LAYOUT::INDEXED && NOPUNCT >= 1) {
         bool linear = true;
@@ -348,27 +457,6 @@ READRESULT READDATASAFELY(SESSION& S, Host& host, const std::string& DATAFILENAM
     }
 
     // The read delivered a series: only now is the session touched.
-    for (std::int32_t J = 0; J < NOPUNCT; ++J) DATAVECTOR[J] = observation[static_cast<std::size_t>(J)];
-    REALBOX.NOPUNCT = NOPUNCT;
-    MAKEDATABOX(REALBOX, DATAVECTOR);
-    REALBOX.EXTRA = 0;
-    REALBOX.DIFFORDER = 0;
-    S.MEANADJUSTEDDATA = false;
-    S.THEREISDATA = true;
-    S.ENOUGHDATA = NOPUNCT >= ENOUGHPOINTS;
-    S.LOGSTAKEN = false;
-    S.BADELEMENTS = false;
-    S.WEHAVEAPOLYTREND = false;
-    S.WEHAVEATRENDCYCLE = false;
-    S.WEHAVETRENDRESIDUALS = false;
-    S.WEHAVEPOLYRESIDUALS = false;
-    S.WEHAVEABUSINESSCYCLE = false;
-    S.WEHAVESEASONALCOMPONENT = false;
-    S.WEHAVEDEASONALISEDDATA = false;
-    // The Fourier residuals belong to the series read before: the menus must
-    // not offer them as this one's.
-    S.WEHAVEFOURIERRESIDUALS = false;
-    S.DATAEXTRAPOLATED = false;
-    TESTTHESLOPE(DATAVECTOR, REALBOX, S.TRENDEDDATA);
+    storeSeries(S, REALBOX, DATAVECTOR, observation, NOPUNCT);
     return result;
 }

@@ -8,6 +8,7 @@
 
 #include "core/globals.h"
 #include "core/host.h"
+#include "engine/delimited.h"
 
 constexpr std::int16_t NUMERICLINE = 1;
 constexpr std::int16_t NONNUMERIC = 3;
@@ -22,9 +23,10 @@ constexpr int MAXNUMBERSONALINE = 200;
 // breaks cannot take all the memory there is.
 constexpr std::size_t MAXLINELENGTH = 1000000;
 
-// The layout fixed by the first numeric line of the file.
-enum class LAYOUT { NONE, UNIVARIATE, INDEXED, JOINED };
-// "none", "univariate", "indexed" or "joined".
+// The layout fixed by the first numeric line of the file, or a delimited
+// table (CSV, TSV: a header row naming the columns, engine/delimited.h).
+enum class LAYOUT { NONE, UNIVARIATE, INDEXED, JOINED, DELIMITED };
+// "none", "univariate", "indexed", "joined" or "delimited".
 const char* LAYOUTNAME(LAYOUT layout);
 
 struct READRESULT {
@@ -36,23 +38,45 @@ struct READRESULT {
     // Observations stored by this read (0 when the read delivered nothing;
     // the session then keeps the series it had).
     std::int32_t points = 0;
+    // The read ended before the end of the file while the file held more:
+    // a text line after the header followed by more lines that are not
+    // blank, more observations than the capacity, or a joined line that did
+    // not fit. The observations before it were stored as the program stores
+    // them; stopLine is the line of the file where the read stopped and
+    // stopReason says why, in words that follow "the read stopped at line N:".
+    bool stoppedEarly = false;
+    std::int32_t stopLine = 0;
+    std::string stopReason;
+    // A delimited file: the series as the engine read it (its values before
+    // any cut at the capacity, its dates, frequency, start, column name and
+    // the list of value columns). Empty otherwise.
+    trendex::DelimitedSeries table;
 };
 
 // NUMERICLINE when every character is a digit, a sign, a comma, a full stop,
-// a tab or a space (a line of blanks only included); NONNUMERIC for an empty
-// line and for any other character.
+// a tab or a space (a line of blanks only included), or an e or E inside a
+// number written in exponent notation (1.2e-05); NONNUMERIC for an empty line
+// and for any other character (trendex::isNumberLine).
 std::int16_t LINESTATUS(const std::string& THELINE);
 
 enum class NUMBERLINE { GOOD, BADPIECE, TOOMANY };
 
 // Splits a numeric line at spaces and converts each piece as a decimal number
-// with the full stop as decimal point. On GOOD, FOUNDNO numbers are in
+// with the full stop as decimal point, exponent notation included
+// (trendex::splitNumberLine). On GOOD, FOUNDNO numbers are in
 // NUMBERVEC[1 .. FOUNDNO]. BADPIECE: BADPIECE holds the piece that is not a
 // finite number. TOOMANY: the line holds more than MAXNUMBERSONALINE numbers.
 // NUMBERVEC is never written past index MAXNUMBERSONALINE.
 NUMBERLINE READANUMERICLINE(const std::string& THELINE, std::int32_t& FOUNDNO, VECTOR& NUMBERVEC,
                             std::string& BADPIECE);
 
+// A delimited file (trendex::looksDelimited on its first lines) is read by
+// the engine's delimited reader instead of the lines above: the host is asked
+// which value column to read (Host::chooseColumn; declining refuses the read,
+// naming the columns), and the observations beyond CAPACITY are cut as the
+// plain layouts cut them. A refusal of the engine (a missing value, a date
+// out of sequence, ...) is shown as a refusal and changes nothing.
+//
 // Reads DATAFILENAME into DATAVECTOR and REALBOX (the session's DATAVECTOR and
 // DATABOX), computes the statistics and the slope test and sets the session's
 // data flags. CAPACITY is the highest index to fill (the program passes MAXARRAY).

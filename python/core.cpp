@@ -24,6 +24,7 @@
 #include "engine/fourier.h"
 #include "engine/hamilton.h"
 #include "engine/onesided.h"
+#include "engine/plaintext.h"
 #include "engine/polynomial.h"
 #include "engine/response.h"
 #include "engine/wiener.h"
@@ -603,6 +604,46 @@ py::dict readDelimited(const std::string& path, const std::string& column)
     return out;
 }
 
+// The file at path by the program's reader: a delimited table (looksDelimited)
+// as readDelimited reads it, any other text as the plain layouts read it.
+py::dict readSeries(const std::string& path, const std::string& column, bool join)
+{
+    trendex::Result<std::string> text = trendex::Status();
+    {
+        py::gil_scoped_release release;
+        text = trendex::readTextFile(path);
+    }
+    if (!text.ok()) {
+        PyErr_SetString(PyExc_OSError, text.status().message().c_str());
+        throw py::error_already_set();
+    }
+    if (trendex::looksDelimited(text.value())) {
+        py::dict out = readDelimited(path, column);
+        out["layout"] = "delimited";
+        return out;
+    }
+    if (!column.empty()) throw py::value_error("column applies to delimited files; " + path + " is a plain data file");
+    trendex::Result<trendex::PlainSeries> result = trendex::Status();
+    {
+        py::gil_scoped_release release;
+        result = trendex::readPlainText(text.value(), join);
+    }
+    const trendex::PlainSeries read = take(std::move(result));
+    static const char* const LAYOUTS[] = {"univariate", "indexed", "joined"};
+    py::dict out;
+    out["name"] = std::string();
+    out["values"] = arrayOf(read.values);
+    out["frequency"] = "other";
+    out["start_year"] = 0;
+    out["start_period"] = 0;
+    out["dated"] = false;
+    out["dates"] = py::list();
+    out["date_header"] = std::string();
+    out["columns"] = py::list();
+    out["layout"] = LAYOUTS[static_cast<int>(read.layout)];
+    return out;
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_core, m)
@@ -650,4 +691,5 @@ PYBIND11_MODULE(_core, m)
     m.def("turning_points", &turningPoints, "cycle"_a, "window"_a, "min_phase"_a, "min_cycle"_a);
     m.def("compare_cycles", &compareCycles, "cycles"_a, "window"_a, "min_phase"_a, "min_cycle"_a);
     m.def("read_delimited", &readDelimited, "path"_a, "column"_a);
+    m.def("read_series", &readSeries, "path"_a, "column"_a, "join"_a);
 }

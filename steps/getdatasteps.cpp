@@ -6,7 +6,27 @@ const char* const MSGNOPARAMSFORREAD = "There are no page parameters. These are 
 const char* const MSGFIRSTREAD = "First you must read the data";
 const char* const MSGNOPOLYTREND =
     "Before extrapolating the data, the trend must be removed via a polynomial regression";
-const char* const DATAFILEFILTER = "Text files only|*.txt";
+const char* const DATAFILEFILTER = "Data files|*.txt *.csv *.tsv *.dat|All files|*";
+
+READDIALOGFILL READDIALOGFILLOF(const trendex::DelimitedSeries& series)
+{
+    static const char* const MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+    READDIALOGFILL fill;
+    switch (series.frequency) {
+    case trendex::Frequency::annual: fill.frequency = ANNUAL; break;
+    case trendex::Frequency::quarterly: fill.frequency = QUARTERLY; break;
+    case trendex::Frequency::monthly: fill.frequency = MONTHLY; break;
+    case trendex::Frequency::other: fill.frequency = OTHER; break;
+    }
+    if (fill.frequency != OTHER) fill.year = std::to_string(series.startYear);
+    if (fill.frequency == QUARTERLY && series.startPeriod >= 1 && series.startPeriod <= 4)
+        fill.part = "Q" + std::to_string(series.startPeriod);
+    if (fill.frequency == MONTHLY && series.startPeriod >= 1 && series.startPeriod <= 12)
+        fill.part = MONTHS[series.startPeriod - 1];
+    fill.name = series.name;
+    return fill;
+}
 
 READSTEP READTHEDATA(SESSION& S, Host& host)
 {
@@ -43,7 +63,13 @@ READSTEP READTHEDATA(SESSION& S, Host& host)
         step.outcome = READOUTCOME::NOTHINGSTORED;
         return step;
     }
-    step.described = host.requestPage(S, PAGEREQUEST{PAGE::READTHEDATA});
+    PAGEREQUEST dialog{PAGE::READTHEDATA};
+    S.DATEFORM = 0;
+    if (step.read.layout == LAYOUT::DELIMITED) {
+        dialog.fill = READDIALOGFILLOF(step.read.table);
+        S.DATEFORM = static_cast<std::int32_t>(step.read.table.form);
+    }
+    step.described = host.requestPage(S, dialog);
     if (S.DATABOX.NOPUNCT > 0) S.THEREISDATA = true;
     step.outcome = READOUTCOME::STORED;
     return step;

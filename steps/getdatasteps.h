@@ -15,8 +15,10 @@ extern const char* const MSGNOPARAMSFORREAD;  // row 0 before the page parameter
 extern const char* const MSGFIRSTREAD;        // "First you must read the data"
 extern const char* const MSGNOPOLYTREND;      // row 8 before a polynomial trend
 // Row 8 a second time: MSGALREADYEXTRAPOLATED of steps/stepcommon.h.
-// The filter of the file-open dialog.
-extern const char* const DATAFILEFILTER;  // "Text files only|*.txt"
+// The filter of the file-open dialog, "Data files|*.txt *.csv *.tsv *.dat|All
+// files|*": the dialog shows "Data files (*.txt *.csv *.tsv *.dat)" and
+// "All files (*)".
+extern const char* const DATAFILEFILTER;
 
 enum class READOUTCOME {
     NOPAGEPARAMETERS,  // refused before anything was asked: the menu closes
@@ -36,11 +38,19 @@ struct READSTEP {
 // Row 0, "1. Read the Data": refused with MSGNOPARAMSFORREAD while the page
 // parameters are not set; otherwise the file-open dialog (DATAFILEFILTER),
 // READDATASAFELY into DATAVECTOR and DATABOX, and the read-the-data dialog
-// (requested of the host) after every read that returns. A read that stored
+// (requested of the host) after every read that returns; after a delimited
+// file it opens filled in with the frequency, start date and name the file's
+// dates and header give (READDIALOGFILL, still editable), and DATEFORM
+// records the form of the file's dates (0 after a plain file). A read that stored
 // nothing shows the count 0 and keeps the frequency, start date and name of
 // the series held before, whatever is chosen in the dialog. THEREISDATA :=
 // true when the dialog closes over a series.
 READSTEP READTHEDATA(SESSION& S, Host& host);
+
+// What the read-the-data dialog shows filled in for a series read from a
+// delimited file: its frequency, start year and quarter ("Q1" to "Q4") or
+// month ("January" to "December"), and its column's name.
+READDIALOGFILL READDIALOGFILLOF(const trendex::DelimitedSeries& series);
 
 // Every row but the first needs a series: false after MSGFIRSTREAD without one.
 bool CHECKDATAREAD(const SESSION& S, Host& host);

@@ -19,4 +19,8 @@ public:
     // The pages a step asks for are made here and shown through showPage
     // (defined in ui/pagerequests.cpp, beside the pages it makes).
     bool requestPage(SESSION& S, const PAGEREQUEST& request) override;
+    // Several value columns: the column-choice dialog (ui/columnchoice.h),
+    // shown through showPage; its row chosen, by number. One column: that
+    // one, without asking.
+    std::optional<std::string> chooseColumn(const std::vector<std::string>& columns) override;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/bandstop.h"
+#include "ui/columnchoice.h"
 #include "ui/freqfilters.h"
 #include "ui/getdata.h"
 #include "ui/pagehost.h"
@@ -22,6 +23,7 @@ bool PageHost::requestPage(SESSION& S, const PAGEREQUEST& request)
     case PAGE::READTHEDATA: {
         TFreaddata page(S, *this, over);
         if (request.shownCount >= 0) page.showCount(request.shownCount);
+        if (request.fill) page.fillWith(*request.fill);
         showPage(page);
         // The window's close box leaves the dialog without its RETURN: the
         // user declined to describe the data (the seasonal filter stops
@@ -50,4 +52,14 @@ bool PageHost::requestPage(SESSION& S, const PAGEREQUEST& request)
     }
     }
     return false;
+}
+
+std::optional<std::string> PageHost::chooseColumn(const std::vector<std::string>& columns)
+{
+    if (columns.size() == 1) return std::string();
+    TFcolumnchoice page(columns, QApplication::activeModalWidget());
+    showPage(page);
+    const int row = page.chosenRow();
+    if (row < 0) return std::nullopt;
+    return std::to_string(row + 1);
 }

@@ -61,6 +61,17 @@ void TFreaddata::FormShow()
     EditNOPUNCT->setText(toQt(INTEGERTOSTRING(count)));
     showDateControls(false, false, "", "");
     S.DATABOX.DATAFREQUENCY = OTHER;
+    if (!fill_) return;
+    // The choices a delimited file gives, made as the user would make them.
+    switch (fill_->frequency) {
+    case ANNUAL: RadioBtnAnnual->setChecked(true); break;
+    case QUARTERLY: RadioBtnQuarter->setChecked(true); break;
+    case MONTHLY: RadioBtnMonthly->setChecked(true); break;
+    default: break;
+    }
+    if (EditYear->isEnabled()) EditYear->setText(toQt(fill_->year));
+    if (EditMonthOrQuarter->isEnabled()) EditMonthOrQuarter->setText(toQt(fill_->part));
+    if (!fill_->name.empty()) EditDataName->setText(toQt(fill_->name));
 }
 
 void TFreaddata::showDateControls(bool year, bool monthOrQuarter, const char* beginning, const char* example)

@@ -2,6 +2,8 @@
 // the frequency of the series, its start date and its name.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "ui/pagecommon.h"
@@ -21,6 +23,10 @@ public:
     // (a read that stored nothing keeps the earlier series but shows 0).
     // Set before the dialog is shown.
     void showCount(std::int32_t count) { shownCount_ = count; }
+    // The frequency, start date and name the dialog opens with, from the
+    // dates and header of a delimited file; set before the dialog is shown.
+    // They stay editable and pass the same checks as typed choices.
+    void fillWith(const READDIALOGFILL& fill) { fill_ = fill; }
 
     void RadioBtnAnnualChange();
     void RadioBtnQuarterChange();
@@ -72,6 +78,7 @@ private:
     void showDateControls(bool year, bool monthOrQuarter, const char* beginning, const char* example);
 
     std::int32_t shownCount_ = -1;
+    std::optional<READDIALOGFILL> fill_;
     bool leftByReturn_ = false;
     // The last text of the year box that held digits only.
     QString yearText_;

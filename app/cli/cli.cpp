@@ -5,15 +5,18 @@
 #include "app/cli/cli.h"
 
 #include <charconv>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
 #include "app/cli/cli_common.h"
+#include "core/utils.h"
 #include "numerics/filtergains.h"
 #include "plot/graph.h"
 #include "steps/datecheck.h"
 #include "steps/getdatasteps.h"
+#include "steps/savesteps.h"
 #include "steps/typedtext.h"
 
 // ---- console host ------------------------------------------------------------
@@ -66,12 +69,39 @@ bool ConsoleHost::requestPage(SESSION& S, const PAGEREQUEST& request)
     // for it again (another frequency) cannot be answered.
     if (readDialogAnswered) return false;
     readDialogAnswered = true;
-    // The dialog opens at OTHER; the frequency chosen, then RETURN with the
-    // start date typed, then the name (which the dialog takes as it is typed).
-    S.DATABOX.DATAFREQUENCY = readAnswers.frequency;
-    const bool accepted = CHECKSTARTDATE(S, *this, readAnswers.startYear, readAnswers.startPart);
-    if (readAnswers.name) S.DATANAME = *readAnswers.name;
+    // The dialog opens at OTHER, or filled in from a delimited file's dates
+    // and header; the options change what they give: the frequency chosen,
+    // then RETURN with the start date typed, then the name (which the dialog
+    // takes as it is typed).
+    READDIALOGANSWERS answers = readAnswers;
+    if (request.fill) {
+        if (!answers.frequencyGiven) answers.frequency = request.fill->frequency;
+        if (!answers.startGiven && answers.frequency == request.fill->frequency) {
+            answers.startYear = request.fill->year;
+            answers.startPart = request.fill->part;
+        }
+        if (!answers.name && !request.fill->name.empty()) answers.name = request.fill->name;
+        // The checks of --start that wait for the file's frequency.
+        if (answers.startGiven && answers.frequency == OTHER) {
+            message("--start needs --frequency annual, quarterly or monthly: the dates of the file give none");
+            return false;
+        }
+        if (answers.startGiven && answers.frequency == ANNUAL && !answers.startPart.empty()) {
+            message("--start takes only a year for annual data");
+            return false;
+        }
+    }
+    S.DATABOX.DATAFREQUENCY = answers.frequency;
+    const bool accepted = CHECKSTARTDATE(S, *this, answers.startYear, answers.startPart);
+    if (answers.name) S.DATANAME = *answers.name;
     return accepted;
+}
+
+std::optional<std::string> ConsoleHost::chooseColumn(const std::vector<std::string>& columns)
+{
+    if (column) return column;
+    if (columns.size() == 1) return std::string();
+    return std::nullopt;
 }
 
 // ---- context ---------------------------------------------------------------------
@@ -156,6 +186,22 @@ bool cliReadSeries(CliContext& ctx, SESSION& S)
         ctx.refuse("the start date was not accepted");
         return false;
     }
+    if (ctx.read.stoppedEarly) {
+        // The desktop program keeps the observations before the stop; a
+        // script must not take a part of the file for the series.
+        ctx.refuse("the read of " + name + " stopped before the end of the file" +
+                   (ctx.read.stopLine > 0 ? " at line " + INTEGERTOSTRING(ctx.read.stopLine) : std::string()) + ": " +
+                   ctx.read.stopReason + "; nothing was taken from it");
+        return false;
+    }
+    const std::int32_t count = S.DATABOX.NOPUNCT;
+    ctx.data.assign(&S.DATAVECTOR[0], &S.DATAVECTOR[0] + count);
+    ctx.dataName = S.DATANAME;
+    const READDIALOGANSWERS& answers = ctx.host.readAnswers;
+    if (ctx.read.layout == LAYOUT::DELIMITED && !answers.frequencyGiven && !answers.startGiven)
+        ctx.axis = trendex::dateAxisOf(ctx.read.table);
+    else
+        ctx.axis = sessionDateAxis(S);
     return true;
 }
 
@@ -183,6 +229,14 @@ const char* const READ_OPTIONS_HELP =
     "                       annual, quarterly or monthly frequency; checked as the\n"
     "                       read-the-data dialog checks it\n"
     "  --name TEXT          a name for the series (default: an unnamed series)\n"
+    "  --column NAME|NUMBER the value column of a delimited file, by its header or\n"
+    "                       its number from 1 (needed when it has several)\n"
+    "FILE may also be a delimited file (CSV, TSV, semicolon separated with decimal\n"
+    "commas) with a header row, a date column and value columns: its dates give\n"
+    "the frequency and the start date, its header the name; --frequency, --start\n"
+    "and --name change them. Numbers in exponent notation (1.2e-05) are read in\n"
+    "every layout. A read that stops before the end of the file (text after the\n"
+    "header, more than 2501 observations) is refused with exit status 1.\n"
     "What the program would show in a message box goes to standard error, one\n"
     "line per message, as 'message: TEXT'.\n";
 
@@ -193,6 +247,10 @@ const char* const WRITE_OPTIONS_HELP =
     "Series are written one value per line, fixed point with four decimals, lines\n"
     "ended by CR LF, so that the program reads them back; spectra as two columns\n"
     "(frequency, ordinate) with 17 significant digits unless --digits says fewer.\n"
+    "An output whose name ends in .csv or .tsv is written as a table with a header\n"
+    "row and the dates of the series (an index column for undated data).\n"
+    "  --table PATH         (commands that write components) the data and every\n"
+    "                       component written, side by side in one CSV file\n"
     "An output file is replaced only once it has been written completely; a\n"
     "command writes all of its outputs, or when one cannot be written changes\n"
     "none.\n";
@@ -322,6 +380,17 @@ bool parseArguments(CliContext& ctx, const std::vector<std::string>& args, std::
     return true;
 }
 
+// Whether the file at path is a delimited table (by its first lines).
+bool looksLikeTable(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    std::string head(65536, '\0');
+    head.resize(std::fread(head.data(), 1, head.size(), file));
+    std::fclose(file);
+    return trendex::looksDelimited(head);
+}
+
 // The checks of the common options that need no data; false after a usage
 // message.
 bool checkCommonOptions(CliContext& ctx)
@@ -330,10 +399,15 @@ bool checkCommonOptions(CliContext& ctx)
     if (cliChoose(ctx, "join", JOINANSWERS, join) != CLI_DONE) return false;
     if (ctx.has("join")) ctx.host.answerBy(join, "--join " + ctx.value("join"));
     if (cliChoose(ctx, "frequency", FREQUENCIES, ctx.host.readAnswers.frequency) != CLI_DONE) return false;
+    ctx.host.readAnswers.frequencyGiven = ctx.has("frequency");
     if (ctx.has("start")) {
         const std::string v = ctx.value("start");
         READDIALOGANSWERS& answers = ctx.host.readAnswers;
-        if (answers.frequency == OTHER) {
+        answers.startGiven = true;
+        // A delimited file's dates may give the frequency; that is checked
+        // once it has been read.
+        const bool datesMayTell = !answers.frequencyGiven && ctx.files.size() == 1 && looksLikeTable(ctx.files[0]);
+        if (answers.frequency == OTHER && !datesMayTell) {
             ctx.usage("--start needs --frequency annual, quarterly or monthly");
             return false;
         }
@@ -345,6 +419,7 @@ bool checkCommonOptions(CliContext& ctx)
             return false;
         }
     }
+    if (ctx.has("column")) ctx.host.column = ctx.value("column");
     if (ctx.has("name")) ctx.host.readAnswers.name = ctx.value("name");
     if (ctx.has("digits")) {
         const std::string v = ctx.value("digits");

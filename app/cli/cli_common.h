@@ -51,6 +51,7 @@
 
 #include "core/globals.h"
 #include "core/host.h"
+#include "engine/delimited.h"
 #include "io/reader.h"
 
 // Exit statuses.
@@ -60,7 +61,7 @@ constexpr int CLI_USAGE = 2;    // a usage error
 
 // Options of every command that reads a data file, and of every command that
 // writes a series or a table; use them in the options field of the table.
-#define CLI_READ_OPTIONS "join= frequency= start= name="
+#define CLI_READ_OPTIONS "join= frequency= start= name= column="
 #define CLI_WRITE_OPTIONS "digits="
 
 struct CliContext;
@@ -81,10 +82,14 @@ struct CliCommand {
 const std::vector<CliCommand>& cliCommands();
 
 // The read-the-data dialog's choices, from --frequency, --start and --name.
+// After a delimited file, what the options leave out is what the file's dates
+// and header fill in (as the dialog opens filled in).
 struct READDIALOGANSWERS {
     int frequency = OTHER;
+    bool frequencyGiven = false;
     std::string startYear;  // the year part of --start
     std::string startPart;  // its quarter or month part
+    bool startGiven = false;
     std::optional<std::string> name;
 };
 
@@ -109,6 +114,8 @@ public:
 
     std::optional<std::string> fileToOpen;
     READDIALOGANSWERS readAnswers;
+    // --column: the value column of a delimited file, by name or number.
+    std::optional<std::string> column;
     // Answers a page other than the read-the-data dialog, as requestPage does.
     std::function<bool(SESSION&, const PAGEREQUEST&)> answerPage;
     bool readDialogAnswered = false;
@@ -127,6 +134,9 @@ public:
     std::optional<std::string> chooseFolder(const std::string& title) override;
     void showPlot(SESSION& S) override;
     bool requestPage(SESSION& S, const PAGEREQUEST& request) override;
+    // --column when given; else the only column, or none of several (the
+    // reader's refusal then lists them).
+    std::optional<std::string> chooseColumn(const std::vector<std::string>& columns) override;
 
 private:
     void say(const std::string& text, const std::string& note = std::string());
@@ -155,6 +165,13 @@ struct CliContext {
     // Set by cliReadSeries.
     READRESULT read;
     bool choicesAccepted = false;  // the frequency, start date and name passed the dialog's checks
+    // The series read, its name and the dates its delimited outputs and
+    // --table are written with: the file's own dates when --frequency and
+    // --start left them as they were, else those of the session's frequency
+    // and start date (an index column for undated data).
+    std::vector<double> data;
+    std::string dataName;
+    trendex::DateAxis axis;
 
     bool has(const std::string& name) const;
     // The value of the last --name given, or fallback.
@@ -171,9 +188,12 @@ struct CliContext {
 // Reads FILE (files[0]) into a freshly started session exactly as the
 // program's read item does (READTHEDATA, with the page parameters of the
 // frame), the read-the-data dialog answered with the choices of --frequency,
-// --start and --name under the dialog's checks and messages. True when a
-// series of at least one observation was read and the choices passed;
-// ctx.read and ctx.choicesAccepted tell the rest.
+// --start and --name under the dialog's checks and messages (over what a
+// delimited file's dates and header fill in). True when a series of at least
+// one observation was read from the whole file and the choices passed; a read
+// that stopped before the end of the file (where the desktop program keeps
+// the observations before it) is refused here. ctx.read and
+// ctx.choicesAccepted tell the rest.
 bool cliReadSeries(CliContext& ctx, SESSION& S);
 
 // ---- checking options ----------------------------------------------------------------
@@ -252,7 +272,12 @@ public:
     CliOutputs& operator=(const CliOutputs&) = delete;
 
     // A series (values 0 .. NOPUNCT - 1 of the record) in the program's
-    // saved-series format, or with --digits significant digits.
+    // saved-series format, or with --digits significant digits. A path ending
+    // in .csv or .tsv gets a delimited table instead: a header row, then a row
+    // per value with its date (ctx.axis) and the value (four decimals, or
+    // --digits significant digits), the column named after the option that
+    // gave the path (trend, cycle, ...). Every series staged also goes to the
+    // --table file, which commit stages first.
     bool series(const std::string& path, const RBOX& box, const LONGVECTOR& values);
     // A two-column table (a spectrum, a gain): 17 significant digits unless
     // --digits asks for fewer.
@@ -275,9 +300,19 @@ private:
         std::string path;
         std::string staged;
     };
+    struct Component {
+        std::string name;
+        std::vector<double> values;
+    };
     bool refuse(const std::string& path, const std::string& reason);
+    // The name of the option whose value is path ("trend", "cycle"; the
+    // series' name for --out).
+    std::string columnName(const std::string& path) const;
+    bool stageTable();
     CliContext& ctx;
     std::vector<Staged> staged_;
+    std::vector<Component> components_;
+    bool tableStaged_ = false;
 };
 
 // The gain a page left in PLOTVECTOR[0 .. PLOTBOX.NOPUNCT] as (frequency,

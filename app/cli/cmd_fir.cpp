@@ -119,7 +119,7 @@ int cmdFir(CliContext& ctx)
             return ctx.usage(std::string("the ") + filter->name + " filter has no --" + o.option + " output");
     }
     if (!any) return ctx.usage("name at least one output: --trend, --cycle, --residuals, --gain, --impulse");
-    if (const int usage = cliDistinctOutputs(ctx, {"trend", "cycle", "residuals", "gain", "impulse"});
+    if (const int usage = cliDistinctOutputs(ctx, {"trend", "cycle", "residuals", "gain", "impulse", "table"});
         usage != CLI_DONE)
         return usage;
     if (const int usage = cliScreenAndFrame(ctx); usage != CLI_DONE) return usage;

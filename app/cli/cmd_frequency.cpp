@@ -180,7 +180,7 @@ int checkOutputs(CliContext& ctx, const FrequencyChoice& choice)
         return ctx.usage(
             "name at least one output: --trend, --cycle, --residuals, --seasonal, --adjusted "
             "or --turning-points");
-    return cliDistinctOutputs(ctx, {"trend", "cycle", "residuals", "seasonal", "adjusted"});
+    return cliDistinctOutputs(ctx, {"trend", "cycle", "residuals", "seasonal", "adjusted", "table"});
 }
 
 // The synthetic segment of the trend-removal dialog, as CONTINUE makes it with

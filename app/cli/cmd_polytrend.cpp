@@ -108,7 +108,7 @@ int cmdPolytrend(CliContext& ctx)
     const bool trend = ctx.has("trend"), residuals = ctx.has("residuals"), coefficients = ctx.has("coefficients");
     if (!trend && !residuals && !coefficients)
         return ctx.usage("name --trend PATH, --residuals PATH or --coefficients");
-    if (const int usage = cliDistinctOutputs(ctx, {"trend", "residuals"}); usage != CLI_DONE) return usage;
+    if (const int usage = cliDistinctOutputs(ctx, {"trend", "residuals", "table"}); usage != CLI_DONE) return usage;
 
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;

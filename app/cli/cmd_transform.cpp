@@ -57,6 +57,7 @@ int cmdTransform(CliContext& ctx)
     }
     if (steps.empty()) return ctx.usage("name at least one of --mean, --diff, --log and --antilog");
     if (!ctx.has("out")) return ctx.usage("--out PATH is needed");
+    if (const int usage = cliDistinctOutputs(ctx, {"out", "table"}); usage != CLI_DONE) return usage;
 
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;

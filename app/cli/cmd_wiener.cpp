@@ -174,7 +174,7 @@ int cmdWiener(CliContext& ctx)
             usage != CLI_DONE)
             return usage;
     }
-    if (const int usage = cliDistinctOutputs(ctx, {"trend", "cycle", "gain", "impulse"}); usage != CLI_DONE)
+    if (const int usage = cliDistinctOutputs(ctx, {"trend", "cycle", "gain", "impulse", "table"}); usage != CLI_DONE)
         return usage;
     if (const int usage = cliScreenAndFrame(ctx); usage != CLI_DONE) return usage;
     const bool oneSided = ctx.has("one-sided");

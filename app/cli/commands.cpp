@@ -41,22 +41,24 @@ const std::vector<CliCommand>& cliCommands()
         {"periodogram", "write the periodogram of the series as two columns", periodogramHelp(),
          "out= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdPeriodogram},
         {"transform", "subtract the mean, take differences, logarithms or anti-logarithms", transformHelp(),
-         "mean diff? log antilog out= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdTransform},
+         "mean diff? log antilog out= table= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdTransform},
         {"polytrend", "fit a polynomial trend by ordinary or weighted least squares", polytrendHelp(),
-         "degree= trend= residuals= profile= min= max= mid= coefficients " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
+         "degree= trend= residuals= table= profile= min= max= mid= coefficients " CLI_READ_OPTIONS
+         " " CLI_WRITE_OPTIONS,
          cmdPolytrend},
         {"fir", "apply a Henderson, Baxter-King, binomial or Christiano-Fitzgerald filter", firHelp(),
-         "filter= span= lower= upper= width= point= trend= cycle= residuals= gain= impulse= screen= "
+         "filter= span= lower= upper= width= point= trend= cycle= residuals= table= gain= impulse= screen= "
          "frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdFir},
         {"wiener", "Wiener-Kolmogorov filters: trend, cycle, gain, poles and zeros, impulse responses", wienerHelp(),
-         "filter= order= cutoff= lambda= pole= one-sided trend= cycle= gain= poles impulse= span= point= coefficients "
+         "filter= order= cutoff= lambda= pole= one-sided trend= cycle= table= gain= poles impulse= span= point= "
+         "coefficients "
          "screen= "
          "frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS,
          cmdWiener},
         {"frequency", "apply a frequency-domain filter: lowpass, bandpass, bandstop, butterworth, hp", frequencyHelp(),
          "filter= cutoff= lower= upper= order= lambda= neighbours= degree= profile= min= max= mid= extend= length= "
-         "trend= cycle= residuals= seasonal= adjusted= turning-points screen= frame= " CLI_READ_OPTIONS
+         "trend= cycle= residuals= seasonal= adjusted= table= turning-points screen= frame= " CLI_READ_OPTIONS
          " " CLI_WRITE_OPTIONS,
          cmdFrequency},
         {"hamilton", "apply the Hamilton regression filter: trend, cycle, coefficients", hamiltonHelp(),

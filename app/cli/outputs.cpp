@@ -1,6 +1,8 @@
 // The outputs of a command, written all or none (CliOutputs of cli_common.h).
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 #include "app/cli/cli_common.h"
 #include "core/utils.h"
 #include "io/writer.h"
+#include "steps/savesteps.h"
 
 namespace {
 
@@ -114,8 +117,45 @@ bool CliOutputs::stage(const std::string& path,
 
 bool CliOutputs::series(const std::string& path, const RBOX& box, const LONGVECTOR& values)
 {
-    return stage(path, [&](const std::string& staged, std::string& error) {
-        return SAVEDATAVECTOR(box, values, staged, error, ctx.digits);
+    const std::int32_t count = std::clamp<std::int32_t>(box.NOPUNCT, 0, LONGVECTOR::HIGH + 1);
+    Component component{columnName(path), std::vector<double>(&values[0], &values[0] + count)};
+    const bool staged = stage(path, [&](const std::string& stagedPath, std::string& error) {
+        if (!writesDelimited(path)) return SAVEDATAVECTOR(box, values, stagedPath, error, ctx.digits);
+        const trendex::DelimitedColumn column{component.name, component.values, 0};
+        trendex::DelimitedFormat format;
+        format.digits = ctx.digits > 0 ? ctx.digits : trendex::fourDecimals;
+        if (path[path.size() - 3] == 't' || path[path.size() - 3] == 'T') format.separator = '\t';
+        const trendex::Status written = trendex::writeDelimitedFile(
+            stagedPath, ctx.axis, std::span<const trendex::DelimitedColumn>(&column, 1), format);
+        error = written.message();
+        return written.ok();
+    });
+    if (staged) components_.push_back(std::move(component));
+    return staged;
+}
+
+std::string CliOutputs::columnName(const std::string& path) const
+{
+    for (const auto& option : ctx.options) {
+        if (option.second != path) continue;
+        if (option.first == "out") return "transformed";
+        return option.first;
+    }
+    return "value";
+}
+
+bool CliOutputs::stageTable()
+{
+    const std::string path = ctx.value("table");
+    std::vector<trendex::DelimitedColumn> columns;
+    columns.push_back({ctx.dataName.empty() ? std::string("data") : ctx.dataName, ctx.data, 0});
+    for (const Component& component : components_) columns.push_back({component.name, component.values, 0});
+    return stage(path, [&](const std::string& stagedPath, std::string& error) {
+        trendex::DelimitedFormat format;
+        format.digits = ctx.digits > 0 ? ctx.digits : trendex::fourDecimals;
+        const trendex::Status written = trendex::writeDelimitedFile(stagedPath, ctx.axis, columns, format);
+        error = written.message();
+        return written.ok();
     });
 }
 
@@ -147,6 +187,11 @@ bool CliOutputs::indexedValues(const std::string& path, const LONGVECTOR& values
 
 int CliOutputs::commit()
 {
+    // The table of the data and the components, staged with the others.
+    if (ctx.has("table") && !tableStaged_) {
+        tableStaged_ = true;
+        if (!stageTable()) return CLI_REFUSED;
+    }
     std::vector<Replaced> replaced;
     for (std::size_t k = 0; k < staged_.size(); ++k) {
         const Staged& s = staged_[k];

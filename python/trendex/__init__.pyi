@@ -115,5 +115,9 @@ def compare_cycles(
     min_cycle: int | None = None,
 ) -> CycleComparison: ...
 def read_series(
-    path: str | PathLike[str], column: str | int | None = None, *, index: Literal["period", "datetime"] = "period"
+    path: str | PathLike[str],
+    column: str | int | None = None,
+    *,
+    index: Literal["period", "datetime"] = "period",
+    join: bool = False,
 ) -> Any: ...

@@ -5,10 +5,15 @@ import os
 from ._lazy import core as _core
 
 
-def read_series(path, column=None, *, index="period"):
-    """A series from a delimited file, as central banks and statistical offices publish them.
+def read_series(path, column=None, *, index="period", join=False):
+    """A series from a data file: a delimited file, as central banks and statistical
+    offices publish them, or one of the program's plain layouts.
 
-    The program's reader: a header row, a date column (1947-01-01, 1947-01, 1947Q1,
+    The program's reader. A plain file holds one number a line (after at most five
+    header lines), or an index and a number a line (the index is dropped), or, with
+    ``join=True``, several numbers a line read in order; exponent notation (1.2e-05)
+    is a number. A plain file gives an undated series (a RangeIndex, no name).
+    A delimited file has a header row, a date column (1947-01-01, 1947-01, 1947Q1,
     1947-Q1, 1947:1, 1947M01, or a plain year under a header such as "date" or
     "year") and one or more value columns; comma, semicolon (with a decimal comma)
     or tab separated; missing values (".", "NA", "#N/A", empty ...) at the start or
@@ -21,6 +26,8 @@ def read_series(path, column=None, *, index="period"):
         file has several (the refusal lists them).
     index : "period" (a PeriodIndex for quarterly, monthly and annual data) or
         "datetime" (a DatetimeIndex of the dates' first days).
+    join : read a plain file whose first line of numbers holds more than two of
+        them by joining the lines into one series (refused otherwise).
 
     Returns
     -------
@@ -30,7 +37,8 @@ def read_series(path, column=None, *, index="period"):
     Raises
     ------
     OSError when the file cannot be read; ValueError (naming the line) when its
-    contents do not make a series.
+    contents do not make a series, or would make one only of a part of the file
+    (text after the header of a plain file, a missing value inside the series).
 
     Example
     -------
@@ -48,7 +56,7 @@ def read_series(path, column=None, *, index="period"):
         column = str(column)
     elif not isinstance(column, str):
         raise ValueError(f"column must be a header (str) or a number from 1 (int); it is {column!r}")
-    read = _core.read_delimited(os.fspath(path), column)
+    read = _core.read_series(os.fspath(path), column, bool(join))
     try:
         import pandas as pd
     except ImportError:

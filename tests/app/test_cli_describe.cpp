@@ -57,7 +57,6 @@ TEST(CliDescribe, SeriesThatRead)
         {{"describe", "cli-glued.txt"},
          report("2", "univariate", "19910.6", "19905.3", "19915.9", "84.61068824", true, false),
          UNIVARIATE},
-        {{"describe", "cli-long.txt"}, report("2501", "univariate", "1250", "0", "2500", "45", true, true), UNIVARIATE},
         {{"describe", "--frequency", "annual", "--start", "1871", "--name", "Nile flow at Aswan",
           "nile-flow-annual-1871.txt"},
          report("100", "univariate", "919.35", "456", "1370", "-69.77527558", false, true, "Nile flow at Aswan",
@@ -95,6 +94,13 @@ TEST(CliDescribe, ReadsThatDeliverNothingOrAreRefused)
         {{"describe", "cli-overflow.txt"},
          false,
          {UNIVARIATE, "message: ABORT! Line 3 of the file holds \"9999", "(400 characters)\", a number too large"}},
+        // The desktop program keeps the first 2501 observations; the tool
+        // takes no part of a file for the series.
+        {{"describe", "cli-long.txt"},
+         false,
+         {UNIVARIATE,
+          "trendex-cli: the read of cli-long.txt stopped before the end of the file at line 2502: the file "
+          "holds more than 2501 observations, the most a series may hold; nothing was taken from it\n"}},
         {{"describe", "no-such-file.txt"}, false, {"message: ABORT! The file no-such-file.txt cannot be opened"}},
         {{"describe", "nile-flow-annual-1871.txt", "--frequency", "quarterly", "--start", "1990Q5"},
          false,

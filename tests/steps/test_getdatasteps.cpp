@@ -47,7 +47,7 @@ TEST_F(ReadSteps, AReadOpensTheDialogAndMarksTheSeries)
     EXPECT_TRUE(step.described);
     EXPECT_EQ(step.read.points, 3);
     EXPECT_EQ(host.pages(), std::vector<std::string>{"TFreaddata"});
-    EXPECT_EQ(host.events[0].text, "Text files only|*.txt");
+    EXPECT_EQ(host.events[0].text, "Data files|*.txt *.csv *.tsv *.dat|All files|*");
     EXPECT_TRUE(S.THEREISDATA);
     EXPECT_EQ(S.DATABOX.DATAFREQUENCY, QUARTERLY);
     EXPECT_EQ(S.STARTDATE.QUARTINT, 2);

@@ -49,7 +49,7 @@ TEST_F(GetData, ReadingAFileFillsAndDescribesTheSeries)
 
     ASSERT_EQ(host.events.size(), 3u);
     EXPECT_EQ(host.events[0].kind, HostEvent::Kind::OpenFile);
-    EXPECT_EQ(host.events[0].text, "Text files only|*.txt");
+    EXPECT_EQ(host.events[0].text, "Data files|*.txt *.csv *.tsv *.dat|All files|*");
     EXPECT_EQ(host.events[1].text, MSGUNIVARIATE);
     EXPECT_EQ(host.pages(), std::vector<std::string>{"TFreaddata"});
     EXPECT_EQ(shownCount, "3");
