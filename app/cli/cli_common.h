@@ -277,8 +277,10 @@ public:
     // per value with its date (ctx.axis) and the value (four decimals, or
     // --digits significant digits), the column named after the option that
     // gave the path (trend, cycle, ...). Every series staged also goes to the
-    // --table file, which commit stages first.
-    bool series(const std::string& path, const RBOX& box, const LONGVECTOR& values);
+    // --table file, which commit stages first. A series that begins later
+    // than the data (the Hamilton filter's) names the point of the data its
+    // first value belongs to: the dates before it have empty fields.
+    bool series(const std::string& path, const RBOX& box, const LONGVECTOR& values, std::int32_t firstPoint = 0);
     // A two-column table (a spectrum, a gain): 17 significant digits unless
     // --digits asks for fewer.
     bool points(const std::string& path, const POINTSVECTOR& values, int count);
@@ -291,6 +293,11 @@ public:
     bool stage(const std::string& path,
                const std::function<bool(const std::string& staged, std::string& error)>& write);
 
+    // A command whose --table is a table of its own (compare: the cycles side
+    // by side) stages it here, with the dates of the series read; commit then
+    // makes no table of the data and the components.
+    bool ownTable(std::span<const trendex::DelimitedColumn> columns);
+
     // Puts every output staged in its place. CLI_DONE, or CLI_REFUSED after
     // the message with every file as it was before.
     int commit();
@@ -302,7 +309,7 @@ private:
     };
     struct Component {
         std::string name;
-        std::vector<double> values;
+        std::vector<double> values;  // NaN where the series has no value
     };
     bool refuse(const std::string& path, const std::string& reason);
     // The name of the option whose value is path ("trend", "cycle"; the

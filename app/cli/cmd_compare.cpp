@@ -101,28 +101,6 @@ private:
     std::unique_ptr<QGuiApplication> app_;
 };
 
-// The dates of the table: those of a dated series, else an index column.
-trendex::DateAxis tableAxis(const SESSION& S)
-{
-    const std::int32_t frequency = S.DATABOX.DATAFREQUENCY;
-    const DATERECORD& start = S.STARTDATE;
-    if (start.YEARINT > 0) {
-        if (frequency == QUARTERLY) {
-            auto axis = trendex::regularDateAxis(trendex::Frequency::quarterly, start.YEARINT,
-                                                 std::max(start.QUARTINT, 1), trendex::DateForm::yearQuarter);
-            if (axis) return axis.value();
-        } else if (frequency == MONTHLY) {
-            auto axis = trendex::regularDateAxis(trendex::Frequency::monthly, start.YEARINT,
-                                                 std::max(start.MONTHINT, 1), trendex::DateForm::yearMonth);
-            if (axis) return axis.value();
-        } else if (frequency == ANNUAL) {
-            auto axis = trendex::regularDateAxis(trendex::Frequency::annual, start.YEARINT, 0, trendex::DateForm::year);
-            if (axis) return axis.value();
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 int cmdCompare(CliContext& ctx)
@@ -178,15 +156,7 @@ int cmdCompare(CliContext& ctx)
     if (ctx.has("table")) {
         std::vector<trendex::DelimitedColumn> columns;
         for (const ComparedFilter& f : result.filters) columns.push_back({f.label, f.cycle, 0});
-        trendex::DelimitedFormat format;
-        format.digits = ctx.digits > 0 ? ctx.digits : trendex::fourDecimals;
-        const trendex::DateAxis axis = tableAxis(S);
-        const bool staged = outputs.stage(ctx.value("table"), [&](const std::string& path, std::string& error) {
-            const trendex::Status written = trendex::writeDelimitedFile(path, axis, columns, format);
-            if (!written) error = written.message();
-            return written.ok();
-        });
-        if (!staged) return CLI_REFUSED;
+        if (!outputs.ownTable(columns)) return CLI_REFUSED;
     }
     if (const int written = outputs.commit(); written != CLI_DONE) return written;
     for (const std::string& line : comparisonTable(result)) ctx.out << line << '\n';

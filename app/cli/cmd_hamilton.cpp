@@ -30,8 +30,9 @@ const char* hamiltonHelp()
            "                    'se[i] = VALUE', their standard errors (s^2 (Z'Z)^-1),\n"
            "                    with 17 significant digits\n"
            "The first p + h - 1 points have no trend and no cycle: a series written holds\n"
-           "the T - p - h + 1 points that have them, from point p + h - 1 on, and the\n"
-           "pictures (plot --graph hamilton-trend, hamilton-cycle) start there too.\n"
+           "the T - p - h + 1 points that have them, from point p + h - 1 on (a .csv or\n"
+           ".tsv output and --table keep every date, with empty fields before it), and\n"
+           "the pictures (plot --graph hamilton-trend, hamilton-cycle) start there too.\n"
            "A series shorter than 2p + h + 1 points is refused.\n";
 }
 
@@ -64,7 +65,7 @@ int cmdHamilton(CliContext& ctx)
     if (!ctx.oneFile()) return CLI_USAGE;
     const bool trend = ctx.has("trend"), cycle = ctx.has("cycle"), coefficients = ctx.has("coefficients");
     if (!trend && !cycle && !coefficients) return ctx.usage("name --trend PATH, --cycle PATH or --coefficients");
-    if (const int usage = cliDistinctOutputs(ctx, {"trend", "cycle"}); usage != CLI_DONE) return usage;
+    if (const int usage = cliDistinctOutputs(ctx, {"trend", "cycle", "table"}); usage != CLI_DONE) return usage;
 
     auto session = std::make_unique<SESSION>();
     SESSION& S = *session;
@@ -74,9 +75,11 @@ int cmdHamilton(CliContext& ctx)
     trendex::HamiltonRegression fitted;
     if (!applyHamiltonFromOptions(ctx, S, &fitted)) return CLI_REFUSED;
 
+    // The first value belongs to point p + h - 1 of the data (counted from 0).
+    const std::int32_t first = S.FILTERSPEC.FILTERSPAN + S.FILTERSPEC.FILTERORDER - 1;
     CliOutputs outputs(ctx);
-    if (trend && !outputs.series(ctx.value("trend"), S.TRENDBOX, S.TRENDVECTOR)) return CLI_REFUSED;
-    if (cycle && !outputs.series(ctx.value("cycle"), S.RESIDUEBOX, S.RESIDUEVEC)) return CLI_REFUSED;
+    if (trend && !outputs.series(ctx.value("trend"), S.TRENDBOX, S.TRENDVECTOR, first)) return CLI_REFUSED;
+    if (cycle && !outputs.series(ctx.value("cycle"), S.RESIDUEBOX, S.RESIDUEVEC, first)) return CLI_REFUSED;
     if (const int written = outputs.commit(); written != CLI_DONE) return written;
     if (coefficients) {
         for (std::size_t i = 0; i < fitted.coefficients.size(); ++i)

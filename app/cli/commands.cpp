@@ -62,7 +62,7 @@ const std::vector<CliCommand>& cliCommands()
          " " CLI_WRITE_OPTIONS,
          cmdFrequency},
         {"hamilton", "apply the Hamilton regression filter: trend, cycle, coefficients", hamiltonHelp(),
-         "horizon= lags= trend= cycle= coefficients " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdHamilton},
+         "horizon= lags= trend= cycle= table= coefficients " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdHamilton},
         {"compare", "compare the cycles of two to four filters: picture, gains, table, statistics", compareHelp(),
          "filter= out= gains= table= screen= frame= " CLI_READ_OPTIONS " " CLI_WRITE_OPTIONS, cmdCompare},
     };

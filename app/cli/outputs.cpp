@@ -1,7 +1,7 @@
 // The outputs of a command, written all or none (CliOutputs of cli_common.h).
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -115,10 +115,14 @@ bool CliOutputs::stage(const std::string& path,
     return true;
 }
 
-bool CliOutputs::series(const std::string& path, const RBOX& box, const LONGVECTOR& values)
+bool CliOutputs::series(const std::string& path, const RBOX& box, const LONGVECTOR& values, std::int32_t firstPoint)
 {
     const std::int32_t count = std::clamp<std::int32_t>(box.NOPUNCT, 0, LONGVECTOR::HIGH + 1);
-    Component component{columnName(path), std::vector<double>(&values[0], &values[0] + count)};
+    // In a table the points before the first are empty fields (NaN).
+    std::vector<double> padded(static_cast<std::size_t>(std::max<std::int32_t>(firstPoint, 0)),
+                               std::numeric_limits<double>::quiet_NaN());
+    padded.insert(padded.end(), &values[0], &values[0] + count);
+    Component component{columnName(path), std::move(padded)};
     const bool staged = stage(path, [&](const std::string& stagedPath, std::string& error) {
         if (!writesDelimited(path)) return SAVEDATAVECTOR(box, values, stagedPath, error, ctx.digits);
         const trendex::DelimitedColumn column{component.name, component.values, 0};
@@ -146,13 +150,21 @@ std::string CliOutputs::columnName(const std::string& path) const
 
 bool CliOutputs::stageTable()
 {
-    const std::string path = ctx.value("table");
     std::vector<trendex::DelimitedColumn> columns;
     columns.push_back({ctx.dataName.empty() ? std::string("data") : ctx.dataName, ctx.data, 0});
     for (const Component& component : components_) columns.push_back({component.name, component.values, 0});
+    return ownTable(columns);
+}
+
+bool CliOutputs::ownTable(std::span<const trendex::DelimitedColumn> columns)
+{
+    tableStaged_ = true;
+    const std::string path = ctx.value("table");
     return stage(path, [&](const std::string& stagedPath, std::string& error) {
         trendex::DelimitedFormat format;
         format.digits = ctx.digits > 0 ? ctx.digits : trendex::fourDecimals;
+        if (writesDelimited(path) && (path[path.size() - 3] == 't' || path[path.size() - 3] == 'T'))
+            format.separator = '\t';
         const trendex::Status written = trendex::writeDelimitedFile(stagedPath, ctx.axis, columns, format);
         error = written.message();
         return written.ok();

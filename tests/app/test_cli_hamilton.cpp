@@ -222,6 +222,36 @@ TEST_F(CliHamilton, CompareTableStatisticsAndPictures)
     EXPECT_NE(text(at("g.svg")).find("<svg"), std::string::npos);
 }
 
+// The Hamilton cycle of a dated series written as CSV, alone and in the
+// --table: every date kept, empty fields before point p + h - 1, the first
+// value on the date it belongs to.
+TEST_F(CliHamilton, DelimitedOutputsKeepTheDatesOfTheirPoints)
+{
+    const std::vector<double> y = writeSeries(at("y.txt"), reference::fir::randomWalk(30, 4));
+    const CliRun r = cli({"hamilton", at("y.txt"), "--frequency", "annual", "--start", "1990", "--cycle", at("c.csv"),
+                          "--table", at("t.csv"), "--digits", "17"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Coefficients fit = fitCoefficients(y, 2, 1);
+    for (const char* name : {"c.csv", "t.csv"}) {
+        std::istringstream table(text(at(name)));
+        std::string line;
+        ASSERT_TRUE(std::getline(table, line));
+        int t = 0;
+        for (; std::getline(table, line); ++t) {
+            SCOPED_TRACE(std::string(name) + ": " + line);
+            ASSERT_EQ(line.substr(0, 5), std::to_string(1990 + t) + ",");
+            const std::string last = line.substr(line.rfind(',') + 1);
+            if (t < 2) {
+                EXPECT_TRUE(last.empty());
+                continue;
+            }
+            const long double fitted = fit.b[0] + fit.b[1] * y[t - 2];
+            EXPECT_NEAR(std::stod(last), (double)(y[t] - fitted), 1e-9);
+        }
+        EXPECT_EQ(t, 30);
+    }
+}
+
 TEST_F(CliHamilton, PlotGraphs)
 {
     writeSeries(at("y.txt"), reference::fir::randomWalk(60, 5));

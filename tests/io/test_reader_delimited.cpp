@@ -205,7 +205,7 @@ TEST_F(ReaderMore, SeveralColumnsAskTheHostAndDecliningRefuses)
     EXPECT_FALSE(declined.ok);
     EXPECT_EQ(series(), held);
     ASSERT_EQ(host.messages().size(), 1u);
-    const std::string& message = host.messages()[0];
+    const std::string message = host.messages()[0];
     EXPECT_EQ(message.rfind("ABORT!\r", 0), 0u);
     for (const char* name : {"GDPC1", "PCECC96", "GDPPOT"}) EXPECT_NE(message.find(name), std::string::npos);
 }
