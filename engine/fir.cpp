@@ -208,6 +208,9 @@ EndYearLine endYearLineOf(std::span<const double> y, std::size_t yearLength)
 
 const char* const christianoFitzgerald = "The Christiano-Fitzgerald filter";
 
+// b[j] := the ideal bandpass weight of lag j, j < b.size() (idealBandpassWeights).
+void fillIdealBandpass(double lower, double upper, std::span<double> b);
+
 }  // namespace
 
 // ---- Weights -----------------------------------------------------------------
@@ -318,7 +321,16 @@ Result<std::vector<double>> idealBandpassWeights(double lower, double upper, std
     if (Status s = checkFinite(lower, "The lower cut-off"); !s) return s;
     if (Status s = checkFinite(upper, "The upper cut-off"); !s) return s;
     std::vector<double> b(lags);
-    if (lags == 0) return b;
+    fillIdealBandpass(lower, upper, b);
+    return b;
+}
+
+namespace {
+
+void fillIdealBandpass(double lower, double upper, std::span<double> b)
+{
+    const std::size_t lags = b.size();
+    if (lags == 0) return;
     b[0] = (upper - lower) / PI;
     // sin(j upper) - sin(j lower) = 2 cos(j mid) sin(j half), mid and half
     // the centre and half-width of the band: the product keeps its digits
@@ -348,8 +360,9 @@ Result<std::vector<double>> idealBandpassWeights(double lower, double upper, std
             if (j > 0) b[j] = 2 * cosM * sinH / (static_cast<double>(j) * PI);
         }
     }
-    return b;
 }
+
+}  // namespace
 
 // ---- Gains --------------------------------------------------------------------
 
@@ -513,6 +526,13 @@ Result<EndYearLine> endYearLine(std::span<const double> y, std::size_t yearLengt
 Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params,
                                   std::span<double> detrended, std::span<double> cycle)
 {
+    FftWorkspace workspace;
+    return christianoFitzgeraldFilter(y, params, detrended, cycle, workspace);
+}
+
+Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params,
+                                  std::span<double> detrended, std::span<double> cycle, FftWorkspace& workspace)
+{
     if (Status s = checkBand(params.lower, params.upper); !s) return s;
     if (Status s = checkYearLength(params.yearLength); !s) return s;
     if (Status s = checkSeries(y, 2, christianoFitzgerald); !s) return s;
@@ -523,14 +543,21 @@ Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFit
     }
 
     const EndYearLine line = endYearLineOf(y, params.yearLength);
-    const std::vector<double> B = idealBandpassWeights(params.lower, params.upper, T).value();
-    // The detrended series is made apart and written last, so that the input
-    // may be either output.
-    std::vector<double> r(T);
-    for (std::size_t t = 0; t < T; ++t) r[t] = y[t] - static_cast<double>(t) * line.slope - line.intercept;
-    if (Status s = symmetricToeplitzProduct(B, r, cycle); !s) return s;
-    std::copy(r.begin(), r.end(), detrended.begin());
-    return {};
+    auto detrend = [&](std::size_t t) { return y[t] - static_cast<double>(t) * line.slope - line.intercept; };
+    // Values near the largest double may leave a line that does not fit.
+    for (std::size_t t = 0; t < T; ++t) {
+        if (!std::isfinite(detrend(t))) {
+            return {ErrorCode::notFinite,
+                    std::string(christianoFitzgerald) + " cannot remove the end-year line: the values are too large"};
+        }
+    }
+    // Each detrended value needs only its own observation, so the input may
+    // be the detrended output; the weights are made in the cycle's output
+    // (the product reads them through before it writes the cycle), after the
+    // last read of the input, so it may be the cycle as well.
+    for (std::size_t t = 0; t < T; ++t) detrended[t] = detrend(t);
+    fillIdealBandpass(params.lower, params.upper, cycle);
+    return symmetricToeplitzProduct(cycle, detrended, cycle, workspace);
 }
 
 Result<DetrendedCycle> christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params)

@@ -29,6 +29,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/fft.h"
 #include "engine/series.h"
 #include "engine/status.h"
 
@@ -260,6 +261,10 @@ struct DetrendedCycle {
 // is not finite, and outputs of another length or sharing memory.
 Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params,
                                   std::span<double> detrended, std::span<double> cycle);
+// The same with the transforms' buffers kept in the caller's workspace, for a
+// caller that filters many series (FftWorkspace, engine/fft.h).
+Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params,
+                                  std::span<double> detrended, std::span<double> cycle, FftWorkspace& workspace);
 Result<DetrendedCycle> christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params);
 
 // What the Christiano-Fitzgerald filter does at one point of a sample of

@@ -694,6 +694,14 @@ TEST(EngineChristianoFitzgeraldFilter, TheInputMayBeAnOutputAndRefusalsLeaveThem
     inPlace = y;
     ASSERT_TRUE(trendex::christianoFitzgeraldFilter(inPlace, params, other, inPlace).ok());
     EXPECT_EQ(inPlace, separate->cycle);
+    // A kept workspace, grown by a longer series first, gives the same.
+    trendex::FftWorkspace workspace;
+    const std::vector<double> longer = ref::randomWalk(500, 13);
+    std::vector<double> first(500), second(500), kept(80), keptCycle(80);
+    ASSERT_TRUE(trendex::christianoFitzgeraldFilter(longer, params, first, second, workspace).ok());
+    ASSERT_TRUE(trendex::christianoFitzgeraldFilter(y, params, kept, keptCycle, workspace).ok());
+    EXPECT_EQ(kept, separate->detrended);
+    EXPECT_EQ(keptCycle, separate->cycle);
 
     std::vector<double> gap = y;
     gap[79] = NaN;
@@ -730,6 +738,12 @@ TEST(EngineChristianoFitzgeraldFilter, TheInputMayBeAnOutputAndRefusalsLeaveThem
          "A year must hold at least one observation; it holds 0"},
         {"outputs too short", y, params, 79, ErrorCode::sizeMismatch,
          "Each output must hold 80 points, as the series does"},
+        {"line beyond the doubles",
+         {1e308, -1.7e308, 1.7e308, -1e308},
+         params,
+         4,
+         ErrorCode::notFinite,
+         "The Christiano-Fitzgerald filter cannot remove the end-year line: the values are too large"},
     };
     for (const Case& c : cases) {
         std::vector<double> detrended(c.outputs, SENTINEL), cycle(c.outputs, SENTINEL);
