@@ -1,6 +1,7 @@
 #include "engine/fir.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "engine/fft.h"
 #include "engine/fourier.h"
 #include "engine/frequency.h"
+#include "engine/transforms.h"
 
 namespace trendex {
 
@@ -181,29 +183,6 @@ Status checkYearLength(std::size_t yearLength)
 {
     if (yearLength >= 1) return {};
     return {ErrorCode::outOfRange, "A year must hold at least one observation; it holds 0"};
-}
-
-// The end-year line of a checked series of at least 2 points.
-EndYearLine endYearLineOf(std::span<const double> y, std::size_t yearLength)
-{
-    const std::size_t T = y.size();
-    std::size_t Q = yearLength;
-    if (Q > T / 2) Q = T / 2;
-    const double twoQ = 2.0 * static_cast<double>(Q);
-    double sumT = 0, sumTT = 0, sumY = 0, sumTY = 0;
-    auto add = [&](std::size_t t) {
-        const double dt = static_cast<double>(t);
-        sumT += dt;
-        sumTT += dt * dt;
-        sumY += y[t];
-        sumTY += dt * y[t];
-    };
-    for (std::size_t t = 0; t < Q; ++t) add(t);
-    for (std::size_t t = T - Q; t < T; ++t) add(t);
-    EndYearLine line;
-    line.slope = (sumTY - sumY * sumT / twoQ) / (sumTT - sumT * sumT / twoQ);
-    line.intercept = (sumY - sumT * line.slope) / twoQ;
-    return line;
 }
 
 const char* const christianoFitzgerald = "The Christiano-Fitzgerald filter";
@@ -516,13 +495,6 @@ Result<TrendCycle> binomialFilter(std::span<const double> y, const BinomialParam
     });
 }
 
-Result<EndYearLine> endYearLine(std::span<const double> y, std::size_t yearLength)
-{
-    if (Status s = checkYearLength(yearLength); !s) return s;
-    if (Status s = checkSeries(y, 2, "The end-year line"); !s) return s;
-    return endYearLineOf(y, yearLength);
-}
-
 Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params,
                                   std::span<double> detrended, std::span<double> cycle)
 {
@@ -542,7 +514,11 @@ Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFit
         return {ErrorCode::sizeMismatch, "The detrended series and the cycle must be held in two separate outputs"};
     }
 
-    const EndYearLine line = endYearLineOf(y, params.yearLength);
+    // The line takes at most half the series from each end, whatever the year.
+    const std::size_t year = std::min(params.yearLength, T);
+    const Result<StraightLine> fitted = endYearLine(y, static_cast<int>(std::min<std::size_t>(year, INT_MAX)));
+    if (!fitted) return fitted.status();
+    const StraightLine& line = fitted.value();
     auto detrend = [&](std::size_t t) { return y[t] - static_cast<double>(t) * line.slope - line.intercept; };
     // Values near the largest double may leave a line that does not fit.
     for (std::size_t t = 0; t < T; ++t) {
