@@ -10,22 +10,9 @@ namespace {
 
 constexpr std::size_t MILLION = 1000000;
 
-// A random walk with uniform steps from a fixed seed.
 const std::vector<double>& walk()
 {
-    static const std::vector<double> y = [] {
-        std::vector<double> v(MILLION);
-        std::uint64_t state = 88172645463325252ull;
-        double level = 100;
-        for (double& x : v) {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            level += static_cast<double>(state >> 11) / 9007199254740992.0 - 0.5;
-            x = level;
-        }
-        return v;
-    }();
+    static const std::vector<double> y = randomWalk(MILLION);
     return y;
 }
 

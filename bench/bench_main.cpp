@@ -13,6 +13,19 @@ std::vector<BenchCase>& benchRegistry()
     return cases;
 }
 
+std::vector<double> randomWalk(std::size_t n, std::uint32_t seed, double start)
+{
+    std::vector<double> y(n);
+    std::uint32_t state = seed;
+    double level = start;
+    for (double& v : y) {
+        state = state * 1664525u + 1013904223u;
+        level += (state >> 8) / 8388608.0 - 1.0;
+        v = level;
+    }
+    return y;
+}
+
 int main(int argc, char** argv)
 {
     const char* filter = argc > 1 ? argv[1] : "";
