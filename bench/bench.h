@@ -3,6 +3,8 @@
 // case that measures a figure rather than a time, the median of its figure.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,3 +35,8 @@ struct BenchMemoryRegistrar {
         benchRegistry().push_back({std::move(name), std::move(target), {}, std::move(kilobytes)});
     }
 };
+
+// The input of the cases: a random walk of n points from `start`, each step
+// uniform in [-1, 1) from a linear congruential generator seeded with `seed`,
+// so that every machine and library times the same series.
+std::vector<double> randomWalk(std::size_t n, std::uint32_t seed = 1, double start = 100);

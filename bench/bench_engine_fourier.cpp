@@ -10,19 +10,6 @@
 
 namespace {
 
-std::vector<double> randomWalk(std::size_t n)
-{
-    std::vector<double> y(n);
-    std::uint32_t state = 1;
-    double level = 100;
-    for (double& v : y) {
-        state = state * 1664525u + 1013904223u;
-        level += (state >> 8) / 8388608.0 - 1.0;
-        v = level;
-    }
-    return y;
-}
-
 struct Case {
     std::vector<double> y;
     std::vector<double> ordinates;

@@ -1,7 +1,7 @@
 // Benchmark cases of the engine's Hamilton filter (quarterly parameters, h = 8
 // and p = 4) and one-sided Hodrick-Prescott filter (lambda 1600) on random
 // walks made once, outside the timed runs, writing into outputs made once.
-#include <random>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -13,16 +13,7 @@ namespace {
 
 struct Walk {
     std::vector<double> y, trend, cycle;
-    explicit Walk(std::size_t n) : y(n), trend(n), cycle(n)
-    {
-        std::mt19937 gen(static_cast<unsigned>(n));
-        std::normal_distribution<double> step(0, 1);
-        double level = 100;
-        for (double& v : y) {
-            level += step(gen);
-            v = level;
-        }
-    }
+    explicit Walk(std::size_t n) : y(randomWalk(n, static_cast<std::uint32_t>(n))), trend(n), cycle(n) {}
 };
 
 Walk& walkOf(std::size_t n)

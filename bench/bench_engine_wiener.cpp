@@ -3,7 +3,6 @@
 // components into spans allocated once.
 #include <cstddef>
 #include <numbers>
-#include <random>
 #include <vector>
 
 #include "bench/bench.h"
@@ -15,16 +14,7 @@ constexpr std::size_t POINTS = 1000000;
 
 struct Million {
     std::vector<double> y, first, second;
-    Million() : y(POINTS), first(POINTS), second(POINTS)
-    {
-        std::mt19937 gen(1000000);
-        std::normal_distribution<double> step(0, 1);
-        double level = 1000;
-        for (double& v : y) {
-            level += step(gen);
-            v = level;
-        }
-    }
+    Million() : y(randomWalk(POINTS, 1000000, 1000)), first(POINTS), second(POINTS) {}
 };
 
 Million& million()

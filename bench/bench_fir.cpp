@@ -1,6 +1,7 @@
 // Benchmark cases of the FIR filters on a seeded series of 2501 points.
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "bench/bench.h"
 #include "core/globals.h"
@@ -17,13 +18,8 @@ struct FirSeries {
     {
         box.NOPUNCT = MAXARRAY + 1;
         box.DATAFREQUENCY = QUARTERLY;
-        std::uint32_t state = 20240611u;
-        double level = 100;
-        for (int t = 0; t <= MAXARRAY; ++t) {
-            state = state * 1664525u + 1013904223u;
-            level += (state >> 8) / 8388608.0 - 1.0;
-            x[t] = level + 3 * std::sin(t / 5.0);
-        }
+        const std::vector<double> levels = randomWalk(MAXARRAY + 1, 20240611u);
+        for (int t = 0; t <= MAXARRAY; ++t) x[t] = levels[static_cast<std::size_t>(t)] + 3 * std::sin(t / 5.0);
         MAKEDATABOX(box, x);
     }
 };

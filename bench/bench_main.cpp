@@ -13,10 +13,34 @@ std::vector<BenchCase>& benchRegistry()
     return cases;
 }
 
+std::vector<double> randomWalk(std::size_t n, std::uint32_t seed, double start)
+{
+    std::vector<double> y(n);
+    std::uint32_t state = seed;
+    double level = start;
+    for (double& v : y) {
+        state = state * 1664525u + 1013904223u;
+        level += (state >> 8) / 8388608.0 - 1.0;
+        v = level;
+    }
+    return y;
+}
+
 int main(int argc, char** argv)
 {
     const char* filter = argc > 1 ? argv[1] : "";
-    for (const BenchCase& c : benchRegistry()) {
+    // The figures first: a program started from this one reports, as its
+    // highest resident memory, at least what this process held when it
+    // started it (Linux keeps the high-water mark of the copy made for the
+    // child across exec), and the timed cases keep their inputs and outputs,
+    // up to a few hundred megabytes, once they have run.
+    std::vector<const BenchCase*> order;
+    for (const BenchCase& c : benchRegistry())
+        if (c.kilobytes) order.push_back(&c);
+    for (const BenchCase& c : benchRegistry())
+        if (!c.kilobytes) order.push_back(&c);
+    for (const BenchCase* next : order) {
+        const BenchCase& c = *next;
         if (!c.name.empty() && std::strstr(c.name.c_str(), filter) == nullptr) continue;
         if (c.kilobytes) {
             // A figure, not a time: a few runs, the median of their figures.

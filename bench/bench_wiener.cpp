@@ -4,7 +4,7 @@
 // adjustment) the differencing and the cumulation.
 #include <cstdint>
 #include <numbers>
-#include <random>
+#include <vector>
 
 #include "bench/bench.h"
 #include "core/globals.h"
@@ -20,13 +20,8 @@ struct RandomWalk {
     {
         box.NOPUNCT = MAXARRAY + 1;
         box.DATAFREQUENCY = MONTHLY;
-        std::mt19937 gen(2501);
-        std::normal_distribution<double> step(0, 1);
-        double level = 100;
-        for (int t = 0; t <= MAXARRAY; ++t) {
-            level += step(gen);
-            y[t] = level;
-        }
+        const std::vector<double> levels = randomWalk(MAXARRAY + 1, 2501);
+        for (int t = 0; t <= MAXARRAY; ++t) y[t] = levels[static_cast<std::size_t>(t)];
         MAKEDATABOX(box, y);
     }
 };

@@ -536,13 +536,23 @@ void FftPlan::run(const Complex* in, Complex* out, Complex* scratch, bool backwa
         return;
     }
     // The passes alternate between out and scratch so that the last one
-    // writes out; no pass may read and write the same buffer.
+    // writes out; a pass reads one buffer and writes the other. Only the
+    // first pass (l1 = 1) writes its outputs where it read its inputs: its
+    // self-sorting layout is then the in-place one, so with an odd number of
+    // passes in place it runs in place and the others alternate after it.
     const Complex* source = in;
+    std::size_t first = 0;
     if (in == out && S % 2 == 1) {
-        std::copy(in, in + n_, scratch);
-        source = scratch;
+        const Pass& p = passes_[0];
+        const Complex* roots = roots_.data() + p.roots;
+        if (backward) {
+            dispatchPass<true, Layout::inPlaceDif>(p.radix, p.l1, p.ido, out, out, table_, roots);
+        } else {
+            dispatchPass<false, Layout::inPlaceDif>(p.radix, p.l1, p.ido, out, out, table_, roots);
+        }
+        first = 1;
     }
-    for (std::size_t s = 0; s < S; ++s) {
+    for (std::size_t s = first; s < S; ++s) {
         Complex* target = (S - 1 - s) % 2 == 0 ? out : scratch;
         const Pass& p = passes_[s];
         const Complex* roots = roots_.data() + p.roots;
@@ -711,6 +721,41 @@ void RealFftPlan::backwardUnchecked(std::span<Complex> in, std::span<double> out
     }
 }
 
+namespace {
+
+// The values of a complex buffer as an array of doubles, twice as many, real
+// and imaginary parts in turn (the layout std::complex guarantees).
+std::span<double> asDoubles(std::span<Complex> z) { return {reinterpret_cast<double*>(z.data()), 2 * z.size()}; }
+
+}  // namespace
+
+void RealFftPlan::forwardInPlace(std::span<Complex> data, std::span<Complex> scratch) const
+{
+    const std::span<double> series = asDoubles(data).first(n_);
+    if (n_ % 2 == 0) {
+        // The packing reads values 2t and 2t + 1 just before it writes value t
+        // over them, and the rest runs in place.
+        forwardUnchecked(series, data, 0, scratch);
+        return;
+    }
+    const std::vector<double> copy(series.begin(), series.end());
+    forwardUnchecked(copy, data, 0, scratch);
+}
+
+void RealFftPlan::backwardInPlace(std::span<Complex> data, std::span<Complex> scratch) const
+{
+    const std::span<double> series = asDoubles(data).first(n_);
+    if (n_ % 2 == 0) {
+        // The last step writes doubles 2t and 2t + 1 from value t of the
+        // transformed buffer, the same memory.
+        backwardUnchecked(data, series, scratch);
+        return;
+    }
+    std::vector<double> out(n_);
+    backwardUnchecked(data, out, scratch);
+    std::copy(out.begin(), out.end(), series.begin());
+}
+
 Status RealFftPlan::forward(std::span<const double> in, std::span<Complex> out) const
 {
     if (in.size() != n_) return sizeRefusal("The input of the transform", n_, in.size());
@@ -779,7 +824,21 @@ Result<std::vector<double>> convolve(std::span<const double> a, std::span<const 
     return out;
 }
 
+std::span<Complex> FftWorkspace::buffer(std::size_t slot, std::size_t n)
+{
+    ComplexBuffer& b = buffers_.at(slot);
+    if (b.size() < n) b = ComplexBuffer(n);
+    return b.span().first(n);
+}
+
 Status symmetricToeplitzProduct(std::span<const double> column, std::span<const double> x, std::span<double> out)
+{
+    FftWorkspace workspace;
+    return symmetricToeplitzProduct(column, x, out, workspace);
+}
+
+Status symmetricToeplitzProduct(std::span<const double> column, std::span<const double> x, std::span<double> out,
+                                FftWorkspace& workspace)
 {
     if (Status s = checkSeries(x, 1, "A Toeplitz product"); !s.ok()) return s;
     const std::size_t T = x.size();
@@ -792,39 +851,46 @@ Status symmetricToeplitzProduct(std::span<const double> column, std::span<const 
     if (out.size() != T) return sizeRefusal("The product", T, out.size());
 
     if (K <= shortConvolution) {
+        // The sums are formed in a buffer and written at the end, as out may
+        // be x.
+        const std::span<double> sums = asDoubles(workspace.buffer(0, (T + 1) / 2)).first(T);
         for (std::size_t t = 0; t < T; ++t) {
             double sum = column[0] * x[t];
             for (std::size_t k = 1; k < K; ++k) {
                 if (t >= k) sum += column[k] * x[t - k];
                 if (t + k < T) sum += column[k] * x[t + k];
             }
-            out[t] = sum;
+            sums[t] = sum;
         }
+        std::copy(sums.begin(), sums.end(), out.begin());
         return {};
     }
 
     // The circulant of m points whose first column is column[0 .. K-1], zeros,
     // and column[K-1 .. 1]: its top-left T by T block is the matrix, and its
-    // eigenvalues (the transform of the column) are real.
+    // eigenvalues (the transform of the column) are real. The column and the
+    // vector are transformed in place, each in a buffer of m/2 + 1 complex
+    // values (m + 2 doubles): no buffer is filled twice.
     const std::size_t m = evenFastLength(T + K - 1);
     const RealFftPlan plan(m);
     const std::size_t half = plan.spectrumSize();
-    std::vector<double> padded(m, 0.0);
-    for (std::size_t k = 0; k < K; ++k) padded[k] = column[k];
-    for (std::size_t k = 1; k < K; ++k) padded[m - k] = column[k];
-    ComplexBuffer work(half + plan.scratchSize());
-    const std::span<Complex> spectrum = work.span().first(half);
-    const std::span<Complex> scratch = work.span().subspan(half);
-    plan.forwardUnchecked(padded, spectrum, 0, scratch);
+    const std::span<Complex> kernel = workspace.buffer(0, half);
+    const std::span<Complex> work = workspace.buffer(1, half);
+    const std::span<Complex> scratch = workspace.buffer(2, plan.scratchSize());
+    const std::span<double> c = asDoubles(kernel);
+    std::copy(column.begin(), column.end(), c.begin());
+    std::fill(c.begin() + static_cast<std::ptrdiff_t>(K), c.begin() + static_cast<std::ptrdiff_t>(m - K + 1), 0.0);
+    for (std::size_t k = 1; k < K; ++k) c[m - k] = column[k];
+    plan.forwardInPlace(kernel, scratch);
+
+    const std::span<double> v = asDoubles(work);
+    std::copy(x.begin(), x.end(), v.begin());
+    std::fill(v.begin() + static_cast<std::ptrdiff_t>(T), v.begin() + static_cast<std::ptrdiff_t>(m), 0.0);
+    plan.forwardInPlace(work, scratch);
     const double scale = 1.0 / static_cast<double>(m);
-    std::vector<double> eigenvalues(half);
-    for (std::size_t k = 0; k < half; ++k) eigenvalues[k] = spectrum[k].real() * scale;
-    std::fill(padded.begin() + static_cast<std::ptrdiff_t>(m - K + 1), padded.end(), 0.0);
-    std::copy(x.begin(), x.end(), padded.begin());
-    plan.forwardUnchecked(padded, spectrum, 0, scratch);
-    for (std::size_t k = 0; k < half; ++k) spectrum[k] *= eigenvalues[k];
-    plan.backwardUnchecked(spectrum, padded, scratch);
-    std::copy(padded.begin(), padded.begin() + static_cast<std::ptrdiff_t>(T), out.begin());
+    for (std::size_t k = 0; k < half; ++k) work[k] *= kernel[k].real() * scale;
+    plan.backwardInPlace(work, scratch);
+    std::copy(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(T), out.begin());
     return {};
 }
 

@@ -35,6 +35,7 @@
 // std::invalid_argument.
 #pragma once
 
+#include <array>
 #include <complex>
 #include <cstddef>
 #include <cstdint>
@@ -236,6 +237,14 @@ public:
     void forwardUnchecked(std::span<const double> in, std::span<Complex> out, double offset,
                           std::span<Complex> scratch) const;
     void backwardUnchecked(std::span<Complex> in, std::span<double> out, std::span<Complex> scratch) const;
+    // In place, for an even n: data holds n/2 + 1 values; the forward
+    // transform reads the real series from its first n doubles (data viewed
+    // as an array of doubles, as std::complex allows) and leaves X[0 .. n/2]
+    // in data; the backward one (unscaled) takes X[0 .. n/2] and leaves n
+    // times the series in the first n doubles. No second buffer of the
+    // series' size is needed besides the scratch.
+    void forwardInPlace(std::span<Complex> data, std::span<Complex> scratch) const;
+    void backwardInPlace(std::span<Complex> data, std::span<Complex> scratch) const;
 
 private:
     std::size_t n_ = 0;
@@ -254,14 +263,38 @@ private:
 Status convolve(std::span<const double> a, std::span<const double> b, std::span<double> out);
 Result<std::vector<double>> convolve(std::span<const double> a, std::span<const double> b);
 
+// Buffers kept between calls by a caller that computes many products of one
+// size (symmetricToeplitzProduct, christianoFitzgeraldFilter): each grows to
+// the largest size asked of it and is then reused, so that the memory is
+// taken from the system and first touched once rather than on every call
+// (at a million points the first touch of fresh pages costs about as much as
+// the transforms). One workspace serves one call at a time; threads keep one
+// each.
+class FftWorkspace {
+public:
+    // Buffer `slot` (0, 1 or 2) with room for at least n values, whose values
+    // are left as the last call left them.
+    std::span<Complex> buffer(std::size_t slot, std::size_t n);
+
+private:
+    static constexpr std::size_t slots = 3;
+    std::array<ComplexBuffer, slots> buffers_{ComplexBuffer(0), ComplexBuffer(0), ComplexBuffer(0)};
+};
+
 // The product of a symmetric Toeplitz matrix with a vector:
 //     out[t] = sum over j = 0 .. T-1 of column[|t - j|] x[j],   t = 0 .. T-1,
 // with T = x.size() and column[k] = 0 for k >= column.size() (1 <= column.size()
 // <= T; a full matrix has column.size() = T). out holds T values. Direct sums,
 // O(T K), when the column has at most 32 values; otherwise the matrix is
 // embedded in a circulant of a fast even length m >= T + K - 1 and the product
-// takes three real FFTs of m points, O(T log T). Errors as for convolve:
-// about 1e-16 log2(m) |column| |x| in every element.
+// takes three real FFTs of m points, done in place in two buffers of m
+// doubles and one scratch of m/2 complex values, O(T log T). Errors as for
+// convolve: about 1e-16 log2(m) |column| |x| in every element. out may be
+// the same span as x, or overlap the column: both are read through before
+// out is written. The second form keeps its buffers in the caller's
+// workspace.
 Status symmetricToeplitzProduct(std::span<const double> column, std::span<const double> x, std::span<double> out);
+Status symmetricToeplitzProduct(std::span<const double> column, std::span<const double> x, std::span<double> out,
+                                FftWorkspace& workspace);
 
 }  // namespace trendex

@@ -1,6 +1,7 @@
 #include "engine/fir.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "engine/fft.h"
 #include "engine/fourier.h"
 #include "engine/frequency.h"
+#include "engine/transforms.h"
 
 namespace trendex {
 
@@ -183,30 +185,10 @@ Status checkYearLength(std::size_t yearLength)
     return {ErrorCode::outOfRange, "A year must hold at least one observation; it holds 0"};
 }
 
-// The end-year line of a checked series of at least 2 points.
-EndYearLine endYearLineOf(std::span<const double> y, std::size_t yearLength)
-{
-    const std::size_t T = y.size();
-    std::size_t Q = yearLength;
-    if (Q > T / 2) Q = T / 2;
-    const double twoQ = 2.0 * static_cast<double>(Q);
-    double sumT = 0, sumTT = 0, sumY = 0, sumTY = 0;
-    auto add = [&](std::size_t t) {
-        const double dt = static_cast<double>(t);
-        sumT += dt;
-        sumTT += dt * dt;
-        sumY += y[t];
-        sumTY += dt * y[t];
-    };
-    for (std::size_t t = 0; t < Q; ++t) add(t);
-    for (std::size_t t = T - Q; t < T; ++t) add(t);
-    EndYearLine line;
-    line.slope = (sumTY - sumY * sumT / twoQ) / (sumTT - sumT * sumT / twoQ);
-    line.intercept = (sumY - sumT * line.slope) / twoQ;
-    return line;
-}
-
 const char* const christianoFitzgerald = "The Christiano-Fitzgerald filter";
+
+// b[j] := the ideal bandpass weight of lag j, j < b.size() (idealBandpassWeights).
+void fillIdealBandpass(double lower, double upper, std::span<double> b);
 
 }  // namespace
 
@@ -318,7 +300,16 @@ Result<std::vector<double>> idealBandpassWeights(double lower, double upper, std
     if (Status s = checkFinite(lower, "The lower cut-off"); !s) return s;
     if (Status s = checkFinite(upper, "The upper cut-off"); !s) return s;
     std::vector<double> b(lags);
-    if (lags == 0) return b;
+    fillIdealBandpass(lower, upper, b);
+    return b;
+}
+
+namespace {
+
+void fillIdealBandpass(double lower, double upper, std::span<double> b)
+{
+    const std::size_t lags = b.size();
+    if (lags == 0) return;
     b[0] = (upper - lower) / PI;
     // sin(j upper) - sin(j lower) = 2 cos(j mid) sin(j half), mid and half
     // the centre and half-width of the band: the product keeps its digits
@@ -348,8 +339,9 @@ Result<std::vector<double>> idealBandpassWeights(double lower, double upper, std
             if (j > 0) b[j] = 2 * cosM * sinH / (static_cast<double>(j) * PI);
         }
     }
-    return b;
 }
+
+}  // namespace
 
 // ---- Gains --------------------------------------------------------------------
 
@@ -503,15 +495,15 @@ Result<TrendCycle> binomialFilter(std::span<const double> y, const BinomialParam
     });
 }
 
-Result<EndYearLine> endYearLine(std::span<const double> y, std::size_t yearLength)
+Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params,
+                                  std::span<double> detrended, std::span<double> cycle)
 {
-    if (Status s = checkYearLength(yearLength); !s) return s;
-    if (Status s = checkSeries(y, 2, "The end-year line"); !s) return s;
-    return endYearLineOf(y, yearLength);
+    FftWorkspace workspace;
+    return christianoFitzgeraldFilter(y, params, detrended, cycle, workspace);
 }
 
 Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params,
-                                  std::span<double> detrended, std::span<double> cycle)
+                                  std::span<double> detrended, std::span<double> cycle, FftWorkspace& workspace)
 {
     if (Status s = checkBand(params.lower, params.upper); !s) return s;
     if (Status s = checkYearLength(params.yearLength); !s) return s;
@@ -522,15 +514,26 @@ Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFit
         return {ErrorCode::sizeMismatch, "The detrended series and the cycle must be held in two separate outputs"};
     }
 
-    const EndYearLine line = endYearLineOf(y, params.yearLength);
-    const std::vector<double> B = idealBandpassWeights(params.lower, params.upper, T).value();
-    // The detrended series is made apart and written last, so that the input
-    // may be either output.
-    std::vector<double> r(T);
-    for (std::size_t t = 0; t < T; ++t) r[t] = y[t] - static_cast<double>(t) * line.slope - line.intercept;
-    if (Status s = symmetricToeplitzProduct(B, r, cycle); !s) return s;
-    std::copy(r.begin(), r.end(), detrended.begin());
-    return {};
+    // The line takes at most half the series from each end, whatever the year.
+    const std::size_t year = std::min(params.yearLength, T);
+    const Result<StraightLine> fitted = endYearLine(y, static_cast<int>(std::min<std::size_t>(year, INT_MAX)));
+    if (!fitted) return fitted.status();
+    const StraightLine& line = fitted.value();
+    auto detrend = [&](std::size_t t) { return y[t] - static_cast<double>(t) * line.slope - line.intercept; };
+    // Values near the largest double may leave a line that does not fit.
+    for (std::size_t t = 0; t < T; ++t) {
+        if (!std::isfinite(detrend(t))) {
+            return {ErrorCode::notFinite,
+                    std::string(christianoFitzgerald) + " cannot remove the end-year line: the values are too large"};
+        }
+    }
+    // Each detrended value needs only its own observation, so the input may
+    // be the detrended output; the weights are made in the cycle's output
+    // (the product reads them through before it writes the cycle), after the
+    // last read of the input, so it may be the cycle as well.
+    for (std::size_t t = 0; t < T; ++t) detrended[t] = detrend(t);
+    fillIdealBandpass(params.lower, params.upper, cycle);
+    return symmetricToeplitzProduct(cycle, detrended, cycle, workspace);
 }
 
 Result<DetrendedCycle> christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params)

@@ -29,6 +29,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/fft.h"
 #include "engine/series.h"
 #include "engine/status.h"
 
@@ -217,22 +218,6 @@ Status binomialFilter(std::span<const double> y, const BinomialParams& params, s
                       std::span<double> cycle);
 Result<TrendCycle> binomialFilter(std::span<const double> y, const BinomialParams& params);
 
-// The straight line intercept + slope t through the first and the last year
-// of a series.
-struct EndYearLine {
-    double intercept = 0;
-    double slope = 0;
-};
-
-// The least-squares line through the first Q and the last Q points, Q =
-// yearLength (the observations in a year: 4 for quarterly data, 12 for
-// monthly, 1 for annual or undated data, whose line runs through the first
-// and the last point), held to T div 2 when the series has fewer than 2Q
-// points so that the two ends do not overlap. Computed from the plain sums of
-// t, t^2, y and t y over the 2Q points. Refuses a year length of 0 and a
-// series of fewer than 2 points or with a value that is not finite. O(Q).
-Result<EndYearLine> endYearLine(std::span<const double> y, std::size_t yearLength);
-
 // The Christiano-Fitzgerald filter: the band from `lower` to `upper` radians
 // (by default cycles of 6 to 32 quarters) and the observations in a year of
 // the data, for the end-year line.
@@ -249,7 +234,8 @@ struct DetrendedCycle {
     std::vector<double> cycle;
 };
 
-// detrended[t] := y[t] - t slope - intercept, the end-year line removed;
+// detrended[t] := y[t] - t slope - intercept, the end-year line of
+// endYearLine (engine/transforms.h) removed;
 // cycle[t] := sum_{j=0..T-1} B[|t - j|] detrended[j], B =
 // idealBandpassWeights(lower, upper, T): every point uses the whole sample,
 // the ideal weights cut off by its ends. The sums are one symmetric Toeplitz
@@ -260,6 +246,10 @@ struct DetrendedCycle {
 // is not finite, and outputs of another length or sharing memory.
 Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params,
                                   std::span<double> detrended, std::span<double> cycle);
+// The same with the transforms' buffers kept in the caller's workspace, for a
+// caller that filters many series (FftWorkspace, engine/fft.h).
+Status christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params,
+                                  std::span<double> detrended, std::span<double> cycle, FftWorkspace& workspace);
 Result<DetrendedCycle> christianoFitzgeraldFilter(std::span<const double> y, const ChristianoFitzgeraldParams& params);
 
 // What the Christiano-Fitzgerald filter does at one point of a sample of

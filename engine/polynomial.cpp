@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -11,13 +10,6 @@
 namespace trendex {
 
 namespace {
-
-std::string number(double v)
-{
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", v);
-    return buffer;
-}
 
 std::string degreeText(int degree) { return "A polynomial of degree " + std::to_string(degree); }
 
@@ -182,7 +174,7 @@ Status checkWeight(double value, std::string_view what)
 {
     if (!std::isfinite(value) || value < 0) {
         return {ErrorCode::outOfRange,
-                std::string(what) + " must be a finite number, 0 or more; it is " + number(value)};
+                std::string(what) + " must be a finite number, 0 or more; it is " + numberInMessage(value)};
     }
     return {};
 }
@@ -196,11 +188,12 @@ Status checkPolynomialWeights(std::span<const double> weights, int degree)
     for (std::size_t t = 0; t < weights.size(); ++t) {
         const double v = weights[t];
         if (!std::isfinite(v)) {
-            return {ErrorCode::notFinite, "Weight " + std::to_string(t + 1) + " is not a finite number (" + number(v) +
+            return {ErrorCode::notFinite, "Weight " + std::to_string(t + 1) + " is not a finite number (" +
+                                              numberInMessage(v) +
                                               "): the weights of a least-squares fit must be finite and not negative"};
         }
         if (v < 0) {
-            return {ErrorCode::outOfRange, "Weight " + std::to_string(t + 1) + " is negative (" + number(v) +
+            return {ErrorCode::outOfRange, "Weight " + std::to_string(t + 1) + " is negative (" + numberInMessage(v) +
                                                "): the weights of a least-squares fit must be finite and not negative"};
         }
         if (v > 0) ++positive;
@@ -227,7 +220,8 @@ Status fitPolynomial(std::span<const double> x, std::span<const double> y, std::
     for (std::size_t t = 0; t < n; ++t) {
         if (!std::isfinite(x[t])) {
             return {ErrorCode::notFinite, "Abscissa " + std::to_string(t + 1) + " is not a finite number (" +
-                                              number(x[t]) + "): a polynomial fit takes finite abscissae only"};
+                                              numberInMessage(x[t]) +
+                                              "): a polynomial fit takes finite abscissae only"};
         }
     }
     if (Status status = checkWeightsOf(n, weights, degree); !status.ok()) return status;

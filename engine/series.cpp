@@ -6,25 +6,25 @@
 
 namespace trendex {
 
-namespace {
-std::string number(double v)
+std::string numberInMessage(double v)
 {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.17g", v);
     return buffer;
 }
-}  // namespace
 
 Status checkSeries(std::span<const double> y, std::size_t shortest, std::string_view what)
 {
     if (y.size() < shortest) {
         return {ErrorCode::tooShort, std::string(what) + " needs a series of at least " + std::to_string(shortest) +
-                                         " points; this one has " + std::to_string(y.size())};
+                                         (shortest == 1 ? " point" : " points") + "; this one has " +
+                                         std::to_string(y.size())};
     }
     for (std::size_t i = 0; i < y.size(); ++i) {
         if (!std::isfinite(y[i])) {
             return {ErrorCode::notFinite, "Point " + std::to_string(i + 1) + " of the series is not a finite number (" +
-                                              number(y[i]) + "): " + std::string(what) + " takes finite values only"};
+                                              numberInMessage(y[i]) + "): " + std::string(what) +
+                                              " takes finite values only"};
         }
     }
     return {};
@@ -41,8 +41,8 @@ Status checkOutputs(std::size_t n, std::span<double> first, std::span<double> se
 Status checkRange(double value, double lo, double hi, std::string_view what)
 {
     if (!(value >= lo && value <= hi)) {
-        return {ErrorCode::outOfRange, std::string(what) + " must lie between " + number(lo) + " and " + number(hi) +
-                                           "; it is " + number(value)};
+        return {ErrorCode::outOfRange, std::string(what) + " must lie between " + numberInMessage(lo) + " and " +
+                                           numberInMessage(hi) + "; it is " + numberInMessage(value)};
     }
     return {};
 }

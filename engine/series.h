@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +26,13 @@ struct AdjustedSeasonal {
     std::vector<double> seasonal;
 };
 
+// A number as refusal messages write it: the 17 significant digits that
+// read back exactly ("%.17g": "0.10000000000000001", "nan", "inf").
+std::string numberInMessage(double v);
+
 // Success when y holds at least `shortest` points, every one finite.
 // Otherwise ErrorCode::tooShort ("<what> needs a series of at least N points;
-// this one has M") or ErrorCode::notFinite ("Point K of the series is not a
+// this one has M", "at least 1 point" for N = 1) or ErrorCode::notFinite ("Point K of the series is not a
 // finite number: <what> takes finite values only"); points count from 1.
 Status checkSeries(std::span<const double> y, std::size_t shortest, std::string_view what);
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -11,13 +10,6 @@
 namespace trendex {
 
 namespace {
-
-std::string number(double v)
-{
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", v);
-    return buffer;
-}
 
 Status checkOutputLength(std::span<double> out, std::size_t wanted)
 {
@@ -31,7 +23,7 @@ Status checkOutputLength(std::span<double> out, std::size_t wanted)
 Status beyondPrecision(std::string_view what, std::size_t point, double value)
 {
     return {ErrorCode::outOfRange, "The " + std::string(what) + " of this series exceed double precision (point " +
-                                       std::to_string(point + 1) + " would be " + number(value) + ")"};
+                                       std::to_string(point + 1) + " would be " + numberInMessage(value) + ")"};
 }
 
 // Checks y (at least fewer + 1 points, all finite; `name` names the
@@ -138,7 +130,7 @@ Status logarithms(std::span<const double> y, std::span<double> out)
     for (std::size_t t = 0; t < y.size(); ++t) {
         if (!(y[t] > 0)) {
             return {ErrorCode::outOfRange, "Point " + std::to_string(t + 1) + " of the series is zero or negative (" +
-                                               number(y[t]) + "): logarithms take positive values only"};
+                                               numberInMessage(y[t]) + "): logarithms take positive values only"};
         }
     }
     return transform(y, out, 0, "The logarithm transform", "logarithms", [&](std::size_t t) { return std::log(y[t]); });

@@ -13,6 +13,7 @@
 #include <complex>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "engine/delimited.h"
 #include "engine/fir.h"
 #include "engine/fourier.h"
+#include "engine/frequency.h"
 #include "engine/hamilton.h"
 #include "engine/onesided.h"
 #include "engine/plaintext.h"
@@ -471,6 +473,70 @@ Output weightProfile(const std::string& profile, double minWeight, double maxWei
     return arrayOf(take(trendex::weightProfile(params, count(length, "length"))));
 }
 
+// ---- frequency-domain filters -------------------------------------------------------------
+
+trendex::FrequencyFilterParams frequencyParams(const std::string& kind, double cutoff, double lower, double upper,
+                                               long long order, double lambda, long long yearLength)
+{
+    trendex::FrequencyFilterParams params;
+    if (kind == "lowpass")
+        params.family = trendex::FrequencyFamily::idealLowpass;
+    else if (kind == "bandpass")
+        params.family = trendex::FrequencyFamily::idealBandpass;
+    else if (kind == "butterworth")
+        params.family = trendex::FrequencyFamily::butterworth;
+    else if (kind == "hp")
+        params.family = trendex::FrequencyFamily::hodrickPrescott;
+    else
+        throw py::value_error("kind must be 'lowpass', 'bandpass', 'butterworth' or 'hp', not '" + kind + "'");
+    params.cutoff = cutoff;
+    params.lower = lower;
+    params.upper = upper;
+    params.order = count(order, "order");
+    params.lambda = lambda;
+    params.yearLength = count(yearLength, "year_length");
+    return params;
+}
+
+// (trend, cycle): without a degree (negative) the twofold-differencing route;
+// with one the polynomial trend's residuals are filtered, the cycle is their
+// filtered component and the trend the polynomial plus the cycle.
+py::tuple frequencyFilter(const Array& y, const std::string& kind, double cutoff, double lower, double upper,
+                          long long order, double lambda, long long yearLength, long long degree, const Array& weights)
+{
+    const trendex::FrequencyFilterParams params =
+        frequencyParams(kind, cutoff, lower, upper, order, lambda, yearLength);
+    if (degree < 0) {
+        return pairFilter(y, [&params](std::span<const double> in, std::span<double> trend, std::span<double> cycle) {
+            return trendex::twofoldDifferencingFilter(in, params, trend, cycle);
+        });
+    }
+    const int q = smallInt(degree, "degree");
+    const std::span<const double> in = series(y);
+    const std::span<const double> w = series(weights, "the weights");
+    std::optional<trendex::Result<trendex::PolynomialFrequencyParts>> parts;
+    {
+        py::gil_scoped_release release;
+        parts.emplace(trendex::polynomialFrequencyFilter(in, q, w, params));
+    }
+    const trendex::PolynomialFrequencyParts made = take(std::move(*parts));
+    return py::make_tuple(arrayOf(made.trend), arrayOf(made.cycle));
+}
+
+// (adjusted, seasonal): the seasonal bandstop of a polynomial trend's residuals.
+py::tuple bandstop(const Array& y, long long period, long long degree, const Array& weights,
+                   const std::vector<long long>& neighbours)
+{
+    trendex::BandstopParams params;
+    params.yearLength = count(period, "period");
+    for (const long long n : neighbours) params.neighbours.push_back(count(n, "each neighbour count"));
+    const int q = smallInt(degree, "degree");
+    const std::span<const double> w = series(weights, "the weights");
+    return pairFilter(y, [&](std::span<const double> in, std::span<double> adjusted, std::span<double> seasonal) {
+        return trendex::bandstopFilter(in, q, w, params, adjusted, seasonal);
+    });
+}
+
 // ---- the periodogram ----------------------------------------------------------------------
 
 py::tuple periodogram(const Array& y, bool removeMean)
@@ -687,6 +753,9 @@ PYBIND11_MODULE(_core, m)
     m.def("weight_profile", &weightProfile, "profile"_a, "min_weight"_a, "max_weight"_a, "middle_percent"_a,
           "length"_a);
     m.def("periodogram", &periodogram, "y"_a, "remove_mean"_a);
+    m.def("frequency_filter", &frequencyFilter, "y"_a, "kind"_a, "cutoff"_a, "lower"_a, "upper"_a, "order"_a, "lamb"_a,
+          "year_length"_a, "degree"_a, "weights"_a);
+    m.def("bandstop", &bandstop, "y"_a, "period"_a, "degree"_a, "weights"_a, "neighbours"_a);
     m.def("dating_defaults", &datingDefaults, "per_year"_a);
     m.def("turning_points", &turningPoints, "cycle"_a, "window"_a, "min_phase"_a, "min_cycle"_a);
     m.def("compare_cycles", &compareCycles, "cycles"_a, "window"_a, "min_phase"_a, "min_cycle"_a);

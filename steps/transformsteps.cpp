@@ -19,6 +19,10 @@ const char* const MSGLOGSTAKEN = "The original data have been replaced by their 
 const char* const MSGANTILOGSTAKEN = "The anti-logarithms of the data have been taken";
 const char* const MSGANTILOGOVERFLOW =
     "The anti-logarithms of the data would exceed the range of the numbers; the data are unchanged";
+const char* const MSGMEANOVERFLOW =
+    "The mean of the data would exceed the range of the numbers; the data are unchanged";
+const char* const MSGDIFFERENCEOVERFLOW =
+    "The differences of the data would exceed the range of the numbers; the data are unchanged";
 
 const char* const FIRSTDIFFPREFIX = "the first differences of ";
 const char* const SECONDDIFFPREFIX = "the second differences of ";
@@ -33,6 +37,11 @@ bool meanAdjustment(SESSION& S, Host& host)
         return false;
     }
     MEANADJUSTMENT(S.DATABOX, S.DATAVECTOR, S.MEANADJUSTEDDATA);
+    // A refusal leaves the series and the mark as they were.
+    if (!S.MEANADJUSTEDDATA) {
+        host.message(MSGMEANOVERFLOW);
+        return false;
+    }
     host.message(MSGMEANADJUSTED);
     return true;
 }
@@ -51,13 +60,19 @@ bool differences(SESSION& S, Host& host)
         return false;
     }
     if (order == 0) {
-        DIFFOFVECTOR(S.DATABOX, S.DATAVECTOR);
+        if (!DIFFOFVECTOR(S.DATABOX, S.DATAVECTOR)) {
+            host.message(MSGDIFFERENCEOVERFLOW);
+            return false;
+        }
         host.message(MSGFIRSTDIFFERENCES);
         S.DATANAME = FIRSTDIFFPREFIX + S.DATANAME;
         return true;
     }
     if (!host.question(ASKSECONDDIFFERENCES)) return false;
-    DIFFOFVECTOR(S.DATABOX, S.DATAVECTOR);
+    if (!DIFFOFVECTOR(S.DATABOX, S.DATAVECTOR)) {
+        host.message(MSGDIFFERENCEOVERFLOW);
+        return false;
+    }
     S.DATANAME = SECONDDIFFPREFIX + S.DATANAME;
     return true;
 }

@@ -26,6 +26,8 @@ extern const char* const MSGBADLOGELEMENTS;       // a value zero or negative: l
 extern const char* const MSGLOGSTAKEN;            // "The original data have been replaced by their logrithms"
 extern const char* const MSGANTILOGSTAKEN;        // "The anti-logarithms of the data have been taken"
 extern const char* const MSGANTILOGOVERFLOW;      // exponentials beyond the range of doubles: refused
+extern const char* const MSGMEANOVERFLOW;         // a mean beyond the range of doubles: refused
+extern const char* const MSGDIFFERENCEOVERFLOW;   // differences beyond the range of doubles: refused
 
 // The prefixes that the transforms give the series' name.
 extern const char* const FIRSTDIFFPREFIX;   // "the first differences of "

@@ -15,17 +15,19 @@ they run: calls on several threads run at once.
 
 Filters: hp_filter, hp_filter_one_sided, butterworth_filter,
 seasonal_adjustment, henderson_filter, bk_filter, cf_filter, binomial_filter,
-hamilton_filter, polynomial_trend.
+frequency_filter, bandstop_filter, hamilton_filter, polynomial_trend.
 Analyses: periodogram, gain, impulse_response, poles_zeros, turning_points,
 compare_cycles, hamilton_regression, polynomial_coefficients, weight_profile.
 Files: read_series.
 """
 from ._analysis import compare_cycles, gain, impulse_response, periodogram, poles_zeros, turning_points
 from ._filters import (
+    bandstop_filter,
     bk_filter,
     binomial_filter,
     butterworth_filter,
     cf_filter,
+    frequency_filter,
     hamilton_filter,
     hamilton_regression,
     henderson_filter,
@@ -59,6 +61,8 @@ __all__ = [
     "bk_filter",
     "cf_filter",
     "binomial_filter",
+    "frequency_filter",
+    "bandstop_filter",
     "hamilton_filter",
     "hamilton_regression",
     "polynomial_trend",

@@ -70,6 +70,37 @@ def cf_filter(
     year_length: int | None = None,
 ) -> Any: ...
 def binomial_filter(y: SeriesLike, span: int, *, year_length: int | None = None) -> TrendCycle: ...
+def frequency_filter(
+    y: SeriesLike,
+    kind: Literal["lowpass", "bandpass", "butterworth", "hp"],
+    *,
+    cutoff: float | None = None,
+    period: float | None = None,
+    low: float = 6,
+    high: float = 32,
+    band: tuple[float, float] | None = None,
+    order: int = 6,
+    lamb: float | None = None,
+    degree: int | None = None,
+    profile: Literal["uniform", "cosine", "quadratic", "crenellated"] | None = None,
+    weights: SeriesLike | None = None,
+    max_weight: float = 1.0,
+    min_weight: float = 1.0,
+    middle_percent: float | None = None,
+    year_length: int | None = None,
+) -> TrendCycle: ...
+def bandstop_filter(
+    y: SeriesLike,
+    period: int | None = None,
+    degree: int = 0,
+    neighbours: Sequence[int] | None = None,
+    *,
+    profile: Literal["uniform", "cosine", "quadratic", "crenellated"] | None = None,
+    weights: SeriesLike | None = None,
+    max_weight: float = 1.0,
+    min_weight: float = 1.0,
+    middle_percent: float | None = None,
+) -> AdjustedSeasonal: ...
 def hamilton_filter(y: SeriesLike, h: int | None = None, p: int | None = None) -> TrendCycle: ...
 def hamilton_regression(
     y: SeriesLike, h: int | None = None, p: int | None = None, errors: Literal["classical", "newey-west"] = ...

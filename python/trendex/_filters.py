@@ -1,6 +1,8 @@
 """The filters: each checks its parameters, hands the series to the engine
 (trendex._core) and gives back what the caller gave: arrays for arrays, pandas
 Series with the input's index for a pandas Series."""
+import math
+
 from . import _convert
 from ._lazy import core as _core
 from ._convert import as_series, cutoff_of, real, whole
@@ -393,19 +395,24 @@ def weight_profile(length, profile="cosine", max_weight=1.0, min_weight=1.0, mid
     )
 
 
-def _polynomial(y, degree, weights, profile, max_weight, min_weight, middle_percent):
-    s = as_series(y)
-    degree = whole(degree, "degree", 0)
+def _weights(s, weights, profile, max_weight, min_weight, middle_percent):
+    """The weights of a polynomial trend of the series s: given, by a profile, or none (ordinary least squares)."""
     if weights is not None and profile is not None:
         raise ValueError("give weights= or profile=, not both")
     if profile is not None:
-        w = weight_profile(len(s.values), profile, max_weight, min_weight, middle_percent)
-    elif weights is not None:
+        return weight_profile(len(s.values), profile, max_weight, min_weight, middle_percent)
+    if weights is not None:
         w = as_series(weights, "weights").values
         if len(w) != len(s.values):
             raise ValueError(f"weights must hold one weight per point ({len(s.values)}); they hold {len(w)}")
-    else:
-        w = as_series([], "weights").values
+        return w
+    return as_series([], "weights").values
+
+
+def _polynomial(y, degree, weights, profile, max_weight, min_weight, middle_percent):
+    s = as_series(y)
+    degree = whole(degree, "degree", 0)
+    w = _weights(s, weights, profile, max_weight, min_weight, middle_percent)
     return s, _core.polynomial_trend(s.values, degree, w)
 
 
@@ -466,4 +473,127 @@ __all__ = [
     "polynomial_trend",
     "polynomial_coefficients",
     "weight_profile",
+    "frequency_filter",
+    "bandstop_filter",
 ]
+
+
+_FREQUENCY_KINDS = ("lowpass", "bandpass", "butterworth", "hp")
+
+
+def frequency_filter(y, kind, *, cutoff=None, period=None, low=6, high=32, band=None, order=6, lamb=None,
+                     degree=None, profile=None, weights=None, max_weight=1.0, min_weight=1.0, middle_percent=None,
+                     year_length=None):
+    """A filter applied in the frequency domain, to the Fourier coefficients of the whole sample: trend and cycle.
+
+    kind "lowpass" keeps the Fourier frequencies up to the cut-off, "bandpass" those of the
+    band, "butterworth" weighs them by 1 / (1 + (tan(omega/2) / tan(cutoff/2))^(2 order)),
+    "hp" by 1 / (1 + lamb (2 sin(omega/2))^4). O(T log T).
+
+    Without degree the data keep their trend: the filter works on the twofold differences
+    (their ends filled from a year before and after) and re-inflates them by dividing by
+    the differences' gain (2 sin(omega/2))^2; cycle = the frequencies above the cut-off
+    (for "bandpass" the band) and trend = y - cycle. A straight line or a parabola is all
+    trend.
+
+    With degree the polynomial trend of that degree is fitted first (weights as
+    polynomial_trend takes them) and its residuals r filtered: cycle = the filter's
+    component of r (the frequencies up to the cut-off, or the band; the mean of r
+    included for "lowpass" and "bandpass"), trend = polynomial + cycle, the trend-cycle.
+    What is left, y - trend, is the residue beyond the filter's band.
+
+    Parameters
+    ----------
+    y : 1-D sequence of finite floats, at least 3 points (without degree) or degree + 1.
+    kind : "lowpass", "bandpass", "butterworth" or "hp".
+    cutoff : the cut-off of "lowpass" and "butterworth" in radians (above 0, at most pi); or
+    period : the cut-off as a period in observations (cutoff = 2 pi / period), at least 2.
+    low, high : the band of "bandpass" as periods (2 <= low < high, high may be inf);
+        defaults 6 and 32; or band : (lower, upper) in radians.
+    order : the order of "butterworth", 1 or more (default 6).
+    lamb : the smoothing parameter of "hp", 0 to 1e12; defaults as for hp_filter.
+    degree : the degree of a polynomial trend to take out first, 0 or more; None: none.
+    profile, weights, max_weight, min_weight, middle_percent : the polynomial's weights,
+        as polynomial_trend takes them (with degree only).
+    year_length : the observations in a year, whose twofold differences fill the ends
+        (without degree); by default from a pandas Series' index, else 1.
+
+    Returns
+    -------
+    TrendCycle(trend, cycle): arrays, or pandas Series named "trend" and "cycle".
+
+    Example
+    -------
+    >>> import numpy as np, trendex
+    >>> t = np.arange(48.0)
+    >>> y = 2 + 0.5 * t + np.cos(np.pi * t / 2)
+    >>> trend, cycle = trendex.frequency_filter(y, "lowpass", period=8, year_length=4)
+    >>> bool(np.allclose(cycle, np.cos(np.pi * t / 2)))   # the line is trend, the 4-point wave cycle
+    True
+    """
+    s = as_series(y)
+    if kind not in _FREQUENCY_KINDS:
+        raise ValueError(f"kind must be 'lowpass', 'bandpass', 'butterworth' or 'hp'; it is {kind!r}")
+    lowpass_cutoff = cutoff_of(cutoff, period) if kind in ("lowpass", "butterworth") else math.pi / 6
+    lower, upper = _convert.band(low, high, band) if kind == "bandpass" else (math.pi / 16, math.pi / 3)
+    order = whole(order, "order", 1) if kind == "butterworth" else 6
+    lamb = _hp_lambda(lamb, s) if kind == "hp" else 1600.0
+    if degree is None:
+        if profile is not None or weights is not None:
+            raise ValueError("profile= and weights= weigh a polynomial trend: give degree= too")
+        year = _year_length(year_length, s)
+        values = _core.frequency_filter(s.values, kind, lowpass_cutoff, lower, upper, order, lamb, year, -1,
+                                        as_series([], "weights").values)
+    else:
+        degree = whole(degree, "degree", 0)
+        w = _weights(s, weights, profile, max_weight, min_weight, middle_percent)
+        values = _core.frequency_filter(s.values, kind, lowpass_cutoff, lower, upper, order, lamb, 1, degree, w)
+    return _pair(s, values, "trend", "cycle")
+
+
+def bandstop_filter(y, period=None, degree=0, neighbours=None, *, profile=None, weights=None, max_weight=1.0,
+                    min_weight=1.0, middle_percent=None):
+    """The seasonal bandstop: seasonal adjustment at the seasonal frequencies and their neighbours.
+
+    The polynomial trend of the given degree is fitted (weights as polynomial_trend takes
+    them) and its residuals r taken apart at the seasonal frequencies 2 pi k / period,
+    k = 1 .. period div 2, each with the counts of neighbouring Fourier frequencies
+    (spacing 2 pi / T) below and above it: seasonal = the sum over those frequencies w of
+    a_w cos(w t) + b_w sin(w t), a_w and b_w = (2/T) sum_t r_t cos(w t), sin(w t) (at pi
+    the cosine once, (1/T) sum_t (-1)^t r_t); adjusted = y - seasonal. O(T x frequencies).
+
+    Parameters
+    ----------
+    y : 1-D sequence of finite floats, at least degree + 1 points.
+    period : the observations in a year, 2 or more (4 quarterly, 12 monthly); read from a
+        pandas Series' index when left out.
+    degree : the degree of the polynomial trend, 0 or more (default 0: the mean).
+    neighbours : the numbers of neighbouring frequencies, in the order below and above the
+        first seasonal frequency, below and above the second, ..., ending below pi for an
+        even period: period - 1 counts at most, missing ones 0. Default: none.
+    profile, weights, max_weight, min_weight, middle_percent : the polynomial's weights.
+
+    Returns
+    -------
+    AdjustedSeasonal(adjusted, seasonal).
+
+    Example
+    -------
+    >>> import numpy as np, trendex
+    >>> t = np.arange(40.0)
+    >>> adjusted, seasonal = trendex.bandstop_filter(5 + np.cos(np.pi * t / 2), period=4, degree=0)
+    >>> bool(np.allclose(seasonal, np.cos(np.pi * t / 2))), bool(np.allclose(adjusted, 5))
+    (True, True)
+    """
+    s = as_series(y)
+    if period is None:
+        if s.per_year is None or s.per_year < 2:
+            raise ValueError("period (the observations in a year, 2 or more) must be given, "
+                             "or read from a pandas Series with a quarterly or monthly index")
+        period = s.per_year
+    period = whole(period, "period (the observations in a year)", 2)
+    degree = whole(degree, "degree", 0)
+    counts = [] if neighbours is None else [whole(n, "each neighbour count", 0) for n in neighbours]
+    w = _weights(s, weights, profile, max_weight, min_weight, middle_percent)
+    return _pair(s, _core.bandstop(s.values, period, degree, w, counts), "adjusted", "seasonal", AdjustedSeasonal)
+

@@ -5,11 +5,13 @@
 // product; the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <span>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -161,6 +163,32 @@ TEST(FftPlan, InPlaceEqualsOutOfPlace)
         ASSERT_TRUE(plan.forward(x, out).ok());
         ASSERT_TRUE(plan.forward(x, x).ok());
         EXPECT_EQ(x, out);
+        ASSERT_TRUE(plan.inverse(x, out).ok());
+        ASSERT_TRUE(plan.inverse(x, x).ok());
+        EXPECT_EQ(x, out);
+    }
+}
+
+TEST(RealFftPlan, InPlaceTransformsEqualTheTwoBufferOnes)
+{
+    // Even lengths with an even and an odd number of passes, odd lengths on
+    // the complex and on the chirp-z route.
+    for (std::size_t n : {2u, 16u, 60u, 2000u, 9u, 134u, 67u}) {
+        SCOPED_TRACE(n);
+        const RealFftPlan plan(n);
+        const std::vector<double> x = realNoise(n, n + 3);
+        std::vector<Complex> X(plan.spectrumSize());
+        plan.forwardUnchecked(x, X);
+        std::vector<double> back(n);
+        plan.backwardUnchecked(X, back);
+
+        std::vector<Complex> data(plan.spectrumSize());
+        std::vector<Complex> scratch(plan.scratchSize());
+        for (std::size_t t = 0; t < n; ++t) reinterpret_cast<double*>(data.data())[t] = x[t];
+        plan.forwardInPlace(data, scratch);
+        EXPECT_EQ(data, X);
+        plan.backwardInPlace(data, scratch);
+        for (std::size_t t = 0; t < n; ++t) ASSERT_EQ(reinterpret_cast<const double*>(data.data())[t], back[t]) << t;
     }
 }
 
@@ -424,6 +452,44 @@ TEST(FftConvolution, MillionPointToeplitzProductAtSampledRows)
         long double want = 0;
         for (std::size_t j = 0; j < T; ++j) want += static_cast<long double>(column[t > j ? t - j : j - t]) * x[j];
         EXPECT_NEAR(out[t], static_cast<double>(want), tol) << t;
+    }
+}
+
+TEST(FftConvolution, ToeplitzProductInPlaceAndWithAKeptWorkspace)
+{
+    // Both routes (direct sums up to a column of 32, the FFT beyond); the
+    // product may overwrite its vector or its column, and one workspace
+    // serves products of growing and shrinking sizes.
+    trendex::FftWorkspace workspace;
+    struct Case {
+        std::size_t T, K;
+    };
+    for (const Case c : {Case{40, 5}, {3000, 3000}, {100, 32}, {500, 33}, {7, 7}}) {
+        SCOPED_TRACE(testing::Message() << c.T << " " << c.K);
+        const std::vector<double> column = realNoise(c.K, 2 * c.K);
+        const std::vector<double> x = realNoise(c.T, c.T + 11);
+        std::vector<double> expected(c.T);
+        for (std::size_t t = 0; t < c.T; ++t) {
+            long double want = 0;
+            for (std::size_t j = 0; j < c.T; ++j) {
+                const std::size_t d = t > j ? t - j : j - t;
+                if (d < c.K) want += static_cast<long double>(column[d]) * x[j];
+            }
+            expected[t] = static_cast<double>(want);
+        }
+        const double tol = relativeBound(2 * c.T) * static_cast<double>(norm2(column) * norm2(x));
+
+        std::vector<double> inPlace = x;
+        ASSERT_TRUE(trendex::symmetricToeplitzProduct(column, inPlace, inPlace, workspace).ok());
+        std::vector<double> overColumn(c.T, 0.0);
+        std::copy(column.begin(), column.end(), overColumn.begin());
+        ASSERT_TRUE(
+            trendex::symmetricToeplitzProduct(std::span<const double>(overColumn).first(c.K), x, overColumn, workspace)
+                .ok());
+        for (std::size_t t = 0; t < c.T; ++t) {
+            ASSERT_NEAR(inPlace[t], expected[t], tol) << t;
+            ASSERT_NEAR(overColumn[t], expected[t], tol) << t;
+        }
     }
 }
 

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <numbers>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/fir.h"
+#include "engine/transforms.h"
 #include "tests/support/reference/fir.h"
 
 namespace ref = reference::fir;
@@ -617,7 +619,7 @@ TEST(EngineChristianoFitzgeraldFilter, EndYearLineAgainstLeastSquares)
     const std::vector<Case> cases = {{2, 1}, {2, 12}, {3, 4}, {7, 4}, {8, 4}, {23, 12}, {100, 12}, {61, 1}};
     for (const Case& c : cases) {
         const std::vector<double> y = ref::randomWalk(c.T, 40 + static_cast<unsigned>(c.T));
-        const auto line = trendex::endYearLine(y, static_cast<std::size_t>(c.yearLength));
+        const auto line = trendex::endYearLine(y, c.yearLength);
         ASSERT_TRUE(line.ok()) << line.status().message();
         const ref::Line expected = ref::endYearLine(y, c.yearLength);
         EXPECT_NEAR(line->intercept, expected.a, 1e-11) << c.T << " " << c.yearLength;
@@ -627,7 +629,8 @@ TEST(EngineChristianoFitzgeraldFilter, EndYearLineAgainstLeastSquares)
     EXPECT_EQ(trendex::endYearLine(one, 1).status().message(),
               "The end-year line needs a series of at least 2 points; this one has 1");
     const std::vector<double> two = {4, 5};
-    EXPECT_EQ(trendex::endYearLine(two, 0).status().message(), "A year must hold at least one observation; it holds 0");
+    EXPECT_EQ(trendex::endYearLine(two, 0).status().message(),
+              "The number of observations in a year must be 1 or more; it is 0");
 }
 
 TEST(EngineChristianoFitzgeraldFilter, AgainstTheFullSampleSumFromTheShortestSeries)
@@ -694,6 +697,14 @@ TEST(EngineChristianoFitzgeraldFilter, TheInputMayBeAnOutputAndRefusalsLeaveThem
     inPlace = y;
     ASSERT_TRUE(trendex::christianoFitzgeraldFilter(inPlace, params, other, inPlace).ok());
     EXPECT_EQ(inPlace, separate->cycle);
+    // A kept workspace, grown by a longer series first, gives the same.
+    trendex::FftWorkspace workspace;
+    const std::vector<double> longer = ref::randomWalk(500, 13);
+    std::vector<double> first(500), second(500), kept(80), keptCycle(80);
+    ASSERT_TRUE(trendex::christianoFitzgeraldFilter(longer, params, first, second, workspace).ok());
+    ASSERT_TRUE(trendex::christianoFitzgeraldFilter(y, params, kept, keptCycle, workspace).ok());
+    EXPECT_EQ(kept, separate->detrended);
+    EXPECT_EQ(keptCycle, separate->cycle);
 
     std::vector<double> gap = y;
     gap[79] = NaN;
@@ -730,6 +741,18 @@ TEST(EngineChristianoFitzgeraldFilter, TheInputMayBeAnOutputAndRefusalsLeaveThem
          "A year must hold at least one observation; it holds 0"},
         {"outputs too short", y, params, 79, ErrorCode::sizeMismatch,
          "Each output must hold 80 points, as the series does"},
+        {"line beyond the doubles",
+         {1e308, -1.7e308, 1.7e308, -1e308},
+         params,
+         4,
+         ErrorCode::outOfRange,
+         "The end-year line of this series exceeds double precision"},
+        {"detrended beyond the doubles",
+         {-2e307, 1.78e308, -2e307},
+         band(std::numbers::pi / 16, std::numbers::pi / 3, 1),
+         3,
+         ErrorCode::notFinite,
+         "The Christiano-Fitzgerald filter cannot remove the end-year line: the values are too large"},
     };
     for (const Case& c : cases) {
         std::vector<double> detrended(c.outputs, SENTINEL), cycle(c.outputs, SENTINEL);

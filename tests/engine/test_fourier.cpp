@@ -304,7 +304,7 @@ TEST(EngineFourierCoefficients, Refusals)
     std::vector<double> alpha(3, 7), beta(3, 7), shortBeta(2, 7);
     trendex::Status s = trendex::fourierCoefficients({}, {0, 2}, alpha, beta);
     EXPECT_EQ(s.code(), ErrorCode::tooShort);
-    EXPECT_EQ(s.message(), "A Fourier coefficient set needs a series of at least 1 points; this one has 0");
+    EXPECT_EQ(s.message(), "A Fourier coefficient set needs a series of at least 1 point; this one has 0");
     const std::vector<double> gap{1, 2, NaN};
     EXPECT_EQ(trendex::fourierCoefficients(gap, {0, 2}, alpha, beta).code(), ErrorCode::notFinite);
     const std::vector<double> y{1, 2, 3, 4, 5};

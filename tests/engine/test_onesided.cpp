@@ -259,7 +259,7 @@ TEST(OneSidedHp, Refusals)
          1600,
          0,
          ErrorCode::tooShort,
-         "The one-sided Hodrick-Prescott filter needs a series of at least 1 points; this one has 0"},
+         "The one-sided Hodrick-Prescott filter needs a series of at least 1 point; this one has 0"},
         {{1, 2, std::numeric_limits<double>::infinity()},
          1600,
          3,

@@ -256,7 +256,7 @@ TEST(PolynomialTrend, RefusalsSayWhatIsAcceptedAndWriteNothing)
          {},
          0,
          ErrorCode::tooShort,
-         "A polynomial trend of degree 0 needs a series of at least 1 points; this one has 0"},
+         "A polynomial trend of degree 0 needs a series of at least 1 point; this one has 0"},
         {"not a number",
          nan5,
          1,

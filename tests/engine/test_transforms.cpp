@@ -134,7 +134,7 @@ TEST(Transforms, RefusalsSayWhatIsAcceptedAndWriteNothing)
          {},
          0,
          ErrorCode::tooShort,
-         "The mean adjustment needs a series of at least 1 points; this one has 0"},
+         "The mean adjustment needs a series of at least 1 point; this one has 0"},
         {"one point has no difference",
          trendex::differences,
          {5},
