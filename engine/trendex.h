@@ -52,6 +52,7 @@
 //   statistics.h   a series' mean, extremes and slope test.
 //   compare.h      turning points and the figures that compare cycles.
 //   delimited.h    series in delimited (CSV, TSV, semicolon) files.
+//   plaintext.h    series in the program's plain files of numbers.
 //   numbertext.h   numbers as text, whatever the locale.
 #pragma once
 
@@ -68,6 +69,7 @@
 #include "engine/hamilton.h"
 #include "engine/numbertext.h"
 #include "engine/onesided.h"
+#include "engine/plaintext.h"
 #include "engine/polynomial.h"
 #include "engine/response.h"
 #include "engine/roots.h"
