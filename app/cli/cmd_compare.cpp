@@ -2,7 +2,6 @@
 // four filters of one series side by side, by the steps of the comparison
 // page: the cycles overlaid, their gains overlaid, the cycles as a table with
 // dates, and the statistics printed.
-#include <QGuiApplication>
 
 #include <memory>
 #include <string>
@@ -83,24 +82,6 @@ IBOX frameOf(const SESSION& S, int width, int height)
     return box;
 }
 
-// Fonts need a GUI application; one is made for the command if none runs,
-// on the offscreen platform unless the user chose another.
-class GuiForPictures {
-public:
-    GuiForPictures()
-    {
-        if (QGuiApplication::instance() != nullptr) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-private:
-    static inline int argc_ = 1;
-    static inline char name_[] = "trendex-cli";
-    static inline char* argv_[] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
 }  // namespace
 
 int cmdCompare(CliContext& ctx)
@@ -130,13 +111,13 @@ int cmdCompare(CliContext& ctx)
     Comparison result;
     if (!runComparison(S, ctx.host, filters, result)) return CLI_REFUSED;
 
-    std::unique_ptr<GuiForPictures> gui;
+    std::unique_ptr<CliGuiForPictures> gui;
     const int width = ctx.host.screenWidth, height = ctx.host.screenHeight;
     CliOutputs outputs(ctx);
     const auto stagePicture = [&](const char* option, bool gains) {
         const std::string path = ctx.value(option);
         const PICTUREFORMAT format = pictureFormatFor(path);
-        if (format != PICTUREFORMAT::EPS && !gui) gui = std::make_unique<GuiForPictures>();
+        if (format != PICTUREFORMAT::EPS && !gui) gui = std::make_unique<CliGuiForPictures>();
         const std::string title = gains ? comparisonGainsCaption(result) : comparisonCyclesCaption(result);
         return outputs.stage(path, [&](const std::string& staged, std::string& error) {
             return saveCanvasPicture(

@@ -121,25 +121,19 @@ bool parseSize(const std::string& text, bool whole, double& w, double& h)
 
 constexpr int MAXSCREEN = 8192;  // the largest picture side, in pixels
 
-// Fonts need a GUI application; one is made for the command if none runs,
-// on the offscreen platform unless the user chose another.
-class GuiForPlot {
-public:
-    GuiForPlot()
-    {
-        if (QGuiApplication::instance() != nullptr) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-private:
-    static inline int argc_ = 1;
-    static inline char name_[] = "trendex-cli";
-    static inline char* argv_[] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
 }  // namespace
+
+CliGuiForPictures::CliGuiForPictures()
+{
+    static int argc = 1;
+    static char name[] = "trendex-cli";
+    static char* argv[] = {name, nullptr};
+    if (QGuiApplication::instance() != nullptr) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app_ = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+CliGuiForPictures::~CliGuiForPictures() = default;
 
 int cliScreenAndFrame(CliContext& ctx)
 {
@@ -200,8 +194,8 @@ int cmdPlot(CliContext& ctx)
         return CLI_DONE;
     }
     // The QPainter pictures need a GUI application for their fonts.
-    std::unique_ptr<GuiForPlot> gui;
-    if (format != PICTUREFORMAT::EPS) gui = std::make_unique<GuiForPlot>();
+    std::unique_ptr<CliGuiForPictures> gui;
+    if (format != PICTUREFORMAT::EPS) gui = std::make_unique<CliGuiForPictures>();
     if (!savePlotPicture(S, out, ctx.host.screenWidth, ctx.host.screenHeight, error)) return ctx.refuse(error);
     return CLI_DONE;
 }

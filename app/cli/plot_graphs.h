@@ -18,9 +18,25 @@
 // add its options to PLOT_OPTIONS below when they are new to `plot`.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/cli/cli_common.h"
+
+class QGuiApplication;
+
+// Fonts need a GUI application; one is made for the command if none runs,
+// on the offscreen platform unless the user chose another.
+class CliGuiForPictures {
+public:
+    CliGuiForPictures();
+    ~CliGuiForPictures();
+    CliGuiForPictures(const CliGuiForPictures&) = delete;
+    CliGuiForPictures& operator=(const CliGuiForPictures&) = delete;
+
+private:
+    std::unique_ptr<QGuiApplication> app_;
+};
 
 struct PlotGraph {
     const char* name;     // the value of --graph
