@@ -27,6 +27,34 @@ def fixture_values():
     return np.array([float(line.split(",")[1]) for line in lines])
 
 
+# The example is quarterly from 2000Q1: trendex-cli is told so on the plain file.
+QUARTERLY = ("--frequency", "quarterly", "--start", "2000Q1")
+
+
+@pytest.fixture(scope="module")
+def gdp():
+    """The example file as the module reads it: a pandas Series with a quarterly index."""
+    pytest.importorskip("pandas")
+    import trendex
+
+    return trendex.read_series(FIXTURE)
+
+
+@pytest.fixture
+def plain(tmp_path, fixture_values):
+    """The example's values as the program reads a series: one number a line."""
+    path = tmp_path / "gdp.txt"
+    path.write_text("".join(f"{v!r}\n" for v in fixture_values))
+    return path
+
+
+def close_within(ours, program, relative):
+    """ours (anything array-like) equals the program's array to relative x its largest value."""
+    ours = np.asarray(ours, dtype=float)
+    assert ours.shape == program.shape
+    assert np.max(np.abs(ours - program)) <= relative
+
+
 class Cli:
     """trendex-cli run on the example file, its outputs read back as arrays."""
 

@@ -11,33 +11,17 @@ import numpy as np
 import pytest
 
 import trendex
-from conftest import FIXTURE
+from conftest import QUARTERLY, close_within
 
 pd = pytest.importorskip("pandas")
 
-QUARTERLY = ("--frequency", "quarterly", "--start", "2000Q1")
 DEGREES = math.pi / 180
 # Periods 6 to 32 are 60 and 11.25 degrees.
 BAND = ("--lower", "11.25", "--upper", "60")
 
 
-@pytest.fixture(scope="module")
-def gdp():
-    return trendex.read_series(FIXTURE)
-
-
-@pytest.fixture
-def plain(tmp_path, fixture_values):
-    """The example's values as the program reads a series: one number a line."""
-    path = tmp_path / "gdp.txt"
-    path.write_text("".join(f"{v!r}\n" for v in fixture_values))
-    return path
-
-
 def close(ours, program, scale):
-    ours = np.asarray(ours, dtype=float)
-    assert ours.shape == program.shape
-    assert np.max(np.abs(ours - program)) <= 1e-12 * scale
+    close_within(ours, program, 1e-12 * scale)
 
 
 def test_read_series_reads_the_example_as_the_program_does(cli, plain, gdp, fixture_values):

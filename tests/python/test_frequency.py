@@ -7,32 +7,15 @@ import numpy as np
 import pytest
 
 import trendex
-from conftest import random_walk
+from conftest import QUARTERLY, close_within, random_walk
 
 pd = pytest.importorskip("pandas")
 
-QUARTERLY = ("--frequency", "quarterly", "--start", "2000Q1")
 DEGREES = math.pi / 180
 
 
-@pytest.fixture(scope="module")
-def gdp():
-    from conftest import FIXTURE
-
-    return trendex.read_series(FIXTURE)
-
-
-@pytest.fixture
-def plain(tmp_path, fixture_values):
-    path = tmp_path / "gdp.txt"
-    path.write_text("".join(f"{v!r}\n" for v in fixture_values))
-    return path
-
-
 def close(ours, program, scale):
-    ours = np.asarray(ours, dtype=float)
-    assert ours.shape == program.shape
-    assert np.max(np.abs(ours - program)) <= 1e-11 * scale
+    close_within(ours, program, 1e-11 * scale)
 
 
 PROGRAM = [
