@@ -526,15 +526,21 @@ std::vector<std::string> comparisonTable(const Comparison& result)
     return lines;
 }
 
+namespace {
+
+std::string filterCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " filter" : " filters"); }
+
+}  // namespace
+
 std::string comparisonCyclesCaption(const Comparison& result)
 {
     return "Cycles of " + std::to_string(result.points) + " points of " + result.dataName + " by " +
-           std::to_string(result.filters.size()) + " filters";
+           filterCount(result.filters.size());
 }
 
 std::string comparisonGainsCaption(const Comparison& result)
 {
-    return "Gains of the cycles of " + std::to_string(result.filters.size()) + " filters";
+    return "Gains of the cycles of " + filterCount(result.filters.size());
 }
 
 void paintComparisonCycles(Canvas& canvas, IBOX& SCREENBOX, const Comparison& result)

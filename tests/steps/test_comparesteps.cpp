@@ -232,6 +232,19 @@ TEST(Comparison, TableText)
     EXPECT_EQ(comparisonTable(result), want);
 }
 
+TEST(Comparison, CaptionsCountTheFilters)
+{
+    Comparison result;
+    result.points = 80;
+    result.dataName = "gdp";
+    result.filters.resize(1);
+    EXPECT_EQ(comparisonCyclesCaption(result), "Cycles of 80 points of gdp by 1 filter");
+    EXPECT_EQ(comparisonGainsCaption(result), "Gains of the cycles of 1 filter");
+    result.filters.resize(4);
+    EXPECT_EQ(comparisonCyclesCaption(result), "Cycles of 80 points of gdp by 4 filters");
+    EXPECT_EQ(comparisonGainsCaption(result), "Gains of the cycles of 4 filters");
+}
+
 TEST(Comparison, RefusalsLeaveTheResultAsItWas)
 {
     SESSION S;
