@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
-#include <regex>
 #include <set>
 #include <span>
 #include <sstream>
@@ -45,9 +44,11 @@ TEST(EngineUmbrella, NamesEveryHeaderOfTheEngine)
     text << umbrella.rdbuf();
     const std::string content = text.str();
     std::set<std::string> included;
-    const std::regex include(R"re(#include "engine/([a-z]+\.h)")re");
-    for (auto it = std::sregex_iterator(content.begin(), content.end(), include); it != std::sregex_iterator(); ++it)
-        included.insert((*it)[1].str());
+    const std::string include = "#include \"engine/";
+    for (std::size_t at = content.find(include); at != std::string::npos; at = content.find(include, at + 1)) {
+        const std::size_t from = at + include.size(), to = content.find('"', from);
+        if (to != std::string::npos) included.insert(content.substr(from, to - from));
+    }
     // Every other header of the folder, and nothing that is not there.
     std::set<std::string> headers;
     for (const auto& entry : std::filesystem::directory_iterator(engineFolder())) {
